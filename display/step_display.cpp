@@ -1,0 +1,75 @@
+#include "display/step_display.h"
+
+namespace hanoi4::display {
+
+using platform::Mark;
+using platform::PrintItem;
+
+void wait(std::int16_t d) noexcept {
+    // Volatile operands and result make every round do the multiplication and the division.
+    volatile double factor = 5.32;
+    volatile double multiplier = 3.32;
+    volatile double divisor = 20.4;
+    volatile double scratch = 0.0;
+    for (int i = 1; i <= d; ++i) {
+        for (int j = 1; j <= 10000; ++j) {
+            scratch = factor * multiplier / divisor;
+        }
+    }
+    (void)scratch;
+}
+
+void StepDisplay::cetak() {
+    printBoard();
+    services_.surfaceChanged();
+    tdelay();
+    services_.pumpEvents();
+    stopIfEnded();
+    if (state_.pausing) {
+        askToContinue();
+    }
+}
+
+void StepDisplay::finished() {
+    services_.surface().print(PrintItem{closingLine, Mark::LineBreak});
+    services_.surfaceChanged();
+}
+
+void StepDisplay::tdelay() {
+    services_.beep();
+    if (const platform::Int16Reading delay = services_.readField(platform::Field::Delay);
+        delay.ok()) {
+        lastDelay_ = *delay.value;
+    }
+    wait(lastDelay_);
+}
+
+void StepDisplay::printBoard() {
+    platform::TextSurface& surface = services_.surface();
+    surface.clear();
+    surface.print({PrintItem{"Step: ", Mark::Then}, PrintItem{state_.steps, Mark::LineBreak}});
+    for (int level = state_.discs; level >= 1; --level) {
+        for (int peg = 1; peg <= state_.pegs; ++peg) {
+            surface.print({PrintItem{state_.tower[peg][level], Mark::Then},
+                           PrintItem{" ", Mark::Stay}});
+        }
+        surface.print({});
+    }
+    surface.print(PrintItem{"", Mark::LineBreak});
+}
+
+void StepDisplay::askToContinue() {
+    if (services_.confirm(pauseQuestion, "") != platform::confirmOk) {
+        services_.end();
+        throw RunEnded{};
+    }
+    state_.pausing = false;
+}
+
+void StepDisplay::stopIfEnded() const {
+    if (services_.ended()) {
+        throw RunEnded{};
+    }
+}
+
+}  // namespace hanoi4::display

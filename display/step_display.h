@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/solver.h"
+#include "engine/tower_state.h"
+#include "platform/window_services.h"
+
+namespace hanoi4::display {
+
+inline constexpr std::string_view closingLine = "That is all.";
+inline constexpr std::string_view pauseQuestion = "Do you want to Continue the Game?";
+
+// Thrown out of a step when the program has ended, so that the run unwinds without printing more.
+struct RunEnded {};
+
+// Busy-waits for `d` × 10000 rounds of arithmetic; the pace depends on the machine by design.
+void wait(std::int16_t d) noexcept;
+
+// Shows each step of one run on the window: the board, then the beep, the wait, the window's
+// events and the pause question. Make one for every run.
+class StepDisplay final : public engine::StepHook {
+public:
+    StepDisplay(engine::TowerState& state, platform::WindowServices& services) noexcept
+        : state_(state), services_(services) {}
+
+    void cetak() override;
+    void finished() override;
+    void tdelay();
+
+    // The delay that paced the latest step.
+    [[nodiscard]] std::int16_t currentDelay() const noexcept { return lastDelay_; }
+
+private:
+    void printBoard();
+    void askToContinue();
+    void stopIfEnded() const;
+
+    engine::TowerState& state_;
+    platform::WindowServices& services_;
+    // A delay field caught half-edited during a run keeps the pace it had.
+    std::int16_t lastDelay_ = 0;
+};
+
+}  // namespace hanoi4::display

@@ -1,0 +1,52 @@
+#include "platform/qt_window_services.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "platform/surface_view.h"
+
+namespace hanoi4::platform {
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QtWindowServices::QtWindowServices(TextSurface& surface, Widgets widgets,
+                                   std::function<void()> quit)
+    : surface_(surface), widgets_(widgets), quit_(std::move(quit)) {}
+
+void QtWindowServices::surfaceChanged() { widgets_.surface->refresh(); }
+
+void QtWindowServices::beep() { QApplication::beep(); }
+
+void QtWindowServices::pumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+int QtWindowServices::confirm(std::string_view message, std::string_view title) {
+    QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(message),
+                    QMessageBox::Ok | QMessageBox::Cancel, widgets_.window);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok ? confirmOk : 0;
+}
+
+Int16Reading QtWindowServices::readField(Field field) const {
+    const QLineEdit* edit = field == Field::Delay ? widgets_.delay : widgets_.discCount;
+    const QString text = edit->text();
+    return toInt16({reinterpret_cast<const char16_t*>(text.utf16()),
+                    static_cast<std::size_t>(text.size())});
+}
+
+void QtWindowServices::end() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    // Hidden rather than closed: closing would come back here through the close handler.
+    widgets_.window->hide();
+    quit_();
+}
+
+}  // namespace hanoi4::platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/conversions.h"
+#include "platform/text_surface.h"
+
+namespace hanoi4::platform {
+
+// The input fields that the program reads while it runs.
+enum class Field { DiscCount, Delay };
+
+// Answer of the confirmation box that means OK; anything else is a refusal.
+inline constexpr int confirmOk = 1;
+
+// Everything the program takes from the windowing toolkit. All calls happen on the event thread.
+class WindowServices {
+public:
+    virtual ~WindowServices() = default;
+
+    // The text printed on the window. After printing, call surfaceChanged() to show it.
+    [[nodiscard]] virtual TextSurface& surface() noexcept = 0;
+    // Shows the surface's current text at once, before the program goes on.
+    virtual void surfaceChanged() = 0;
+
+    virtual void beep() = 0;
+    // Handles every waiting window event, clicks included, then returns.
+    virtual void pumpEvents() = 0;
+    // A modal box with OK (the default) and Cancel and no icon; confirmOk for OK.
+    [[nodiscard]] virtual int confirm(std::string_view message, std::string_view title) = 0;
+    [[nodiscard]] virtual Int16Reading readField(Field field) const = 0;
+
+    // Ends the program: the window closes and the event loop finishes with status 0. It returns
+    // so that it may be called from a toolkit handler; from then on ended() is true and the
+    // program must run no more of its own work.
+    virtual void end() = 0;
+    [[nodiscard]] virtual bool ended() const noexcept = 0;
+};
+
+}  // namespace hanoi4::platform

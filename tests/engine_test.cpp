@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/solver.h"
+
+namespace hanoi4::engine {
+namespace {
+
+struct Move {
+    int from;
+    int to;
+    bool operator==(const Move&) const = default;
+};
+
+// Watches every display of a run, works out from the peg heights which move was made and
+// checks that it was legal. Keeping the moves is optional so long runs stay small.
+class MoveChecker final : public StepHook {
+public:
+    MoveChecker(const TowerState& state, bool keepMoves) : state_(state), keep_(keepMoves) {}
+
+    void cetak() override {
+        ++displays;
+        if (displays == 1) {
+            EXPECT_EQ(state_.steps, 0);
+            takeHeights();
+            return;
+        }
+        int from = 0;
+        int to = 0;
+        for (int peg = 1; peg <= 4; ++peg) {
+            const int now = state_.tower[peg][0];
+            if (now == heights_[peg] - 1) {
+                from = peg;
+            } else if (now == heights_[peg] + 1) {
+                to = peg;
+            }
+        }
+        if (from == 0 && to == 0) {
+            ++repeats;  // the final position shown once more
+            return;
+        }
+        checkLegal(from, to);
+        takeHeights();
+        if (keep_) {
+            moves.push_back({from, to});
+        }
+    }
+
+    void finished() override { ++finishes; }
+
+    std::vector<Move> moves;
+    std::int64_t displays = 0;
+    int repeats = 0;
+    int finishes = 0;
+    int illegalMoves = 0;
+
+private:
+    void checkLegal(int from, int to) {
+        const int top = state_.tower[to][0];
+        const int moved = state_.tower[to][top];
+        const bool fromOk = from != 0 && state_.tower[from][heights_[from]] == 0;
+        const bool ontoOk = to != 0 && moved > 0 && (top == 1 || moved < state_.tower[to][top - 1]);
+        if (!fromOk || !ontoOk) {
+            ++illegalMoves;
+        }
+    }
+
+    void takeHeights() {
+        for (int peg = 1; peg <= 4; ++peg) {
+            heights_[peg] = state_.tower[peg][0];
+        }
+    }
+
+    const TowerState& state_;
+    bool keep_;
+    int heights_[5] = {};
+};
+
+TEST(FourpegMoves, CountsForOneToThirteenDiscs) {
+    const std::int64_t expected[] = {1, 3, 5, 9, 13, 17, 25, 33, 41, 57, 73, 89, 121};
+    for (int n = 1; n <= 13; ++n) {
+        TowerState state;
+        MoveChecker checker(state, false);
+        Solver(state, checker).run(static_cast<std::int16_t>(n));
+        EXPECT_EQ(state.steps, expected[n - 1]) << n << " discs";
+        EXPECT_EQ(fourpegMoves(n), expected[n - 1]) << n << " discs";
+    }
+}
+
+TEST(FourpegMoves, ExactOrderForFourAndFiveDiscs) {
+    const struct {
+        std::int16_t discs;
+        std::vector<Move> moves;
+    } cases[] = {
+        {4, {{1, 2}, {1, 4}, {1, 3}, {4, 3}, {1, 4}, {3, 1}, {3, 4}, {1, 4}, {2, 4}}},
+        {5,
+         {{1, 4}, {1, 2}, {4, 2}, {1, 4}, {1, 3}, {4, 3}, {1, 4}, {3, 1}, {3, 4}, {1, 4},
+          {2, 1}, {2, 4}, {1, 4}}},
+    };
+    for (const auto& c : cases) {
+        TowerState state;
+        MoveChecker checker(state, true);
+        Solver(state, checker).run(c.discs);
+        EXPECT_EQ(checker.moves, c.moves) << c.discs << " discs";
+    }
+}
+
+TEST(Run, EveryMoveLegalAndTowerEndsOnPegFourForOneToSixtyDiscs) {
+    TowerState state;
+    for (int n = 1; n <= 60; ++n) {
+        SCOPED_TRACE(testing::Message() << n << " discs");
+        MoveChecker checker(state, false);
+        Solver(state, checker).run(static_cast<std::int16_t>(n));
+        ASSERT_EQ(checker.illegalMoves, 0);
+        EXPECT_EQ(state.steps, fourpegMoves(n));
+        // Start position, one display per move, the final position again; then the closing.
+        EXPECT_EQ(checker.displays, fourpegMoves(n) + 2);
+        EXPECT_EQ(checker.repeats, 1);
+        EXPECT_EQ(checker.finishes, 1);
+        EXPECT_EQ(state.tower[4][0], n);
+        for (int level = 1; level <= n; ++level) {
+            ASSERT_EQ(state.tower[4][level], n - level + 1) << "level " << level;
+        }
+        for (int peg = 1; peg <= 3; ++peg) {
+            EXPECT_EQ(state.tower[peg][0], 0) << "peg " << peg;
+        }
+    }
+}
+
+TEST(Run, LoadsTheTowerOnPegOneAndSetsTheRunFields) {
+    TowerState state;
+    state.steps = 99;
+    struct FirstLook final : StepHook {
+        explicit FirstLook(const TowerState& s) : s(s) {}
+        void cetak() override {
+            if (++calls == 1) {
+                atStart = s;
+            }
+        }
+        void finished() override {}
+        const TowerState& s;
+        TowerState atStart;
+        int calls = 0;
+    } look(state);
+    Solver(state, look).run(3);
+    const TowerState& start = look.atStart;
+    EXPECT_EQ(start.pegs, 4);
+    EXPECT_EQ(start.discs, 3);
+    EXPECT_EQ(start.steps, 0);
+    EXPECT_EQ((std::vector<int>{start.peg1, start.peg2, start.peg3, start.peg4}),
+              (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ((std::vector<int>{start.tower[1][0], start.tower[1][1], start.tower[1][2],
+                                start.tower[1][3]}),
+              (std::vector<int>{3, 3, 2, 1}));
+}
+
+TEST(Run, SecondRunAfterALargerOneLeavesCellsAboveItsDiscsAlone) {
+    TowerState state;
+    MoveChecker first(state, false);
+    Solver(state, first).run(8);
+    const TowerState afterEight = state;
+
+    MoveChecker second(state, false);
+    Solver(state, second).run(3);
+    EXPECT_EQ(second.illegalMoves, 0);
+    EXPECT_EQ(state.steps, 5);
+    for (int peg = 0; peg <= 4; ++peg) {
+        for (int level = 4; level <= 8; ++level) {
+            EXPECT_EQ(state.tower[peg][level], afterEight.tower[peg][level])
+                << "peg " << peg << " level " << level;
+        }
+    }
+    EXPECT_EQ(state.split, 3);  // set by the larger run, never by a run of three
+}
+
+TEST(Run, RefusesCountsOutsideOneToHundredBeforeChangingAnything) {
+    TowerState state;
+    MoveChecker checker(state, false);
+    Solver(state, checker).run(4);
+    state.pausing = true;
+    const TowerState before = state;
+    for (const std::int16_t count : {0, -1, -32768, 101, 32767}) {
+        EXPECT_THROW(Solver(state, checker).run(count), std::out_of_range) << count;
+        EXPECT_EQ(state, before) << count;
+    }
+    EXPECT_EQ(checker.displays, fourpegMoves(4) + 2);
+}
+
+TEST(Run, AcceptsTheLargestCountWithoutLeavingTheGrid) {
+    // Only the start of a 100-disc run is worth doing here; the hook stops it after some moves.
+    TowerState state;
+    struct StopAfter final : StepHook {
+        void cetak() override {
+            if (++calls == 1000) {
+                throw calls;
+            }
+        }
+        void finished() override {}
+        int calls = 0;
+    } stop;
+    EXPECT_THROW(Solver(state, stop).run(100), int);
+    EXPECT_EQ(state.steps, 999);
+    EXPECT_EQ(state.tower[0][0] + state.tower[1][0] + state.tower[2][0] + state.tower[3][0] +
+                  state.tower[4][0],
+              100);
+}
+
+}  // namespace
+}  // namespace hanoi4::engine

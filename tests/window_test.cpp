@@ -1,0 +1,406 @@
+// The window through its real widgets on Qt's offscreen platform: clicks and typing as a user
+// would make them.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "window/form1.h"
+
+namespace hanoi4::window {
+namespace {
+
+// Every warning the toolkit prints during a test fails it.
+QStringList toolkitWarnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // The offscreen platform says this of every dialog; a real display does not.
+    if (message.contains(QLatin1String("does not support propagateSizeHints"))) {
+        return;
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        toolkitWarnings << message;
+    }
+}
+
+// What a modal message box showed before it was answered.
+struct BoxSeen {
+    bool shown = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Answers the next modal message box with `answer` as soon as one is open.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer) : answer_(answer) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tryAnswer(); });
+        timer_.start();
+    }
+
+    BoxSeen seen;
+    // Called while the box is open, before it is answered.
+    std::function<void()> onShown;
+
+private:
+    void tryAnswer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        timer_.stop();
+        if (onShown) {
+            onShown();
+        }
+        seen.shown = true;
+        seen.text = box->text();
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.defaultButton = box->standardButton(box->defaultButton());
+        box->button(answer_)->click();
+    }
+
+    QMessageBox::StandardButton answer_;
+    QTimer timer_;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        toolkitWarnings.clear();
+        form = std::make_unique<Form1>([this] { ++quits; });
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void TearDown() override {
+        form.reset();
+        EXPECT_TRUE(toolkitWarnings.isEmpty()) << toolkitWarnings.join('\n').toStdString();
+    }
+
+    template <class T>
+    T* child(const char* name) const {
+        T* widget = form->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QLineEdit* text1() const { return child<QLineEdit>("Text1"); }
+    QLineEdit* text2() const { return child<QLineEdit>("Text2"); }
+    QPushButton* start() const { return child<QPushButton>("Command2"); }
+    QPushButton* pause() const { return child<QPushButton>("Command3"); }
+    QPushButton* exit() const { return child<QPushButton>("Command1"); }
+
+    void type(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+
+    // Runs `action` once, at the first event pump that comes after it is set up.
+    static void atNextPump(std::function<void()> action) {
+        QTimer::singleShot(0, qApp, std::move(action));
+    }
+
+    std::string surfaceText() const { return form->surface().text(); }
+
+    std::unique_ptr<Form1> form;
+    int quits = 0;
+};
+
+TEST_F(WindowTest, OpensWithItsDefaultsAndTheFocusOnExit) {
+    EXPECT_EQ(text1()->text(), "5");
+    EXPECT_EQ(text2()->text(), "250");
+    EXPECT_EQ(QApplication::focusWidget(), exit());
+    EXPECT_EQ(surfaceText(), "");
+}
+
+TEST_F(WindowTest, TabVisitsTheControlsInTheirOrder) {
+    const QWidget* expected[] = {start(), text1(), text2(), pause(), exit()};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
+    EXPECT_EQ(form->windowTitle(), "Tower of Hanoi");
+    EXPECT_EQ(form->size(), QSize(709, 465));
+    const struct {
+        const char* name;
+        QRect place;
+        QString caption;
+    } controls[] = {
+        {"Label1", {528, 56, 153, 41}, "Tower of Hanoi with 4 Pegs"},
+        {"Label2", {528, 168, 105, 25}, "Enter number of discs (1-100):"},
+        {"Text1", {656, 168, 33, 25}, "5"},
+        {"Label3", {520, 200, 113, 25}, "Enter the delay time (1-500):"},
+        {"Text2", {656, 200, 33, 25}, "250"},
+        {"Command2", {488, 304, 89, 33}, "Start"},
+        {"Command3", {488, 352, 89, 25}, "Pause"},
+        {"Command1", {640, 344, 49, 33}, "EXIT"},
+    };
+    for (const auto& control : controls) {
+        const QWidget* widget = child<QWidget>(control.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), control.place) << control.name;
+        QString caption;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            caption = label->text();
+        } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+            caption = button->text();
+        } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+            caption = field->text();
+        }
+        EXPECT_EQ(caption, control.caption) << control.name;
+    }
+    const auto* title = child<QLabel>("Label1");
+    EXPECT_TRUE(title->font().bold());
+    EXPECT_EQ(title->font().pointSize(), 12);
+    EXPECT_EQ(title->alignment(), Qt::AlignCenter);
+}
+
+TEST_F(WindowTest, LabelsShareTheWindowsBackgroundAndTheirTextFits) {
+    const QColor desktop = form->palette().color(QPalette::Window);
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+        const auto* label = child<QLabel>(name);
+        EXPECT_EQ(label->palette().color(QPalette::Window), desktop) << name;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+    }
+    // White text on the desktop blue reads at a contrast of at least 4.5:1.
+    EXPECT_EQ(form->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+TEST_F(WindowTest, StartRunsTheTowerToPegFourAndSaysThatIsAll) {
+    type(text1(), "2");
+    type(text2(), "0");
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(surfaceText(),
+              "Step:  3 \n"
+              " 0   0   0   1  \n"
+              " 0   0   0   2  \n"
+              "\n"
+              "That is all.\n");
+    EXPECT_EQ(form->state().steps, 3);
+    EXPECT_FALSE(form->running());
+    EXPECT_FALSE(form->ended());
+}
+
+TEST_F(WindowTest, StartDuringARunIsIgnored) {
+    type(text1(), "3");
+    type(text2(), "0");
+    std::int64_t stepsAfterSecondClick = -1;
+    atNextPump([&] {
+        QTest::mouseClick(start(), Qt::LeftButton);
+        stepsAfterSecondClick = form->state().steps;
+    });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(stepsAfterSecondClick, 0);
+    EXPECT_EQ(form->state().steps, 5);
+    EXPECT_TRUE(surfaceText().ends_with("\nThat is all.\n"));
+}
+
+TEST_F(WindowTest, ExitOrTheCloseBoxDuringARunEndsItWithNothingMorePrinted) {
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "EXIT");
+        TearDown();
+        SetUp();
+        type(text1(), "4");
+        type(text2(), "0");
+        atNextPump([&] {
+            if (byCloseBox) {
+                form->close();
+            } else {
+                QTest::mouseClick(exit(), Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(start(), Qt::LeftButton);
+        EXPECT_TRUE(form->ended());
+        EXPECT_EQ(quits, 1);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(form->running());
+        EXPECT_EQ(form->state().steps, 0);
+        EXPECT_EQ(surfaceText(), "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n"
+                                 " 3   0   0   0  \n 4   0   0   0  \n\n");
+        quits = 0;
+    }
+}
+
+TEST_F(WindowTest, ExitWhileIdleEndsTheProgram) {
+    QTest::mouseClick(exit(), Qt::LeftButton);
+    EXPECT_TRUE(form->ended());
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(form->isVisible());
+}
+
+// A field that Start cannot use: a message, no run, and the field ready to be corrected.
+struct Refusal {
+    const char* fieldName;
+    QString text;
+    const char* messageStart;
+};
+
+class RefusedField : public WindowTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedField, StartsNoRunAndHandsTheFieldBack) {
+    const Refusal& refusal = GetParam();
+    type(text1(), "2");
+    type(text2(), "0");
+    QTest::mouseClick(start(), Qt::LeftButton);
+    const std::string board = surfaceText();
+    const engine::TowerState before = form->state();
+
+    QLineEdit* field = child<QLineEdit>(refusal.fieldName);
+    field->setText(refusal.text);
+    BoxAnswerer answer(QMessageBox::Ok);
+    QTest::mouseClick(start(), Qt::LeftButton);
+
+    ASSERT_TRUE(answer.seen.shown);
+    EXPECT_TRUE(answer.seen.text.startsWith(QLatin1String(refusal.messageStart)))
+        << answer.seen.text.toStdString();
+    EXPECT_EQ(form->state(), before);
+    EXPECT_EQ(surfaceText(), board);
+    EXPECT_EQ(form->focusWidget(), field);
+    EXPECT_EQ(field->selectedText(), refusal.text);
+    EXPECT_FALSE(form->ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DiscCount, RefusedField,
+    ::testing::Values(Refusal{"Text1", "", "Please enter the number of discs."},
+                      Refusal{"Text1", "   ", "Please enter the number of discs."},
+                      Refusal{"Text1", "abc", "The number of discs must be a whole number."},
+                      Refusal{"Text1", "3.5", "The number of discs must be a whole number."},
+                      Refusal{"Text1", "0", "The number of discs is out of range."},
+                      Refusal{"Text1", "-4", "The number of discs is out of range."},
+                      Refusal{"Text1", "101", "The number of discs is out of range."},
+                      Refusal{"Text1", "99999", "The number of discs is out of range."}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Delay, RefusedField,
+    ::testing::Values(Refusal{"Text2", "", "Please enter the delay time."},
+                      Refusal{"Text2", "fast", "The delay time must be a whole number."},
+                      Refusal{"Text2", "32768", "The delay time is out of range."}));
+
+TEST_F(WindowTest, SpacesAroundAValidCountAreAccepted) {
+    type(text1(), " 1 ");
+    type(text2(), " 0 ");
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(form->state().steps, 1);
+}
+
+TEST_F(WindowTest, PauseWhileIdleAsksAtTheStartOfTheNextRunAndOkGoesOn) {
+    type(text1(), "2");
+    type(text2(), "0");
+    QTest::mouseClick(pause(), Qt::LeftButton);
+    EXPECT_EQ(surfaceText(), "");  // nothing else happens until a run shows a step
+    std::int64_t askedAtStep = -1;
+    BoxAnswerer answer(QMessageBox::Ok);
+    answer.onShown = [&] { askedAtStep = form->state().steps; };
+    QTest::mouseClick(start(), Qt::LeftButton);
+
+    ASSERT_TRUE(answer.seen.shown);
+    EXPECT_EQ(askedAtStep, 0);
+    EXPECT_EQ(answer.seen.text, "Do you want to Continue the Game?");
+    EXPECT_EQ(answer.seen.title, "");
+    EXPECT_EQ(answer.seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(answer.seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(answer.seen.defaultButton, QMessageBox::Ok);
+    EXPECT_FALSE(form->state().pausing);
+    EXPECT_EQ(form->state().steps, 3);
+    EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
+}
+
+TEST_F(WindowTest, CancelInThePauseQuestionEndsTheProgram) {
+    type(text1(), "3");
+    type(text2(), "0");
+    BoxAnswerer answer(QMessageBox::Cancel);
+    atNextPump([&] { QTest::mouseClick(pause(), Qt::LeftButton); });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_TRUE(answer.seen.shown);
+    EXPECT_TRUE(form->ended());
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(form->state().steps, 0);
+    EXPECT_TRUE(surfaceText().starts_with("Step:  0 \n"));
+}
+
+TEST_F(WindowTest, ClicksMadeDuringAStepTakeEffectAtItsEventPump) {
+    type(text1(), "3");
+    type(text2(), "1");
+    // Queued as a click made while the first step beeps and waits.
+    QMetaObject::invokeMethod(exit(), &QPushButton::click, Qt::QueuedConnection);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_TRUE(form->ended());
+    EXPECT_EQ(form->state().steps, 0);
+    EXPECT_EQ(surfaceText(), "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n 3   0   0   0  \n\n");
+}
+
+TEST_F(WindowTest, EditingTheFieldsDuringARunNeitherStopsNorChangesIt) {
+    type(text1(), "4");
+    type(text2(), "1");
+    atNextPump([&] {
+        type(text2(), "");
+        type(text1(), "abc");
+    });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(form->state().steps, 9);
+    EXPECT_EQ(form->state().discs, 4);
+    EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
+}
+
+TEST_F(WindowTest, TallBoardScrollsAndKeepsTheReadersPlace) {
+    auto* surface = child<QAbstractScrollArea>("Surface");
+    const int fittingLines = surface->viewport()->height() / surface->fontMetrics().lineSpacing();
+    type(text1(), QString::number(fittingLines));  // a step line, the rows and an empty line
+    type(text2(), "0");
+    QScrollBar* bar = surface->verticalScrollBar();
+    int kept = -1;
+    bool barShown = false;
+    // The bar appears once the first display is shown; the reader scrolls down at the second
+    // step, and the third step must leave the view where the reader put it.
+    atNextPump([&] {
+        atNextPump([&] {
+            barShown = bar->isVisible();
+            bar->setValue(bar->maximum());
+            atNextPump([&] {
+                kept = bar->value();
+                QTest::mouseClick(exit(), Qt::LeftButton);
+            });
+        });
+    });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_TRUE(barShown);
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(kept, bar->maximum());
+    EXPECT_EQ(form->state().steps, 2);
+}
+
+}  // namespace
+}  // namespace hanoi4::window
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qInstallMessageHandler(hanoi4::window::collectWarnings);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

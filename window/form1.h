@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "engine/tower_state.h"
+#include "platform/qt_window_services.h"
+#include "platform/text_surface.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace hanoi4::platform {
+class SurfaceView;
+}
+
+namespace hanoi4::window {
+
+// The program's one window: two fields, three buttons, and the board printed on its left part.
+class Form1 final : public QWidget {
+public:
+    // `quit` finishes the event loop when the program ends; tests pass their own.
+    explicit Form1(std::function<void()> quit = defaultQuit, QWidget* parent = nullptr);
+
+    [[nodiscard]] const engine::TowerState& state() const noexcept { return state_; }
+    [[nodiscard]] const platform::TextSurface& surface() const noexcept { return surface_; }
+    [[nodiscard]] bool ended() const noexcept { return services_.ended(); }
+    [[nodiscard]] bool running() const noexcept { return running_; }
+
+    static void defaultQuit();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void layOut();
+    void connectHandlers();
+    void load();
+
+    void startClicked();
+    void pauseClicked();
+    void exitClicked();
+
+    // The field's number when it is a whole number from `low` to `high`; otherwise tells the user
+    // and hands the field the focus.
+    std::optional<std::int16_t> checkedField(platform::Field field, int low, int high);
+
+    engine::TowerState state_;
+    platform::TextSurface surface_;
+
+    QLabel* label1_;
+    QLabel* label2_;
+    QLabel* label3_;
+    QLineEdit* text1_;
+    QLineEdit* text2_;
+    QPushButton* command1_;
+    QPushButton* command2_;
+    QPushButton* command3_;
+    platform::SurfaceView* view_;
+
+    platform::QtWindowServices services_;
+    bool running_ = false;
+};
+
+}  // namespace hanoi4::window
