@@ -50,8 +50,8 @@ void StepDisplay::printBoard() {
     surface.print({PrintItem{"Step: ", Mark::Then}, PrintItem{state_.steps, Mark::LineBreak}});
     for (int level = state_.discs; level >= 1; --level) {
         for (int peg = 1; peg <= state_.pegs; ++peg) {
-            surface.print({PrintItem{state_.tower[peg][level], Mark::Then},
-                           PrintItem{" ", Mark::Stay}});
+            surface.print(
+                {PrintItem{state_.tower[peg][level], Mark::Then}, PrintItem{" ", Mark::Stay}});
         }
         surface.print({});
     }

@@ -62,7 +62,7 @@ void Solver::hanoi3(std::int16_t n, std::int16_t p1, std::int16_t p2, std::int16
 }
 
 void Solver::fourpeg(std::int16_t n, std::int16_t p1, std::int16_t p2, std::int16_t p3,
-                           std::int16_t p4) {
+                     std::int16_t p4) {
     switch (n) {
         case 1:
             movedisc(p1, p4);

@@ -50,6 +50,8 @@ Int16Reading toInt16(std::u16string_view text) noexcept {
     return {static_cast<std::int16_t>(value), ParseError::Empty};
 }
 
-std::string int16ToText(std::int16_t value) { return std::to_string(value); }
+std::string int16ToText(std::int16_t value) {
+    return std::to_string(value);
+}
 
 }  // namespace hanoi4::platform

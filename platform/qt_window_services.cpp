@@ -19,11 +19,17 @@ QtWindowServices::QtWindowServices(TextSurface& surface, Widgets widgets,
                                    std::function<void()> quit)
     : surface_(surface), widgets_(widgets), quit_(std::move(quit)) {}
 
-void QtWindowServices::surfaceChanged() { widgets_.surface->refresh(); }
+void QtWindowServices::surfaceChanged() {
+    widgets_.surface->refresh();
+}
 
-void QtWindowServices::beep() { QApplication::beep(); }
+void QtWindowServices::beep() {
+    QApplication::beep();
+}
 
-void QtWindowServices::pumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtWindowServices::pumpEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 int QtWindowServices::confirm(std::string_view message, std::string_view title) {
     QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(message),
@@ -35,8 +41,8 @@ int QtWindowServices::confirm(std::string_view message, std::string_view title) 
 Int16Reading QtWindowServices::readField(Field field) const {
     const QLineEdit* edit = field == Field::Delay ? widgets_.delay : widgets_.discCount;
     const QString text = edit->text();
-    return toInt16({reinterpret_cast<const char16_t*>(text.utf16()),
-                    static_cast<std::size_t>(text.size())});
+    return toInt16(
+        {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())});
 }
 
 void QtWindowServices::end() {

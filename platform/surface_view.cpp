@@ -31,11 +31,15 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
     const int offset = verticalScrollBar()->value();
     const auto lines = surface_.lines();
     // Only the lines that meet the exposed area are drawn; a tall board may have a hundred.
-    const auto first = static_cast<std::size_t>(std::max(0, (event->rect().top() + offset) / lineHeight));
-    const auto last = static_cast<std::size_t>(std::max(0, (event->rect().bottom() + offset) / lineHeight));
+    const auto first =
+        static_cast<std::size_t>(std::max(0, (event->rect().top() + offset) / lineHeight));
+    const auto last =
+        static_cast<std::size_t>(std::max(0, (event->rect().bottom() + offset) / lineHeight));
     for (std::size_t i = first; i <= last && i < lines.size(); ++i) {
         const int baseline = static_cast<int>(i) * lineHeight - offset + metrics.ascent();
-        painter.drawText(0, baseline, QString::fromLatin1(lines[i].data(), static_cast<qsizetype>(lines[i].size())));
+        painter.drawText(
+            0, baseline,
+            QString::fromLatin1(lines[i].data(), static_cast<qsizetype>(lines[i].size())));
     }
 }
 

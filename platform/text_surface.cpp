@@ -67,7 +67,9 @@ std::string TextSurface::text() const {
     return all;
 }
 
-void TextSurface::write(std::string_view text) { lines_[current_] += text; }
+void TextSurface::write(std::string_view text) {
+    lines_[current_] += text;
+}
 
 void TextSurface::newLine() {
     ++current_;

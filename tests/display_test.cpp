@@ -147,8 +147,8 @@ TEST_F(Pause, AskedWhileIdleIsAskedAtTheStartDisplayOfTheNextRun) {
     state.pausing = true;
     run(2);
     ASSERT_EQ(services.questions.size(), 1u);
-    EXPECT_EQ(services.questions[0], (std::pair<std::string, std::string>{
-                                         "Do you want to Continue the Game?", ""}));
+    EXPECT_EQ(services.questions[0],
+              (std::pair<std::string, std::string>{"Do you want to Continue the Game?", ""}));
     const std::vector<Event> firstStep = {Event::Show, Event::Beep, Event::Pump, Event::Confirm,
                                           Event::Show};
     EXPECT_TRUE(std::equal(firstStep.begin(), firstStep.end(), services.events.begin()));

@@ -45,7 +45,8 @@ TEST(ToInt16, ReadsWholeNumbersAndRefusesEverythingElse) {
         {std::u16string(10000, u'x'), std::nullopt, E::NotWholeNumber},
     };
     for (const auto& c : cases) {
-        const std::string shown(c.text.begin(), c.text.begin() + std::min<std::size_t>(12, c.text.size()));
+        const std::string shown(c.text.begin(),
+                                c.text.begin() + std::min<std::size_t>(12, c.text.size()));
         const Int16Reading reading = toInt16(c.text);
         EXPECT_EQ(reading.value, c.value) << '"' << shown << '"';
         if (!c.value) {

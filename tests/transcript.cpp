@@ -14,9 +14,7 @@ class PrintingServices final : public hanoi4::testing::RecordingServices {
 public:
     PrintingServices() { recording = false; }
 
-    void surfaceChanged() override {
-        std::cout << surface().text() << "----\n";
-    }
+    void surfaceChanged() override { std::cout << surface().text() << "----\n"; }
 };
 
 }  // namespace
@@ -27,8 +25,7 @@ int main(int argc, char** argv) {
         hanoi4::platform::toInt16(std::u16string(arg.begin(), arg.end()));
     if (!count.ok() || !hanoi4::engine::isValidDiscCount(*count.value)) {
         std::cerr << "usage: hanoi4-transcript DISCS\n"
-                  << "DISCS must be a whole number from 1 to " << hanoi4::engine::maxDiscs
-                  << ".\n";
+                  << "DISCS must be a whole number from 1 to " << hanoi4::engine::maxDiscs << ".\n";
         return 2;
     }
     std::ios::sync_with_stdio(false);

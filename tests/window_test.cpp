@@ -1,129 +1,14 @@
-// The window through its real widgets on Qt's offscreen platform: clicks and typing as a user
-// would make them.
-#include <gtest/gtest.h>
-
+// The window through its real widgets: places, defaults, runs, refusals, pause and ending.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
-#include <functional>
-#include <memory>
 
-#include "window/form1.h"
+#include "tests/support/window_fixture.h"
 
-namespace hanoi4::window {
+namespace hanoi4::testing {
 namespace {
-
-// Every warning the toolkit prints during a test fails it.
-QStringList toolkitWarnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    // The offscreen platform says this of every dialog; a real display does not.
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))) {
-        return;
-    }
-    if (type != QtDebugMsg && type != QtInfoMsg) {
-        toolkitWarnings << message;
-    }
-}
-
-// What a modal message box showed before it was answered.
-struct BoxSeen {
-    bool shown = false;
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-};
-
-// Answers the next modal message box with `answer` as soon as one is open.
-class BoxAnswerer {
-public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer) : answer_(answer) {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tryAnswer(); });
-        timer_.start();
-    }
-
-    BoxSeen seen;
-    // Called while the box is open, before it is answered.
-    std::function<void()> onShown;
-
-private:
-    void tryAnswer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        timer_.stop();
-        if (onShown) {
-            onShown();
-        }
-        seen.shown = true;
-        seen.text = box->text();
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        seen.buttons = box->standardButtons();
-        seen.defaultButton = box->standardButton(box->defaultButton());
-        box->button(answer_)->click();
-    }
-
-    QMessageBox::StandardButton answer_;
-    QTimer timer_;
-};
-
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        toolkitWarnings.clear();
-        form = std::make_unique<Form1>([this] { ++quits; });
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void TearDown() override {
-        form.reset();
-        EXPECT_TRUE(toolkitWarnings.isEmpty()) << toolkitWarnings.join('\n').toStdString();
-    }
-
-    template <class T>
-    T* child(const char* name) const {
-        T* widget = form->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    QLineEdit* text1() const { return child<QLineEdit>("Text1"); }
-    QLineEdit* text2() const { return child<QLineEdit>("Text2"); }
-    QPushButton* start() const { return child<QPushButton>("Command2"); }
-    QPushButton* pause() const { return child<QPushButton>("Command3"); }
-    QPushButton* exit() const { return child<QPushButton>("Command1"); }
-
-    void type(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
-
-    // Runs `action` once, at the first event pump that comes after it is set up.
-    static void atNextPump(std::function<void()> action) {
-        QTimer::singleShot(0, qApp, std::move(action));
-    }
-
-    std::string surfaceText() const { return form->surface().text(); }
-
-    std::unique_ptr<Form1> form;
-    int quits = 0;
-};
 
 TEST_F(WindowTest, OpensWithItsDefaultsAndTheFocusOnExit) {
     EXPECT_EQ(text1()->text(), "5");
@@ -237,8 +122,9 @@ TEST_F(WindowTest, ExitOrTheCloseBoxDuringARunEndsItWithNothingMorePrinted) {
         EXPECT_FALSE(form->isVisible());
         EXPECT_FALSE(form->running());
         EXPECT_EQ(form->state().steps, 0);
-        EXPECT_EQ(surfaceText(), "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n"
-                                 " 3   0   0   0  \n 4   0   0   0  \n\n");
+        EXPECT_EQ(surfaceText(),
+                  "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n"
+                  " 3   0   0   0  \n 4   0   0   0  \n\n");
         quits = 0;
     }
 }
@@ -393,14 +279,4 @@ TEST_F(WindowTest, TallBoardScrollsAndKeepsTheReadersPlace) {
 }
 
 }  // namespace
-}  // namespace hanoi4::window
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qInstallMessageHandler(hanoi4::window::collectWarnings);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
+}  // namespace hanoi4::testing

@@ -31,7 +31,9 @@ constexpr QColor desktopText{0xFF, 0xFF, 0xFF};
 constexpr std::int16_t defaultDiscs = 5;
 constexpr std::int16_t defaultDelay = 250;
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -52,7 +54,9 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
     load();
 }
 
-void Form1::defaultQuit() { QCoreApplication::exit(0); }
+void Form1::defaultQuit() {
+    QCoreApplication::exit(0);
+}
 
 void Form1::layOut() {
     setObjectName(QStringLiteral("Form1"));
@@ -144,9 +148,13 @@ void Form1::startClicked() {
     running_ = false;
 }
 
-void Form1::pauseClicked() { state_.pausing = true; }
+void Form1::pauseClicked() {
+    state_.pausing = true;
+}
 
-void Form1::exitClicked() { services_.end(); }
+void Form1::exitClicked() {
+    services_.end();
+}
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();

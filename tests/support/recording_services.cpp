@@ -9,7 +9,9 @@ void RecordingServices::surfaceChanged() {
     }
 }
 
-void RecordingServices::beep() { log(Event::Beep); }
+void RecordingServices::beep() {
+    log(Event::Beep);
+}
 
 void RecordingServices::pumpEvents() {
     log(Event::Pump);

@@ -1,0 +1,79 @@
+#include "tests/support/window_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace hanoi4::testing {
+namespace {
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // The offscreen platform says this of every dialog; a real display does not.
+    if (message.contains(QLatin1String("does not support propagateSizeHints"))) {
+        return;
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        toolkitWarnings() << message;
+    }
+}
+
+}  // namespace
+
+QStringList& toolkitWarnings() {
+    static QStringList warnings;
+    return warnings;
+}
+
+void installWarningCollector() {
+    qInstallMessageHandler(collectWarnings);
+}
+
+BoxAnswerer::BoxAnswerer(QMessageBox::StandardButton answer) : answer_(answer) {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tryAnswer(); });
+    timer_.start();
+}
+
+void BoxAnswerer::tryAnswer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+        return;
+    }
+    timer_.stop();
+    if (onShown) {
+        onShown();
+    }
+    seen.shown = true;
+    seen.text = box->text();
+    seen.title = box->windowTitle();
+    seen.icon = box->icon();
+    seen.buttons = box->standardButtons();
+    seen.defaultButton = box->standardButton(box->defaultButton());
+    box->button(answer_)->click();
+}
+
+void WindowTest::SetUp() {
+    toolkitWarnings().clear();
+    form = std::make_unique<window::Form1>([this] { ++quits; });
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void WindowTest::TearDown() {
+    form.reset();
+    EXPECT_TRUE(toolkitWarnings().isEmpty()) << toolkitWarnings().join('\n').toStdString();
+}
+
+void WindowTest::type(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+void WindowTest::atNextPump(std::function<void()> action) {
+    QTimer::singleShot(0, qApp, std::move(action));
+}
+
+}  // namespace hanoi4::testing

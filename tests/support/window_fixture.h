@@ -1,0 +1,82 @@
+#pragma once
+
+// A fixture for tests that drive the real window on Qt's offscreen platform, with clicks and
+// typing as a user would make them.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "window/form1.h"
+
+namespace hanoi4::testing {
+
+// Warnings the toolkit printed since the last clear; every window test expects none.
+QStringList& toolkitWarnings();
+void installWarningCollector();
+
+// What a modal message box showed before it was answered.
+struct BoxSeen {
+    bool shown = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Answers the next modal message box with `answer` as soon as one is open.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer);
+
+    BoxSeen seen;
+    // Called while the box is open, before it is answered.
+    std::function<void()> onShown;
+
+private:
+    void tryAnswer();
+
+    QMessageBox::StandardButton answer_;
+    QTimer timer_;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <class T>
+    T* child(const char* name) const {
+        T* widget = form->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QLineEdit* text1() const { return child<QLineEdit>("Text1"); }
+    QLineEdit* text2() const { return child<QLineEdit>("Text2"); }
+    QPushButton* start() const { return child<QPushButton>("Command2"); }
+    QPushButton* pause() const { return child<QPushButton>("Command3"); }
+    QPushButton* exit() const { return child<QPushButton>("Command1"); }
+
+    // Replaces the field's text by typing, as a user would.
+    static void type(QLineEdit* field, const QString& text);
+
+    // Runs `action` once, at the first event pump that comes after it is set up.
+    static void atNextPump(std::function<void()> action);
+
+    std::string surfaceText() const { return form->surface().text(); }
+
+    std::unique_ptr<window::Form1> form;
+    // How often the window asked the event loop to finish.
+    int quits = 0;
+};
+
+}  // namespace hanoi4::testing

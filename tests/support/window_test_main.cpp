@@ -1,0 +1,16 @@
+// Runs the window tests on Qt's offscreen platform unless another is asked for.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "tests/support/window_fixture.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    hanoi4::testing::installWarningCollector();
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
