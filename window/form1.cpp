@@ -10,7 +10,7 @@
 #include "display/step_display.h"
 #include "engine/solver.h"
 #include "platform/surface_view.h"
-#include "window/refusal.h"
+#include "window/start_check.h"
 
 namespace hanoi4::window {
 namespace {
@@ -134,14 +134,16 @@ void Form1::startClicked() {
     if (running_ || services_.ended()) {
         return;
     }
-    const auto discs = checkedField(platform::Field::DiscCount, 1, engine::maxDiscs);
-    if (!discs || !checkedField(platform::Field::Delay, INT16_MIN, INT16_MAX)) {
+    const StartCheck check = checkStart(services_.readField(platform::Field::DiscCount),
+                                        services_.readField(platform::Field::Delay));
+    if (const auto* refusal = std::get_if<Refusal>(&check)) {
+        refuse(*refusal);
         return;
     }
     running_ = true;
     display::StepDisplay display(state_, services_);
     try {
-        engine::Solver(state_, display).run(*discs);
+        engine::Solver(state_, display).run(std::get<std::int16_t>(check));
     } catch (const display::RunEnded&) {
         // The program has ended in the middle of the run; the event loop finishes next.
     }
@@ -161,17 +163,11 @@ void Form1::closeEvent(QCloseEvent* event) {
     services_.end();
 }
 
-std::optional<std::int16_t> Form1::checkedField(platform::Field field, int low, int high) {
-    const platform::Int16Reading reading = services_.readField(field);
-    if (reading.ok() && *reading.value >= low && *reading.value <= high) {
-        return reading.value;
-    }
-    const auto error = reading.ok() ? platform::ParseError::OutOfRange : reading.error;
-    QMessageBox::warning(this, windowTitle(), fromStd(refusalMessage(field, error)));
-    QLineEdit* edit = field == platform::Field::Delay ? text2_ : text1_;
-    edit->setFocus();
-    edit->selectAll();
-    return std::nullopt;
+void Form1::refuse(Refusal refusal) {
+    QMessageBox::warning(this, windowTitle(), fromStd(refusalMessage(refusal)));
+    QLineEdit* field = refusal.field == platform::Field::Delay ? text2_ : text1_;
+    field->setFocus();
+    field->selectAll();
 }
 
 }  // namespace hanoi4::window

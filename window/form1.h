@@ -2,11 +2,11 @@
 
 #include <QWidget>
 #include <functional>
-#include <optional>
 
 #include "engine/tower_state.h"
 #include "platform/qt_window_services.h"
 #include "platform/text_surface.h"
+#include "window/start_check.h"
 
 class QLabel;
 class QLineEdit;
@@ -43,9 +43,8 @@ private:
     void pauseClicked();
     void exitClicked();
 
-    // The field's number when it is a whole number from `low` to `high`; otherwise tells the user
-    // and hands the field the focus.
-    std::optional<std::int16_t> checkedField(platform::Field field, int low, int high);
+    // Tells the user why Start cannot run and hands them the field to correct.
+    void refuse(Refusal refusal);
 
     engine::TowerState state_;
     platform::TextSurface surface_;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "platform/conversions.h"
+#include "platform/window_services.h"
+
+namespace hanoi4::window {
+
+// A field that Start cannot use, and why.
+struct Refusal {
+    platform::Field field;
+    platform::ParseError error;
+
+    bool operator==(const Refusal&) const = default;
+};
+
+// The disc count a run may start with, or the first field to correct.
+using StartCheck = std::variant<std::int16_t, Refusal>;
+
+// A run needs a whole number of discs from 1 to 100 and a delay that is a whole number in the
+// 16-bit range; a delay of 0 or less means no wait.
+[[nodiscard]] StartCheck checkStart(const platform::Int16Reading& discs,
+                                    const platform::Int16Reading& delay) noexcept;
+
+// What the user is told of a refusal: what is wrong, then what is allowed.
+[[nodiscard]] std::string refusalMessage(Refusal refusal);
+
+}  // namespace hanoi4::window
