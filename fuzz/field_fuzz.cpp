@@ -1,0 +1,14 @@
+// libFuzzer entry: any mismatch with the reference stops the run with the input saved.
+#include <cstdio>
+#include <cstdlib>
+
+#include "fuzz/field_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string problem = hanoi4::fuzz::checkFieldTexts(data, size);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        std::abort();
+    }
+    return 0;
+}
