@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QString>
 
 #include "platform/text_surface.h"
 
@@ -12,8 +13,13 @@ class SurfaceView final : public QAbstractScrollArea {
 public:
     explicit SurfaceView(const TextSurface& surface, QWidget* parent = nullptr);
 
-    // Shows the surface's current text now, keeping the reader's scroll position.
+    // Shows the surface's current text now, keeping the reader's scroll position, and tells
+    // assistive technology what changed when one is listening.
     void refresh();
+
+    // The surface's current text, every line ended by a newline, as screen readers get it.
+    [[nodiscard]] QString text() const;
+    [[nodiscard]] const TextSurface& surface() const noexcept { return surface_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,8 +27,11 @@ protected:
 
 private:
     void updateScrollRange();
+    void announceChange();
 
     const TextSurface& surface_;
+    // The text assistive technology was last told of, so that the next change can be described.
+    QString announced_;
 };
 
 }  // namespace hanoi4::platform

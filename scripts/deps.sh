@@ -21,7 +21,7 @@ install_missing() {
 }
 
 # What building the program and its tests needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev libqt6svg6 desktop-file-utils dpkg-dev qt6-base-private-dev)
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -61,6 +62,8 @@ void Form1::defaultQuit() {
 void Form1::layOut() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tower of Hanoi"));
+    // The same drawing that the menu entry shows, so the running window is recognised as it.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/hanoi4.svg")));
     resize(clientSize);
     setMinimumSize(clientSize);
 
@@ -109,6 +112,12 @@ void Form1::layOut() {
     label3_->setBuddy(text2_);
 
     view_->setObjectName(QStringLiteral("Surface"));
+    // A screen reader gets the grid as bare numbers; the description says how to read them.
+    view_->setAccessibleName(QStringLiteral("Board"));
+    view_->setAccessibleDescription(
+        QStringLiteral("The step count, then one row per level with the top level first, and one "
+                       "column per peg from peg 1 to peg 4. Each number is the size of the disc "
+                       "at that place, 1 the smallest; 0 is an empty place."));
     view_->setGeometry(0, 0, surfaceWidth, clientSize.height());
 
     setTabOrder(command1_, command2_);

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built tree into a temporary folder and checks
+# what a user would get from it: the program, a valid menu entry, the icon, and its dependencies.
+# Usage: check_package.sh CPACK CPACK_CONFIG
+set -euo pipefail
+
+cpack=$1
+config=$2
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+if ! "$cpack" --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    echo "FAIL: cpack could not build the package" >&2
+    exit 1
+fi
+debs=("$work"/out/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "FAIL: expected one .deb, found: ${debs[*]}" >&2
+    exit 1
+fi
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+field() {
+    dpkg-deb -f "$deb" "$1"
+}
+
+# The control fields.
+[ "$(field Package)" = hanoi4 ] || fail "Package is '$(field Package)'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+    fail "Architecture is '$(field Architecture)'"
+depends=$(field Depends)
+echo "Depends: $depends"
+# The names are matched whole, so libqt6widgets6 does not pass for a libqt6widgets6-dev.
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libc6 libstdc\\+\\+6; do
+    grep -Eq "(^|, )${needed}( \\(|,|$)" <<<"$depends" || fail "Depends does not name $needed"
+done
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+
+# The contents: each file at its standard place, owned by root, with the modes a system expects.
+dpkg-deb -c "$deb" >"$work/contents"
+expect_entry() {
+    local mode=$1 path=$2
+    if ! awk -v mode="$mode" -v path="$path" \
+        '$1 == mode && $2 == "root/root" && $NF == path { found = 1 } END { exit !found }' \
+        "$work/contents"; then
+        fail "no $mode root/root entry $path"
+    fi
+}
+expect_entry -rwxr-xr-x ./usr/bin/hanoi4
+expect_entry -rw-r--r-- ./usr/share/applications/hanoi4.desktop
+expect_entry -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/hanoi4.svg
+# Nothing of the build or the tests comes along.
+unexpected=$(awk '$1 !~ /^d/ { print $NF }' "$work/contents" | grep -Ev \
+    '^\./usr/(bin/hanoi4|share/applications/hanoi4\.desktop|share/icons/hicolor/scalable/apps/hanoi4\.svg)$' ||
+    true)
+[ -z "$unexpected" ] || fail "unexpected files: $unexpected"
+
+dpkg-deb -x "$deb" "$work/root"
+root=$work/root
+
+# The program is a stripped executable of this machine's architecture that links Qt Widgets.
+# The tool's output is read whole first: grep -q stopping early would break the pipe.
+binary=$root/usr/bin/hanoi4
+headers=$(objdump -p "$binary")
+grep -Eq 'NEEDED +libQt6Widgets\.so\.6' <<<"$headers" || fail "usr/bin/hanoi4 does not link Qt Widgets"
+sections=$(objdump -h "$binary")
+if grep -q '\.debug_info' <<<"$sections"; then
+    fail "usr/bin/hanoi4 still carries debug information"
+fi
+
+# The menu entry is valid and names what the package ships.
+entry=$root/usr/share/applications/hanoi4.desktop
+validation=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejected the entry"
+[ -z "$validation" ] || echo "desktop-file-validate: $validation"
+if grep -Eq '(error|warning):' <<<"$validation"; then
+    fail "desktop-file-validate found errors or warnings"
+fi
+key() {
+    sed -n "s/^$1=//p" "$entry"
+}
+[ "$(key Name)" = "Tower of Hanoi" ] || fail "Name is '$(key Name)'"
+[ -n "$(key Comment)" ] || fail "no Comment"
+categories=$(key Categories)
+for category in Education Game; do
+    grep -Eq "(^|;)$category(;|$)" <<<"$categories" || fail "Categories lacks $category"
+done
+exec_program=$(key Exec)
+exec_program=${exec_program%% *}
+[ -x "$root/usr/bin/$exec_program" ] || fail "Exec names '$exec_program', not a shipped program"
+icon=$(key Icon)
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
+    fail "Icon names '$icon', but no $icon.svg is shipped"
+
+# The icon is an SVG document.
+svg=$root/usr/share/icons/hicolor/scalable/apps/hanoi4.svg
+grep -q '<svg[^>]*xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "the icon is not an SVG"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "package checks passed"
