@@ -213,6 +213,12 @@ TEST_F(AccessibilityTest, EveryChangeOfTheBoardIsAnnouncedExactly) {
     EXPECT_EQ(announcements().back().inserted, "That is all.\n");
 }
 
+#else
+
+TEST_F(AccessibilityTest, EveryChangeOfTheBoardIsAnnouncedExactly) {
+    GTEST_SKIP() << "switching accessibility on needs Qt's private headers (Qt6::GuiPrivate)";
+}
+
 #endif
 
 }  // namespace
