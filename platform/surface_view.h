@@ -34,4 +34,7 @@ private:
     QString announced_;
 };
 
+// A line of the surface as Qt text; the surface only ever holds ASCII.
+[[nodiscard]] QString fromLatin1(const std::string& line);
+
 }  // namespace hanoi4::platform

@@ -9,12 +9,9 @@
 #include "tests/support/window_fixture.h"
 
 // Switching Qt's accessibility on by hand, as a screen reader would, needs Qt's private API.
-#if __has_include(<qpa/qplatformaccessibility.h>) && __has_include(<private/qguiapplication_p.h>)
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
-#define HANOI4_CAN_SWITCH_ACCESSIBILITY 1
-#endif
 
 namespace hanoi4::testing {
 namespace {
@@ -129,8 +126,6 @@ TEST_F(AccessibilityTest, BoardCharactersAreFoundWhereTheyAreDrawn) {
     EXPECT_EQ(text->offsetAtPoint(visible.bottomRight() + QPoint(10, 10)), -1);
 }
 
-#ifdef HANOI4_CAN_SWITCH_ACCESSIBILITY
-
 // One change as a screen reader was told of it, with what the board showed at that moment.
 struct Announcement {
     int position;
@@ -212,14 +207,6 @@ TEST_F(AccessibilityTest, EveryChangeOfTheBoardIsAnnouncedExactly) {
     EXPECT_TRUE(announcements().front().shownThen.startsWith("Step:  0 \n 1   0   0   0  \n"));
     EXPECT_EQ(announcements().back().inserted, "That is all.\n");
 }
-
-#else
-
-TEST_F(AccessibilityTest, EveryChangeOfTheBoardIsAnnouncedExactly) {
-    GTEST_SKIP() << "switching accessibility on needs Qt's private headers (Qt6::GuiPrivate)";
-}
-
-#endif
 
 }  // namespace
 }  // namespace hanoi4::testing

@@ -56,6 +56,12 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
         }
         EXPECT_EQ(caption, control.caption) << control.name;
     }
+    // The board has the part of the client area left of the controls, and follows its height.
+    const QWidget* board = child<QWidget>("Surface");
+    EXPECT_EQ(board->geometry(), QRect(0, 0, 488, 465));
+    form->resize(709, 600);
+    EXPECT_EQ(board->geometry(), QRect(0, 0, 488, 600));
+
     const auto* title = child<QLabel>("Label1");
     EXPECT_TRUE(title->font().bold());
     EXPECT_EQ(title->font().pointSize(), 12);

@@ -118,7 +118,6 @@ void Form1::layOut() {
         QStringLiteral("The step count, then one row per level with the top level first, and one "
                        "column per peg from peg 1 to peg 4. Each number is the size of the disc "
                        "at that place, 1 the smallest; 0 is an empty place."));
-    view_->setGeometry(0, 0, surfaceWidth, clientSize.height());
 
     setTabOrder(command1_, command2_);
     setTabOrder(command2_, text1_);
@@ -165,6 +164,12 @@ void Form1::pauseClicked() {
 
 void Form1::exitClicked() {
     services_.end();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The controls keep their places; a taller window shows more of a tall board.
+    view_->setGeometry(0, 0, surfaceWidth, height());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
