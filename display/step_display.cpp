@@ -59,7 +59,9 @@ void StepDisplay::printBoard() {
 }
 
 void StepDisplay::askToContinue() {
-    if (services_.confirm(pauseQuestion, "") != platform::confirmOk) {
+    const int answer = services_.confirm(pauseQuestion, "");
+    stopIfEnded();  // the window may have been closed while the question was open
+    if (answer != platform::confirmOk) {
         services_.end();
         throw RunEnded{};
     }

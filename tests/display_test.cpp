@@ -184,6 +184,14 @@ TEST_F(Pause, CancelEndsTheProgramWithNothingFurtherPrinted) {
     }
 }
 
+TEST_F(Pause, WindowClosedWhileTheQuestionIsOpenEndsTheRunEvenOnOk) {
+    state.pausing = true;
+    services.onConfirm = [&] { services.end(); };
+    EXPECT_THROW(run(3), RunEnded);
+    EXPECT_EQ(services.displays.size(), 1u);
+    EXPECT_EQ(state.steps, 0);
+}
+
 TEST_F(Pause, EndDuringAStepTakesEffectAtItsEventPumpBeforeAnyQuestion) {
     services.onPump = [&](int pump) {
         if (pump == 2) {

@@ -24,6 +24,9 @@ void RecordingServices::pumpEvents() {
 int RecordingServices::confirm(std::string_view message, std::string_view title) {
     log(Event::Confirm);
     questions.emplace_back(message, title);
+    if (onConfirm) {
+        onConfirm();
+    }
     if (answers.empty()) {
         return platform::confirmOk;
     }

@@ -30,6 +30,8 @@ public:
     std::u16string delayText = u"0";
     // Answers of the confirmation box, in order; OK once they run out.
     std::deque<int> answers;
+    // Runs while the question is open, before it is answered.
+    std::function<void()> onConfirm;
     // Runs at every event pump with the pump's number, counting from 1.
     std::function<void(int)> onPump;
     // Off for measurements that must not be disturbed by the log's own allocations.
