@@ -20,8 +20,11 @@ install_missing() {
         "${missing[@]}"
 }
 
-# What building the program and its tests needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev libqt6svg6 desktop-file-utils dpkg-dev qt6-base-private-dev)
+# What building the program, its package and its tests needs: the toolchain and libraries; the SVG
+# icon engine; desktop-file-validate; dpkg-shlibdeps and file, which CPack uses to work out the
+# package's dependencies; and Qt's private headers, which the accessibility test needs.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev libqt6svg6
+    desktop-file-utils dpkg-dev file qt6-base-private-dev)
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
