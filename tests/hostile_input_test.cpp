@@ -22,7 +22,7 @@ void PrintTo(const HostileText& hostile, std::ostream* out) {
 }
 
 class HostileField : public WindowTest,
-                     public ::testing::WithParamInterface<std::tuple<HostileText, const char*>> {
+                     public ::testing::WithParamInterface<std::tuple<HostileText, std::string>> {
 protected:
     // A finished two-disc run, so that there is a board that must stay as it is.
     void showABoard() {
@@ -35,13 +35,13 @@ protected:
 
 TEST_P(HostileField, IsRefusedOrRunsAndNeverDisturbsTheBoard) {
     const auto& [hostile, fieldName] = GetParam();
-    const bool discField = std::string_view(fieldName) == "Text1";
+    const bool discField = fieldName == "Text1";
     const Outcome expected = discField ? hostile.asDiscCount : hostile.asDelay;
     showABoard();
     const std::string board = surfaceText();
     const engine::TowerState before = form->state();
 
-    child<QLineEdit>(fieldName)->setText(hostile.text);
+    child<QLineEdit>(fieldName.c_str())->setText(hostile.text);
     BoxAnswerer answer(QMessageBox::Ok);
     std::string firstDisplay;
     if (expected == Outcome::Runs) {
@@ -57,7 +57,7 @@ TEST_P(HostileField, IsRefusedOrRunsAndNeverDisturbsTheBoard) {
         EXPECT_TRUE(answer.seen.shown);
         EXPECT_EQ(surfaceText(), board);
         EXPECT_EQ(form->state(), before);
-        EXPECT_EQ(form->focusWidget(), child<QLineEdit>(fieldName));
+        EXPECT_EQ(form->focusWidget(), child<QLineEdit>(fieldName.c_str()));
         EXPECT_FALSE(form->ended());
     } else {
         EXPECT_FALSE(answer.seen.shown) << answer.seen.text.toStdString();
@@ -88,7 +88,8 @@ const HostileText hostileTexts[] = {
 
 INSTANTIATE_TEST_SUITE_P(BothFields, HostileField,
                          ::testing::Combine(::testing::ValuesIn(hostileTexts),
-                                            ::testing::Values("Text1", "Text2")),
+                                            ::testing::Values(std::string("Text1"),
+                                                              std::string("Text2"))),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_in_" +
                                     std::get<1>(info.param);
