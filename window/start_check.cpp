@@ -1,6 +1,6 @@
 #include "window/start_check.h"
 
-#include "engine/tower_state.h"
+#include "engine/solver.h"
 
 namespace hanoi4::window {
 
@@ -12,7 +12,7 @@ StartCheck checkStart(const platform::Int16Reading& discs,
     if (!discs.ok()) {
         return Refusal{Field::DiscCount, discs.error};
     }
-    if (*discs.value < 1 || *discs.value > engine::maxDiscs) {
+    if (!engine::isValidDiscCount(*discs.value)) {
         return Refusal{Field::DiscCount, ParseError::OutOfRange};
     }
     if (!delay.ok()) {
