@@ -1,0 +1,333 @@
+// The disc view read back from its pixels: which discs stand where, how wide, in which colour,
+// and what a move repaints.
+#include "window/disc_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <map>
+#include <vector>
+
+#include "engine/solver.h"
+
+namespace hanoi4::window {
+namespace {
+
+constexpr QSize boardSize{488, 465};
+constexpr QColor desktopBlue{0x3A, 0x6E, 0xA5};
+
+// A position given as the discs on each peg from the bottom up.
+engine::TowerState positionOf(const std::array<std::vector<int>, 4>& pegs, std::int64_t steps) {
+    engine::TowerState state;
+    state.pegs = 4;
+    state.steps = steps;
+    for (int peg = 1; peg <= 4; ++peg) {
+        const auto& discs = pegs[peg - 1];
+        state.tower[peg][0] = static_cast<std::int16_t>(discs.size());
+        for (std::size_t level = 0; level < discs.size(); ++level) {
+            state.tower[peg][level + 1] = static_cast<std::int16_t>(discs[level]);
+        }
+        state.discs = static_cast<std::int16_t>(state.discs + discs.size());
+    }
+    return state;
+}
+
+std::vector<int> tower(int from, int to) {
+    std::vector<int> discs;
+    for (int size = from; size >= to; --size) {
+        discs.push_back(size);
+    }
+    return discs;
+}
+
+// A disc as the picture shows it.
+struct SeenDisc {
+    int size = 0;
+    QRect place;
+};
+
+// The discs seen on one peg from the base upwards: runs of a disc's colour up the peg's middle
+// column, each as wide as its colour runs to the left and right.
+std::vector<SeenDisc> discsSeen(const QImage& image, int x, int top, int bottom, int discs) {
+    std::map<QRgb, int> sizeOf;
+    for (int size = 1; size <= discs; ++size) {
+        sizeOf[DiscView::discColour(size).rgb()] = size;
+    }
+    std::vector<SeenDisc> seen;
+    for (int y = bottom; y >= top; --y) {
+        const auto found = sizeOf.find(image.pixel(x, y));
+        if (found == sizeOf.end()) {
+            continue;
+        }
+        if (!seen.empty() && seen.back().size == found->second &&
+            seen.back().place.top() == y + 1) {
+            seen.back().place.setTop(y);
+            continue;
+        }
+        int left = x;
+        while (left > 0 && image.pixel(left - 1, y) == found->first) {
+            --left;
+        }
+        int right = x;
+        while (right + 1 < image.width() && image.pixel(right + 1, y) == found->first) {
+            ++right;
+        }
+        seen.push_back({found->second, QRect(QPoint(left, y), QPoint(right, y))});
+    }
+    return seen;
+}
+
+// A line of text as the window draws it on its background, to compare with the picture's.
+QImage textLine(const QWidget& view, const QString& text) {
+    const QFontMetrics metrics = view.fontMetrics();
+    QImage line(view.width(), metrics.lineSpacing(), QImage::Format_ARGB32_Premultiplied);
+    line.fill(view.palette().color(QPalette::Window));
+    QPainter painter(&line);
+    painter.setFont(view.font());
+    painter.setPen(view.palette().color(QPalette::WindowText));
+    painter.drawText(0, metrics.ascent(), text);
+    return line.convertToFormat(QImage::Format_RGB32);
+}
+
+// Equal pictures, or where the first difference lies.
+::testing::AssertionResult samePicture(const QImage& shown, const QImage& expected) {
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size()) {
+        return ::testing::AssertionFailure() << "sizes differ";
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                return ::testing::AssertionFailure()
+                       << "first difference at (" << x << ", " << y << "): " << std::hex
+                       << a.pixel(x, y) << " instead of " << b.pixel(x, y);
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A view on the window's blue, as large as the board's part of the window.
+class DiscViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QPalette desktop = window.palette();
+        desktop.setColor(QPalette::Window, desktopBlue);
+        desktop.setColor(QPalette::WindowText, Qt::white);
+        window.setPalette(desktop);
+        window.resize(boardSize);
+        view = new DiscView(&window);
+        view->setGeometry(QRect(QPoint(0, 0), boardSize));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // What is on the screen now, as the last repaints left it.
+    QImage onScreen() const {
+        return window.screen()
+            ->grabWindow(window.winId(), 0, 0, boardSize.width(), boardSize.height())
+            .toImage();
+    }
+
+    QWidget window;
+    DiscView* view = nullptr;
+};
+
+struct Board {
+    const char* name;
+    std::array<std::vector<int>, 4> pegs;
+    std::int64_t steps;
+    bool closed;
+};
+
+void PrintTo(const Board& board, std::ostream* out) {
+    *out << board.name;
+}
+
+class DiscViewBoard : public DiscViewTest, public ::testing::WithParamInterface<Board> {};
+
+TEST_P(DiscViewBoard, ShowsEveryDiscOnItsPegInOrderWiderWithSizeUnderTheStepLine) {
+    const Board& board = GetParam();
+    const engine::TowerState state = positionOf(board.pegs, board.steps);
+    view->showPosition(state, board.closed);
+    const QImage image = view->grab().toImage();
+    ASSERT_EQ(image.size(), boardSize);
+
+    const int line = view->fontMetrics().lineSpacing();
+    const int column = boardSize.width() / 4;
+    std::map<int, int> widthOf;
+    std::vector<int> floors;
+    int discHeight = -1;
+    int seenCount = 0;
+    for (int peg = 1; peg <= 4; ++peg) {
+        SCOPED_TRACE(peg);
+        const int middle = (peg - 1) * column + column / 2;
+        const std::vector<SeenDisc> seen =
+            discsSeen(image, middle, line, boardSize.height() - line - 1, state.discs);
+        const auto& expected = board.pegs[peg - 1];
+        ASSERT_EQ(seen.size(), expected.size());
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const QRect& place = seen[i].place;
+            EXPECT_EQ(seen[i].size, expected[i]) << "level " << i + 1;
+            EXPECT_GE(place.height(), 1);
+            if (discHeight < 0) {
+                discHeight = place.height();
+            }
+            EXPECT_EQ(place.height(), discHeight) << "size " << seen[i].size;
+            // Centred on the peg, inside the peg's quarter of the board.
+            EXPECT_LE(std::abs(place.center().x() - middle), 1) << "size " << seen[i].size;
+            EXPECT_GE(place.left(), (peg - 1) * column);
+            EXPECT_LT(place.right(), peg * column);
+            // Stacked: at most a one-pixel gap between a disc and the one it stands on.
+            if (i > 0) {
+                EXPECT_LE(seen[i - 1].place.top() - place.bottom(), 2);
+            }
+            widthOf[seen[i].size] = place.width();
+        }
+        if (!seen.empty()) {
+            floors.push_back(seen.front().place.bottom());
+        }
+        seenCount += static_cast<int>(seen.size());
+    }
+    EXPECT_EQ(seenCount, state.discs);
+    // Every size is wider than the one before it.
+    for (auto it = widthOf.begin(); std::next(it) != widthOf.end(); ++it) {
+        EXPECT_LT(it->second, std::next(it)->second) << "sizes " << it->first << " and next";
+    }
+    // All stacks stand on one floor.
+    for (const int floor : floors) {
+        EXPECT_EQ(floor, floors.front());
+    }
+
+    EXPECT_TRUE(samePicture(image.copy(0, 0, boardSize.width(), line),
+                            textLine(*view, QStringLiteral("Step: %1").arg(board.steps))));
+    EXPECT_TRUE(
+        samePicture(image.copy(0, boardSize.height() - line, boardSize.width(), line),
+                    textLine(*view, board.closed ? QStringLiteral("That is all.") : QString())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, DiscViewBoard,
+    ::testing::Values(Board{"one_disc", {{{1}, {}, {}, {}}}, 0, false},
+                      Board{"three_after_the_first_move", {{{3, 2}, {1}, {}, {}}}, 1, false},
+                      Board{"five_mid_run", {{{5}, {2, 1}, {4, 3}, {}}}, 6, false},
+                      Board{"five_at_the_end", {{{}, {}, {}, tower(5, 1)}}, 13, true},
+                      Board{"hundred_at_the_start", {{tower(100, 1), {}, {}, {}}}, 0, false},
+                      Board{"hundred_spread",
+                            {{tower(100, 61), tower(20, 1), tower(40, 21), tower(60, 41)}},
+                            123456789,
+                            false},
+                      Board{
+                          "hundred_at_the_end", {{{}, {}, {}, tower(100, 1)}}, 68719476729, true}),
+    [](const ::testing::TestParamInfo<Board>& info) { return std::string(info.param.name); });
+
+TEST(DiscColour, NeighbouringSizesAndTheBackgroundLookApart) {
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue());
+    };
+    for (int size = 1; size <= engine::maxDiscs; ++size) {
+        SCOPED_TRACE(size);
+        EXPECT_GE(distance(DiscView::discColour(size), desktopBlue), 120);
+        if (size < engine::maxDiscs) {
+            EXPECT_GE(distance(DiscView::discColour(size), DiscView::discColour(size + 1)), 120);
+        }
+    }
+}
+
+// Shows every position of a run on the view, as the window does, and checks each repaint.
+class WatchedRun final : public engine::StepHook, public QObject {
+public:
+    WatchedRun(engine::TowerState& state, DiscView& view) : state_(state), view_(view) {
+        view_.installEventFilter(this);
+    }
+
+    void cetak() override {
+        painted.clear();
+        view_.showPosition(state_, false);
+        ++shown;
+        if (onShown) {
+            onShown();
+        }
+    }
+    void finished() override { view_.showPosition(state_, true); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+
+    std::vector<QRegion> painted;
+    std::function<void()> onShown;
+    int shown = 0;
+
+private:
+    engine::TowerState& state_;
+    DiscView& view_;
+};
+
+TEST_F(DiscViewTest, AMoveRepaintsTwoDiscsAndTheStepLineAtOnce) {
+    for (const std::int16_t discs : {std::int16_t{5}, std::int16_t{100}}) {
+        SCOPED_TRACE(discs);
+        engine::TowerState state;
+        WatchedRun run(state, *view);
+        engine::Solver solver(state, run);
+        const int line = view->fontMetrics().lineSpacing();
+        std::int64_t lastSteps = -1;
+        run.onShown = [&] {
+            // The first display is a new board; the last shows the final position once more.
+            if (run.shown == 1 || state.steps == lastSteps) {
+                lastSteps = state.steps;
+                return;
+            }
+            lastSteps = state.steps;
+            // Painted before the step goes on to its wait, and only the changed places.
+            ASSERT_EQ(run.painted.size(), 1u);
+            const QRegion& region = run.painted.front();
+            EXPECT_LE(region.rectCount(), 3);
+            EXPECT_TRUE(region.contains(QRect(0, 0, boardSize.width(), line)));
+            int area = 0;
+            for (const QRect& part : region) {
+                area += part.width() * part.height();
+            }
+            EXPECT_LT(area, boardSize.width() * line + 2 * 120 * 20);
+            // What the screen shows after the partial repaint is the whole position.
+            EXPECT_TRUE(samePicture(onScreen(), view->grab().toImage())) << "step " << state.steps;
+            if (state.steps == 40) {
+                throw std::runtime_error("enough");  // a hundred discs take far longer
+            }
+        };
+        try {
+            solver.run(discs);
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_GE(lastSteps, discs == 5 ? 13 : 40);
+    }
+}
+
+TEST_F(DiscViewTest, AHiddenViewPaintsNothingAndShowsTheLatestPositionWhenShown) {
+    view->hide();
+    engine::TowerState state;
+    WatchedRun run(state, *view);
+    engine::Solver(state, run).run(3);
+    EXPECT_TRUE(run.painted.empty());
+    view->show();
+    QTest::qWait(0);
+    const std::vector<SeenDisc> seen =
+        discsSeen(onScreen(), 7 * boardSize.width() / 8, 0, boardSize.height() - 1, 3);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].size, 3);
+    EXPECT_EQ(seen[2].size, 1);
+}
+
+}  // namespace
+}  // namespace hanoi4::window

@@ -1,0 +1,157 @@
+#include "window/disc_view.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "display/step_display.h"
+
+namespace hanoi4::window {
+namespace {
+
+constexpr int pegCount = 4;
+constexpr int margin = 4;
+constexpr int baseThickness = 4;
+constexpr int rodWidth = 4;
+// The rods stand at least this far above the tallest possible stack, so that a full peg still
+// looks like a peg.
+constexpr int headroom = 6;
+// A few discs would otherwise be drawn as thick as bricks.
+constexpr int tallestDisc = 20;
+// From this height on a disc leaves its top pixel row free, so that stacked discs stand apart.
+constexpr int gapFrom = 5;
+
+constexpr QColor rodColour{0xE0, 0xE0, 0xE0};
+
+}  // namespace
+
+DiscView::DiscView(QWidget* parent) : QWidget(parent) {
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+}
+
+QColor DiscView::discColour(int size) {
+    // Stepping round the colour wheel by the golden share never lands two sizes on one hue,
+    // and the band leaves out the background's blues.
+    constexpr double goldenShare = 0.3819660112501051;
+    constexpr double band = 300.0;
+    constexpr double bandStart = 250.0;
+    const double hue = std::fmod(bandStart + std::fmod(size * goldenShare * band, band), 360.0);
+    // Odd and even sizes also differ in lightness, in case two hues come close.
+    const float value = size % 2 == 1 ? 1.0F : 0.78F;
+    return QColor::fromHsvF(static_cast<float>(hue / 360.0), 0.55F, value);
+}
+
+int DiscView::Layout::pegCentre(int peg) const {
+    return (peg - 1) * columnWidth + columnWidth / 2;
+}
+
+QRect DiscView::Layout::rod(int peg) const {
+    return {pegCentre(peg) - rodWidth / 2, rodTop, rodWidth, floor - rodTop};
+}
+
+QRect DiscView::Layout::disc(int peg, int level, int size, int discs) const {
+    const int width =
+        discs <= 1 ? widest : narrowest + (widest - narrowest) * (size - 1) / (discs - 1);
+    const int gap = discHeight >= gapFrom ? 1 : 0;
+    const int top = floor - level * discHeight;
+    return {pegCentre(peg) - width / 2, top + gap, width, discHeight - gap};
+}
+
+DiscView::Layout DiscView::layout(int discs) const {
+    Layout parts;
+    const int lineHeight = fontMetrics().lineSpacing();
+    parts.stepLine = {0, 0, width(), lineHeight};
+    parts.closingLine = {0, height() - lineHeight, width(), lineHeight};
+    parts.base = {margin, parts.closingLine.top() - margin - baseThickness, width() - 2 * margin,
+                  baseThickness};
+    parts.floor = parts.base.top();
+    const int highest = parts.stepLine.bottom() + 1 + margin;
+    const int room = parts.floor - highest - headroom;
+    // Every disc keeps at least one pixel row, whatever the count.
+    parts.discHeight = std::clamp(room / std::max(1, discs), 1, tallestDisc);
+    parts.rodTop = std::max(highest, parts.floor - (discs + 2) * parts.discHeight - headroom);
+    parts.columnWidth = width() / pegCount;
+    parts.widest = std::max(1, parts.columnWidth - 6);
+    // As narrow as needed for every size to be at least one pixel wider than the one below it.
+    parts.narrowest =
+        std::max(rodWidth + 2, std::min(parts.widest / 4, parts.widest - (discs - 1)));
+    return parts;
+}
+
+void DiscView::showPosition(const engine::TowerState& state, bool closed) {
+    Shown next;
+    next.discs = state.discs;
+    next.steps = state.steps;
+    next.closed = closed;
+    for (int peg = 1; peg <= pegCount; ++peg) {
+        std::copy_n(state.tower[peg].begin(), state.discs + 1, next.pegs[peg - 1].begin());
+    }
+    const QRegion changed = isVisible() ? changedRegion(shown_, next) : QRegion();
+    shown_ = next;
+    // Painted now rather than at the next event pass, so the move is on screen during the wait.
+    if (!changed.isEmpty()) {
+        repaint(changed);
+    }
+}
+
+QRegion DiscView::changedRegion(const Shown& before, const Shown& after) const {
+    if (before.discs != after.discs) {
+        return rect();
+    }
+    const Layout parts = layout(after.discs);
+    QRegion changed;
+    if (before.steps != after.steps) {
+        changed += parts.stepLine;
+    }
+    if (before.closed != after.closed) {
+        changed += parts.closingLine;
+    }
+    for (int peg = 1; peg <= pegCount; ++peg) {
+        const auto& was = before.pegs[peg - 1];
+        const auto& now = after.pegs[peg - 1];
+        const int top = std::max(was[0], now[0]);
+        for (int level = 1; level <= top; ++level) {
+            if (was[level] != now[level]) {
+                // The larger disc covers the smaller, so its place is all that needs painting.
+                changed += parts.disc(peg, level, std::max(was[level], now[level]), after.discs);
+            }
+        }
+    }
+    return changed;
+}
+
+void DiscView::paintEvent(QPaintEvent* event) {
+    const QRect asked = event->rect();
+    const Layout parts = layout(shown_.discs);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int ascent = fontMetrics().ascent();
+    if (shown_.discs > 0 && asked.intersects(parts.stepLine)) {
+        painter.drawText(parts.stepLine.left(), parts.stepLine.top() + ascent,
+                         QStringLiteral("Step: %1").arg(shown_.steps));
+    }
+    if (shown_.closed && asked.intersects(parts.closingLine)) {
+        painter.drawText(parts.closingLine.left(), parts.closingLine.top() + ascent,
+                         QString::fromLatin1(display::closingLine.data(),
+                                             static_cast<qsizetype>(display::closingLine.size())));
+    }
+    if (asked.intersects(parts.base)) {
+        painter.fillRect(parts.base, rodColour);
+    }
+    for (int peg = 1; peg <= pegCount; ++peg) {
+        if (asked.intersects(parts.rod(peg))) {
+            painter.fillRect(parts.rod(peg), rodColour);
+        }
+        const auto& levels = shown_.pegs[peg - 1];
+        for (int level = 1; level <= levels[0]; ++level) {
+            const QRect disc = parts.disc(peg, level, levels[level], shown_.discs);
+            if (asked.intersects(disc)) {
+                painter.fillRect(disc, discColour(levels[level]));
+            }
+        }
+    }
+}
+
+}  // namespace hanoi4::window
