@@ -35,10 +35,10 @@ TowerState startPosition(int discs) {
 class StepWindow {
 public:
     explicit StepWindow(int discs)
-        : view_(new hanoi4::platform::SurfaceView(surface_, &window_)),
+        : view_(new hanoi4::platform::SurfaceView(&window_)),
           discs_(new QLineEdit(QStringLiteral("5"), &window_)),
           delay_(new QLineEdit(QStringLiteral("0"), &window_)),
-          services_(surface_, {&window_, view_, discs_, delay_}, [] {}),
+          services_({&window_, view_, discs_, delay_}, [] {}),
           state_(startPosition(discs)),
           display_(state_, services_) {
         discs_->setGeometry(656, 168, 33, 25);
@@ -49,12 +49,11 @@ public:
     }
 
     void step() { display_.cetak(); }
-    const hanoi4::platform::TextSurface& surface() const { return surface_; }
+    const hanoi4::platform::TextSurface& surface() const { return view_->surface(); }
     const QWidget& view() const { return *view_; }
 
 private:
     QWidget window_;
-    hanoi4::platform::TextSurface surface_;
     hanoi4::platform::SurfaceView* view_;
     QLineEdit* discs_;
     QLineEdit* delay_;

@@ -20,8 +20,7 @@ void wait(std::int16_t d) noexcept {
 }
 
 void StepDisplay::cetak() {
-    printBoard();
-    services_.surfaceChanged();
+    services_.show([this](platform::TextSurface& surface) { printBoard(surface); });
     tdelay();
     services_.pumpEvents();
     stopIfEnded();
@@ -31,21 +30,21 @@ void StepDisplay::cetak() {
 }
 
 void StepDisplay::finished() {
-    services_.surface().print(PrintItem{closingLine, Mark::LineBreak});
-    services_.surfaceChanged();
+    services_.show([](platform::TextSurface& surface) {
+        surface.print(PrintItem{closingLine, Mark::LineBreak});
+    });
 }
 
 void StepDisplay::tdelay() {
     services_.beep();
     if (const platform::Int16Reading delay = services_.readField(platform::Field::Delay);
         delay.ok()) {
-        lastDelay_ = *delay.value;
+        lastDelay_ = delay.value();
     }
     wait(lastDelay_);
 }
 
-void StepDisplay::printBoard() {
-    platform::TextSurface& surface = services_.surface();
+void StepDisplay::printBoard(platform::TextSurface& surface) const {
     surface.clear();
     surface.print({PrintItem{"Step: ", Mark::Then}, PrintItem{state_.steps, Mark::LineBreak}});
     for (int level = state_.discs; level >= 1; --level) {

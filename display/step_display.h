@@ -33,7 +33,7 @@ public:
     [[nodiscard]] std::int16_t currentDelay() const noexcept { return lastDelay_; }
 
 private:
-    void printBoard();
+    void printBoard(platform::TextSurface& surface) const;
     void askToContinue();
     void stopIfEnded() const;
 

@@ -52,7 +52,7 @@ Int16Reading reference(std::u16string_view text) {
     const std::u16string_view blanks = u" \t\n\r\v\f";
     const auto first = text.find_first_not_of(blanks);
     if (first == std::u16string_view::npos) {
-        return {std::nullopt, ParseError::Empty};
+        return ParseError::Empty;
     }
     text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
     bool negative = false;
@@ -61,12 +61,12 @@ Int16Reading reference(std::u16string_view text) {
         text.remove_prefix(1);
     }
     if (text.empty() || text.find_first_not_of(u"0123456789") != std::u16string_view::npos) {
-        return {std::nullopt, ParseError::NotWholeNumber};
+        return ParseError::NotWholeNumber;
     }
     const auto significant = text.find_first_not_of(u'0');
     text = significant == std::u16string_view::npos ? u"0" : text.substr(significant);
     if (text.size() > 5) {
-        return {std::nullopt, ParseError::OutOfRange};
+        return ParseError::OutOfRange;
     }
     long value = 0;
     for (const char16_t digit : text) {
@@ -74,20 +74,20 @@ Int16Reading reference(std::u16string_view text) {
     }
     value = negative ? -value : value;
     if (value < -32768 || value > 32767) {
-        return {std::nullopt, ParseError::OutOfRange};
+        return ParseError::OutOfRange;
     }
-    return {static_cast<std::int16_t>(value), ParseError::Empty};
+    return static_cast<std::int16_t>(value);
 }
 
 std::string compare(std::u16string_view text, const char* field) {
     const Int16Reading got = platform::toInt16(text);
     const Int16Reading want = reference(text);
-    if (got.value != want.value || (!want.ok() && got.error != want.error)) {
+    if (got != want) {
         return std::string(field) + ": conversion differs from the reference";
     }
     if (got.ok()) {
-        const std::string written = platform::int16ToText(*got.value);
-        if (platform::toInt16(std::u16string(written.begin(), written.end())).value != got.value) {
+        const std::string written = platform::int16ToText(got.value());
+        if (platform::toInt16(std::u16string(written.begin(), written.end())) != got) {
             return std::string(field) + ": value does not survive being written and read again";
         }
     }
@@ -112,9 +112,9 @@ std::string checkFieldTexts(const std::uint8_t* data, std::size_t size) {
     const Int16Reading pace = platform::toInt16(delay);
     const window::StartCheck check = window::checkStart(count, pace);
     const bool shouldRun =
-        count.ok() && *count.value >= 1 && *count.value <= engine::maxDiscs && pace.ok();
+        count.ok() && count.value() >= 1 && count.value() <= engine::maxDiscs && pace.ok();
     if (const auto* runDiscs = std::get_if<std::int16_t>(&check)) {
-        if (!shouldRun || *runDiscs != *count.value) {
+        if (!shouldRun || *runDiscs != count.value()) {
             return "Start accepted fields it must refuse";
         }
     } else if (shouldRun) {

@@ -1,5 +1,6 @@
 #include "platform/conversions.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace hanoi4::platform {
@@ -24,30 +25,30 @@ std::u16string_view trimmed(std::u16string_view text) noexcept {
 Int16Reading toInt16(std::u16string_view text) noexcept {
     text = trimmed(text);
     if (text.empty()) {
-        return {std::nullopt, ParseError::Empty};
+        return ParseError::Empty;
     }
     const bool negative = text.front() == u'-';
     if (negative || text.front() == u'+') {
         text.remove_prefix(1);
     }
     if (text.empty()) {
-        return {std::nullopt, ParseError::NotWholeNumber};
+        return ParseError::NotWholeNumber;
     }
     // Magnitudes are capped just past the range, so any length of digits is read safely.
     constexpr std::int32_t cap = std::numeric_limits<std::int16_t>::max() + 2;
     std::int32_t magnitude = 0;
     for (const char16_t c : text) {
         if (c < u'0' || c > u'9') {
-            return {std::nullopt, ParseError::NotWholeNumber};
+            return ParseError::NotWholeNumber;
         }
         magnitude = std::min(cap, magnitude * 10 + (c - u'0'));
     }
     const std::int32_t value = negative ? -magnitude : magnitude;
     if (value < std::numeric_limits<std::int16_t>::min() ||
         value > std::numeric_limits<std::int16_t>::max()) {
-        return {std::nullopt, ParseError::OutOfRange};
+        return ParseError::OutOfRange;
     }
-    return {static_cast<std::int16_t>(value), ParseError::Empty};
+    return static_cast<std::int16_t>(value);
 }
 
 std::string int16ToText(std::int16_t value) {

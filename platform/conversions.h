@@ -1,20 +1,35 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace hanoi4::platform {
 
+// The input fields that the program reads.
+enum class Field { DiscCount, Delay };
+
 enum class ParseError { Empty, NotWholeNumber, OutOfRange };
 
-// The outcome of reading a field: a value, or why there is none.
-struct Int16Reading {
-    std::optional<std::int16_t> value;
-    ParseError error = ParseError::Empty;
+// The outcome of reading a field: a value or the reason there is none, never both.
+class Int16Reading {
+public:
+    constexpr Int16Reading(std::int16_t value) noexcept : result_(value) {}
+    constexpr Int16Reading(ParseError error) noexcept : result_(error) {}
 
-    [[nodiscard]] bool ok() const noexcept { return value.has_value(); }
+    [[nodiscard]] constexpr bool ok() const noexcept {
+        return std::holds_alternative<std::int16_t>(result_);
+    }
+    // Throws std::bad_variant_access when the reading is an error.
+    [[nodiscard]] constexpr std::int16_t value() const { return std::get<std::int16_t>(result_); }
+    // Throws std::bad_variant_access when the reading is a value.
+    [[nodiscard]] constexpr ParseError error() const { return std::get<ParseError>(result_); }
+
+    constexpr bool operator==(const Int16Reading&) const = default;
+
+private:
+    std::variant<std::int16_t, ParseError> result_;
 };
 
 // Reads a whole number in the 16-bit range: optional surrounding white space, an optional sign

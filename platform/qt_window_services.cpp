@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <utility>
 
 #include "platform/surface_view.h"
 
@@ -15,11 +16,14 @@ QString toQString(std::string_view text) {
 
 }  // namespace
 
-QtWindowServices::QtWindowServices(TextSurface& surface, Widgets widgets,
-                                   std::function<void()> quit)
-    : surface_(surface), widgets_(widgets), quit_(std::move(quit)) {}
+QtWindowServices::QtWindowServices(Widgets widgets, std::function<void()> quit)
+    : widgets_(widgets), quit_(std::move(quit)) {}
 
-void QtWindowServices::surfaceChanged() {
+TextSurface& QtWindowServices::text() noexcept {
+    return widgets_.surface->surface();
+}
+
+void QtWindowServices::present() {
     widgets_.surface->refresh();
 }
 

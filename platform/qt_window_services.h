@@ -22,10 +22,8 @@ public:
     };
 
     // `quit` finishes the event loop; tests replace it so that ending leaves the test running.
-    QtWindowServices(TextSurface& surface, Widgets widgets, std::function<void()> quit);
+    QtWindowServices(Widgets widgets, std::function<void()> quit);
 
-    TextSurface& surface() noexcept override { return surface_; }
-    void surfaceChanged() override;
     void beep() override;
     void pumpEvents() override;
     int confirm(std::string_view message, std::string_view title) override;
@@ -34,7 +32,9 @@ public:
     bool ended() const noexcept override { return ended_; }
 
 private:
-    TextSurface& surface_;
+    TextSurface& text() noexcept override;
+    void present() override;
+
     Widgets widgets_;
     std::function<void()> quit_;
     bool ended_ = false;

@@ -36,17 +36,24 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    // Nothing can be selected and there is no caret: the text is only read.
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
+    // One selection at most, as the mouse makes it; the text cannot be edited.
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        const bool any = index == 0 && selectionCount() == 1;
+        *startOffset = any ? view()->selectionStart() : 0;
+        *endOffset = any ? view()->selectionEnd() : 0;
     }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    int selectionCount() const override {
+        return view()->selectionStart() != view()->selectionEnd() ? 1 : 0;
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        view()->setSelection(startOffset, endOffset);
+    }
+    void removeSelection(int) override { view()->setSelection(0, 0); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        view()->setSelection(startOffset, endOffset);
+    }
+    int cursorPosition() const override { return view()->selectionEnd(); }
+    void setCursorPosition(int position) override { view()->setSelection(position, position); }
 
     QString text(int startOffset, int endOffset) const override {
         return view()->text().mid(startOffset, endOffset - startOffset);
@@ -54,7 +61,7 @@ public:
 
     int characterCount() const override {
         qsizetype count = 0;
-        for (const std::string& line : view()->surface().lines()) {
+        for (const std::string& line : view()->lines()) {
             count += static_cast<qsizetype>(line.size()) + 1;
         }
         return static_cast<int>(count);
@@ -66,7 +73,7 @@ public:
             return {};
         }
         const QFontMetrics metrics = view()->fontMetrics();
-        const QString line = fromLatin1(view()->surface().lines()[place.line]);
+        const QString line = fromLatin1(view()->lines()[place.line]);
         const int x = metrics.horizontalAdvance(line.left(place.column));
         const int width = place.column < line.size()
                               ? metrics.horizontalAdvance(line.at(place.column))
@@ -78,7 +85,7 @@ public:
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint local = view()->viewport()->mapFromGlobal(point);
         const QFontMetrics metrics = view()->fontMetrics();
-        const auto lines = view()->surface().lines();
+        const auto lines = view()->lines();
         const int lineIndex =
             (local.y() + view()->verticalScrollBar()->value()) / metrics.lineSpacing();
         if (local.x() < 0 || local.y() < 0 || lineIndex >= static_cast<int>(lines.size())) {
@@ -124,7 +131,7 @@ private:
         if (offset < 0) {
             return {};
         }
-        const auto lines = view()->surface().lines();
+        const auto lines = view()->lines();
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const int length = static_cast<int>(lines[i].size());
             if (offset <= length) {
@@ -139,12 +146,14 @@ private:
 }  // namespace
 
 QAccessibleInterface* accessibleSurface(const QString& className, QObject* object) {
-    // The view declares no meta-object of its own, so Qt asks by its base class's name.
-    if (className != QLatin1String("QAbstractScrollArea")) {
+    if (className != QLatin1String(SurfaceView::staticMetaObject.className())) {
         return nullptr;
     }
-    auto* view = dynamic_cast<SurfaceView*>(object);
-    return view != nullptr ? new SurfaceAccessible(view) : nullptr;
+    return new SurfaceAccessible(qobject_cast<SurfaceView*>(object));
+}
+
+void installAccessibleSurface() {
+    QAccessible::installFactory(accessibleSurface);
 }
 
 }  // namespace hanoi4::platform

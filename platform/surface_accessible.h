@@ -8,4 +8,7 @@ namespace hanoi4::platform {
 // multi-line text they can read whole, line by line, or at a place on the screen.
 QAccessibleInterface* accessibleSurface(const QString& className, QObject* object);
 
+// Registers the factory with Qt; called once at start-up, before any board is shown.
+void installAccessibleSurface();
+
 }  // namespace hanoi4::platform

@@ -1,49 +1,143 @@
 #include "platform/surface_view.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <algorithm>
-
-#include "platform/surface_accessible.h"
+#include <utility>
 
 namespace hanoi4::platform {
 
-SurfaceView::SurfaceView(const TextSurface& surface, QWidget* parent)
-    : QAbstractScrollArea(parent), surface_(surface) {
+namespace {
+
+// Room for the tallest board, its step line, its empty line and the closing line.
+constexpr std::size_t reservedLines = 104;
+
+}  // namespace
+
+SurfaceView::SurfaceView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setFocusPolicy(Qt::NoFocus);
+    // Clicking selects text, and keyboard users reach the board's menu with Tab.
+    setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleSurface);
-        return true;
-    }();
-    (void)factoryInstalled;
-}
-
-void SurfaceView::refresh() {
-    updateScrollRange();
-    viewport()->repaint();
-    // Describing the change builds strings at every step, so it waits for a listener.
-    if (QAccessible::isActive()) {
-        announceChange();
-    }
+    viewport()->setCursor(Qt::IBeamCursor);
+    drawn_.resize(reservedLines);
 }
 
 QString fromLatin1(const std::string& line) {
     return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
 }
 
+void SurfaceView::refresh() {
+    const auto lines = surface_.lines();
+    const std::size_t before = drawnCount_;
+    if (drawn_.size() < lines.size()) {
+        drawn_.resize(lines.size());
+    }
+    QRegion changed;
+    for (std::size_t i = 0; i < std::max(before, lines.size()); ++i) {
+        if (i >= lines.size()) {
+            changed += lineRect(i);  // a line that is no longer there
+        } else if (i >= before || drawn_[i] != lines[i]) {
+            drawn_[i] = lines[i];
+            changed += lineRect(i);
+        }
+    }
+    drawnCount_ = lines.size();
+    if (drawnCount_ != before) {
+        updateScrollRange();
+    }
+    viewport()->repaint(changed);
+    // Describing the change builds strings at every step, so it waits for a listener.
+    if (QAccessible::isActive()) {
+        announceChange();
+    }
+    emit shown();
+}
+
 QString SurfaceView::text() const {
     QString all;
-    for (const std::string& line : surface_.lines()) {
+    for (const std::string& line : lines()) {
         all += fromLatin1(line);
         all += QLatin1Char('\n');
     }
     return all;
+}
+
+int SurfaceView::characterCount() const noexcept {
+    int count = 0;
+    for (const std::string& line : lines()) {
+        count += static_cast<int>(line.size()) + 1;
+    }
+    return count;
+}
+
+int SurfaceView::offsetAt(QPoint point) const {
+    const QFontMetrics metrics = fontMetrics();
+    const int y = point.y() + verticalScrollBar()->value();
+    if (y < 0) {
+        return 0;
+    }
+    const auto line = static_cast<std::size_t>(y / metrics.lineSpacing());
+    if (line >= drawnCount_) {
+        return characterCount();
+    }
+    int offset = 0;
+    for (std::size_t i = 0; i < line; ++i) {
+        offset += static_cast<int>(drawn_[i].size()) + 1;
+    }
+    const QString text = fromLatin1(drawn_[line]);
+    // The nearest place between two characters, judged at each character's middle.
+    for (int column = 0; column < text.size(); ++column) {
+        const int left = metrics.horizontalAdvance(text.left(column));
+        const int right = metrics.horizontalAdvance(text.left(column + 1));
+        if (point.x() < (left + right) / 2) {
+            return offset + column;
+        }
+    }
+    return offset + static_cast<int>(text.size());
+}
+
+void SurfaceView::setSelection(int anchor, int cursor) {
+    const int count = characterCount();
+    anchor = std::clamp(anchor, 0, count);
+    cursor = std::clamp(cursor, 0, count);
+    if (anchor == anchor_ && cursor == cursor_) {
+        return;
+    }
+    anchor_ = anchor;
+    cursor_ = cursor;
+    viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString SurfaceView::selectedText() const {
+    const int start = std::min(selectionStart(), characterCount());
+    const int end = std::min(selectionEnd(), characterCount());
+    return text().mid(start, end - start);
+}
+
+void SurfaceView::selectAll() {
+    setSelection(0, characterCount());
+}
+
+void SurfaceView::copy() const {
+    if (selectionStart() != selectionEnd()) {
+        QGuiApplication::clipboard()->setText(selectedText());
+    }
 }
 
 void SurfaceView::announceChange() {
@@ -69,23 +163,56 @@ void SurfaceView::announceChange() {
     announced_ = std::move(now);
 }
 
+QRect SurfaceView::lineRect(std::size_t line) const {
+    const int lineHeight = fontMetrics().lineSpacing();
+    const int top = static_cast<int>(line) * lineHeight - verticalScrollBar()->value();
+    return {0, top, viewport()->width(), lineHeight};
+}
+
 void SurfaceView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics metrics = fontMetrics();
-    const int lineHeight = metrics.lineSpacing();
+    const int lineHeight = fontMetrics().lineSpacing();
     const int offset = verticalScrollBar()->value();
-    const auto lines = surface_.lines();
-    // Only the lines that meet the exposed area are drawn; a tall board may have a hundred.
+    // Only the lines that meet the area to paint are drawn; a tall board may have a hundred.
     const auto first =
         static_cast<std::size_t>(std::max(0, (event->rect().top() + offset) / lineHeight));
     const auto last =
         static_cast<std::size_t>(std::max(0, (event->rect().bottom() + offset) / lineHeight));
-    for (std::size_t i = first; i <= last && i < lines.size(); ++i) {
-        const int baseline = static_cast<int>(i) * lineHeight - offset + metrics.ascent();
-        painter.drawText(0, baseline, fromLatin1(lines[i]));
+    int lineStart = 0;
+    for (std::size_t i = 0; i < first && i < drawnCount_; ++i) {
+        lineStart += static_cast<int>(drawn_[i].size()) + 1;
     }
+    for (std::size_t i = first; i <= last && i < drawnCount_; ++i) {
+        if (event->region().intersects(lineRect(i))) {
+            drawLine(painter, i, lineStart);
+        }
+        lineStart += static_cast<int>(drawn_[i].size()) + 1;
+    }
+}
+
+void SurfaceView::drawLine(QPainter& painter, std::size_t line, int lineStart) const {
+    const QFontMetrics metrics = fontMetrics();
+    const QRect rect = lineRect(line);
+    const int baseline = rect.top() + metrics.ascent();
+    const QString text = fromLatin1(drawn_[line]);
+    // The selected part of this line, its newline counted as one character past the end.
+    const int from = std::clamp(selectionStart() - lineStart, 0, static_cast<int>(text.size()) + 1);
+    const int to = std::clamp(selectionEnd() - lineStart, 0, static_cast<int>(text.size()) + 1);
+    if (from == to) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(0, baseline, text);
+        return;
+    }
+    const int left = metrics.horizontalAdvance(text.left(from));
+    const int right = to > text.size() ? rect.width() : metrics.horizontalAdvance(text.left(to));
+    painter.fillRect(QRect(left, rect.top(), right - left, rect.height()),
+                     palette().color(QPalette::Highlight));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(0, baseline, text.left(from));
+    painter.drawText(metrics.horizontalAdvance(text.left(to)), baseline, text.mid(to));
+    painter.setPen(palette().color(QPalette::HighlightedText));
+    painter.drawText(left, baseline, text.mid(from, to - from));
 }
 
 void SurfaceView::resizeEvent(QResizeEvent* event) {
@@ -93,9 +220,49 @@ void SurfaceView::resizeEvent(QResizeEvent* event) {
     updateScrollRange();
 }
 
+void SurfaceView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const int at = offsetAt(event->position().toPoint());
+        setSelection(event->modifiers() & Qt::ShiftModifier ? anchor_ : at, at);
+    }
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) {
+        setSelection(anchor_, offsetAt(event->position().toPoint()));
+    }
+}
+
+void SurfaceView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else {
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void SurfaceView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copyAction = menu.addAction(tr("&Copy"), this, &SurfaceView::copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(selectionStart() != selectionEnd());
+    menu.addAction(tr("Select &All"), this, &SurfaceView::selectAll)
+        ->setShortcut(QKeySequence::SelectAll);
+    // Whatever the window adds to the board (its views and methods) follows the editing entries.
+    if (!actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
+    menu.exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                          : viewport()->mapToGlobal(QPoint(0, 0)));
+}
+
 void SurfaceView::updateScrollRange() {
     const int lineHeight = fontMetrics().lineSpacing();
-    const int textHeight = static_cast<int>(surface_.lineCount()) * lineHeight;
+    const int textHeight = static_cast<int>(drawnCount_) * lineHeight;
     QScrollBar* bar = verticalScrollBar();
     bar->setSingleStep(lineHeight);
     bar->setPageStep(viewport()->height());

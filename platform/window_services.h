@@ -1,14 +1,12 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "platform/conversions.h"
 #include "platform/text_surface.h"
 
 namespace hanoi4::platform {
-
-// The input fields that the program reads while it runs.
-enum class Field { DiscCount, Delay };
 
 // Answer of the confirmation box that means OK; anything else is a refusal.
 inline constexpr int confirmOk = 1;
@@ -18,10 +16,13 @@ class WindowServices {
 public:
     virtual ~WindowServices() = default;
 
-    // The text printed on the window. After printing, call surfaceChanged() to show it.
-    [[nodiscard]] virtual TextSurface& surface() noexcept = 0;
-    // Shows the surface's current text at once, before the program goes on.
-    virtual void surfaceChanged() = 0;
+    // Lets `print(TextSurface&)` print on the window's text, then shows the result before
+    // returning. Printing and showing are one call, so no display is left unshown.
+    template <class Print>
+    void show(Print&& print) {
+        std::forward<Print>(print)(text());
+        present();
+    }
 
     virtual void beep() = 0;
     // Handles every waiting window event, clicks included, then returns.
@@ -35,6 +36,12 @@ public:
     // program must run no more of its own work.
     virtual void end() = 0;
     [[nodiscard]] virtual bool ended() const noexcept = 0;
+
+private:
+    // The text the window shows, printed on only through show().
+    [[nodiscard]] virtual TextSurface& text() noexcept = 0;
+    // Puts the text as it now stands on the screen.
+    virtual void present() = 0;
 };
 
 }  // namespace hanoi4::platform

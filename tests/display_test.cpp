@@ -65,7 +65,7 @@ TEST_F(Printout, CellsGrowWithTheirDigitsAndAreNotAligned) {
     state.tower[3][2] = 100;
     state.tower[4][1] = 3;
     display.cetak();
-    EXPECT_EQ(services.surface().text(),
+    EXPECT_EQ(services.shownText().text(),
               "Step:  0 \n"
               " 7   42   100   0  \n"
               " 0   0   0   3  \n"
@@ -79,7 +79,7 @@ TEST_F(Printout, StepCountPastTwoToTheThirtyFirst) {
     state.tower[1][1] = 1;
     state.steps = 2147483647;
     engine::Solver(state, display).movedisc(1, 4);
-    EXPECT_EQ(services.surface().text(), "Step:  2147483648 \n 0   0   0   1  \n\n");
+    EXPECT_EQ(services.shownText().text(), "Step:  2147483648 \n 0   0   0   1  \n\n");
 }
 
 TEST_F(Printout, SmallerRunAfterALargerOneShowsOnlyItsOwnRows) {

@@ -1,65 +1,76 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "platform/conversions.h"
 #include "platform/text_surface.h"
 
 namespace hanoi4::platform {
+
+// Failure messages name the reading rather than dumping its bytes.
+void PrintTo(const Int16Reading& reading, std::ostream* out) {
+    if (reading.ok()) {
+        *out << reading.value();
+        return;
+    }
+    constexpr const char* names[] = {"Empty", "NotWholeNumber", "OutOfRange"};
+    *out << names[static_cast<int>(reading.error())];
+}
+
 namespace {
 
 TEST(ToInt16, ReadsWholeNumbersAndRefusesEverythingElse) {
     using E = ParseError;
     const struct {
         std::u16string text;
-        std::optional<std::int16_t> value;
-        ParseError error;
+        Int16Reading expected;
     } cases[] = {
-        {u"5", 5, E::Empty},
-        {u" 5 ", 5, E::Empty},
-        {u"\t42\t", 42, E::Empty},
-        {u"+5", 5, E::Empty},
-        {u"007", 7, E::Empty},
-        {u"0", 0, E::Empty},
-        {u"-4", -4, E::Empty},
-        {u"32767", 32767, E::Empty},
-        {u"-32768", -32768, E::Empty},
-        {u"", std::nullopt, E::Empty},
-        {u"  \t ", std::nullopt, E::Empty},
-        {u"32768", std::nullopt, E::OutOfRange},
-        {u"-32769", std::nullopt, E::OutOfRange},
-        {u"99999", std::nullopt, E::OutOfRange},
-        {std::u16string(10000, u'9'), std::nullopt, E::OutOfRange},
-        {u"5x", std::nullopt, E::NotWholeNumber},
-        {u"0x10", std::nullopt, E::NotWholeNumber},
-        {u"1e2", std::nullopt, E::NotWholeNumber},
-        {u"3.5", std::nullopt, E::NotWholeNumber},
-        {u"5 5", std::nullopt, E::NotWholeNumber},
-        {u"-", std::nullopt, E::NotWholeNumber},
-        {u"+-5", std::nullopt, E::NotWholeNumber},
-        {u"\u0663", std::nullopt, E::NotWholeNumber},      // ARABIC-INDIC DIGIT THREE
-        {u"\uFF15", std::nullopt, E::NotWholeNumber},      // FULLWIDTH DIGIT FIVE
-        {u"\U0001F600", std::nullopt, E::NotWholeNumber},  // an emoji, as a surrogate pair
-        {std::u16string(10000, u'x'), std::nullopt, E::NotWholeNumber},
+        {u"5", 5},
+        {u" 5 ", 5},
+        {u"\t42\t", 42},
+        {u"+5", 5},
+        {u"007", 7},
+        {u"0", 0},
+        {u"-4", -4},
+        {u"32767", 32767},
+        {u"-32768", -32768},
+        {u"", E::Empty},
+        {u"  \t ", E::Empty},
+        {u"32768", E::OutOfRange},
+        {u"-32769", E::OutOfRange},
+        {u"99999", E::OutOfRange},
+        {std::u16string(10000, u'9'), E::OutOfRange},
+        {u"5x", E::NotWholeNumber},
+        {u"0x10", E::NotWholeNumber},
+        {u"1e2", E::NotWholeNumber},
+        {u"3.5", E::NotWholeNumber},
+        {u"5 5", E::NotWholeNumber},
+        {u"-", E::NotWholeNumber},
+        {u"+-5", E::NotWholeNumber},
+        {u"\u0663", E::NotWholeNumber},      // ARABIC-INDIC DIGIT THREE
+        {u"\uFF15", E::NotWholeNumber},      // FULLWIDTH DIGIT FIVE
+        {u"\U0001F600", E::NotWholeNumber},  // an emoji, as a surrogate pair
+        {std::u16string(10000, u'x'), E::NotWholeNumber},
     };
     for (const auto& c : cases) {
         const std::string shown(c.text.begin(),
                                 c.text.begin() + std::min<std::size_t>(12, c.text.size()));
-        const Int16Reading reading = toInt16(c.text);
-        EXPECT_EQ(reading.value, c.value) << '"' << shown << '"';
-        if (!c.value) {
-            EXPECT_EQ(reading.error, c.error) << '"' << shown << '"';
-        }
+        EXPECT_EQ(toInt16(c.text), c.expected) << '"' << shown << '"';
     }
 }
 
-TEST(Int16ToText, WritesDecimalWithoutSpaces) {
-    EXPECT_EQ(int16ToText(5), "5");
-    EXPECT_EQ(int16ToText(250), "250");
-    EXPECT_EQ(int16ToText(0), "0");
-    EXPECT_EQ(int16ToText(-32768), "-32768");
+TEST(ToInt16, ReadsBackEveryValueWrittenIntoAField) {
+    for (int value = std::numeric_limits<std::int16_t>::min();
+         value <= std::numeric_limits<std::int16_t>::max(); ++value) {
+        const std::string written = int16ToText(static_cast<std::int16_t>(value));
+        ASSERT_EQ(written.find(' '), std::string::npos) << value;
+        ASSERT_EQ(toInt16(std::u16string(written.begin(), written.end())),
+                  Int16Reading(static_cast<std::int16_t>(value)));
+    }
 }
 
 TEST(FormatInteger, SignPositionDigitsAndOneTrailingSpace) {

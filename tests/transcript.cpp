@@ -14,7 +14,8 @@ class PrintingServices final : public hanoi4::testing::RecordingServices {
 public:
     PrintingServices() { recording = false; }
 
-    void surfaceChanged() override { std::cout << surface().text() << "----\n"; }
+private:
+    void present() override { std::cout << shownText().text() << "----\n"; }
 };
 
 }  // namespace
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     const std::string arg = argc == 2 ? argv[1] : "";
     const hanoi4::platform::Int16Reading count =
         hanoi4::platform::toInt16(std::u16string(arg.begin(), arg.end()));
-    if (!count.ok() || !hanoi4::engine::isValidDiscCount(*count.value)) {
+    if (!count.ok() || !hanoi4::engine::isValidDiscCount(count.value())) {
         std::cerr << "usage: hanoi4-transcript DISCS\n"
                   << "DISCS must be a whole number from 1 to " << hanoi4::engine::maxDiscs << ".\n";
         return 2;
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     PrintingServices services;
     hanoi4::engine::TowerState state;
     hanoi4::display::StepDisplay display(state, services);
-    hanoi4::engine::Solver(state, display).run(*count.value);
+    hanoi4::engine::Solver(state, display).run(count.value());
     std::cout.flush();
     return std::cout ? 0 : 1;
 }

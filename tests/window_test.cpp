@@ -18,7 +18,8 @@ TEST_F(WindowTest, OpensWithItsDefaultsAndTheFocusOnExit) {
 }
 
 TEST_F(WindowTest, TabVisitsTheControlsInTheirOrder) {
-    const QWidget* expected[] = {start(), text1(), text2(), pause(), exit()};
+    // The board comes last, so that keyboard users can reach its menu and copy its text.
+    const QWidget* expected[] = {start(), text1(), text2(), pause(), board(), exit()};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();

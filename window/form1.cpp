@@ -48,11 +48,15 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
       command1_(new QPushButton(QStringLiteral("EXIT"), this)),
       command2_(new QPushButton(QStringLiteral("Start"), this)),
       command3_(new QPushButton(QStringLiteral("Pause"), this)),
-      view_(new platform::SurfaceView(surface_, this)),
-      services_(surface_, {this, view_, text1_, text2_}, std::move(quit)) {
+      view_(new platform::SurfaceView(this)),
+      services_({this, view_, text1_, text2_}, std::move(quit)) {
     layOut();
     connectHandlers();
     load();
+}
+
+const platform::TextSurface& Form1::surface() const noexcept {
+    return view_->surface();
 }
 
 void Form1::defaultQuit() {
@@ -123,6 +127,7 @@ void Form1::layOut() {
     setTabOrder(command2_, text1_);
     setTabOrder(text1_, text2_);
     setTabOrder(text2_, command3_);
+    setTabOrder(command3_, view_);
     command1_->setFocus();
 }
 

@@ -20,12 +20,14 @@ namespace hanoi4::window {
 
 // The program's one window: two fields, three buttons, and the board printed on its left part.
 class Form1 final : public QWidget {
+    Q_OBJECT
+
 public:
     // `quit` finishes the event loop when the program ends; tests pass their own.
     explicit Form1(std::function<void()> quit = defaultQuit, QWidget* parent = nullptr);
 
     [[nodiscard]] const engine::TowerState& state() const noexcept { return state_; }
-    [[nodiscard]] const platform::TextSurface& surface() const noexcept { return surface_; }
+    [[nodiscard]] const platform::TextSurface& surface() const noexcept;
     [[nodiscard]] bool ended() const noexcept { return services_.ended(); }
     [[nodiscard]] bool running() const noexcept { return running_; }
 
@@ -48,7 +50,6 @@ private:
     void refuse(Refusal refusal);
 
     engine::TowerState state_;
-    platform::TextSurface surface_;
 
     QLabel* label1_;
     QLabel* label2_;
@@ -58,6 +59,7 @@ private:
     QPushButton* command1_;
     QPushButton* command2_;
     QPushButton* command3_;
+    // Owns the printed text, so nothing that reads it can outlive it.
     platform::SurfaceView* view_;
 
     platform::QtWindowServices services_;

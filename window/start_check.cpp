@@ -10,15 +10,15 @@ using platform::ParseError;
 StartCheck checkStart(const platform::Int16Reading& discs,
                       const platform::Int16Reading& delay) noexcept {
     if (!discs.ok()) {
-        return Refusal{Field::DiscCount, discs.error};
+        return Refusal{Field::DiscCount, discs.error()};
     }
-    if (!engine::isValidDiscCount(*discs.value)) {
+    if (!engine::isValidDiscCount(discs.value())) {
         return Refusal{Field::DiscCount, ParseError::OutOfRange};
     }
     if (!delay.ok()) {
-        return Refusal{Field::Delay, delay.error};
+        return Refusal{Field::Delay, delay.error()};
     }
-    return *discs.value;
+    return discs.value();
 }
 
 std::string refusalMessage(Refusal refusal) {

@@ -5,7 +5,6 @@
 #include <variant>
 
 #include "platform/conversions.h"
-#include "platform/window_services.h"
 
 namespace hanoi4::window {
 

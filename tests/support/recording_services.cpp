@@ -2,7 +2,7 @@
 
 namespace hanoi4::testing {
 
-void RecordingServices::surfaceChanged() {
+void RecordingServices::present() {
     log(Event::Show);
     if (recording) {
         displays.push_back(surface_.text());

@@ -16,8 +16,6 @@ class RecordingServices : public platform::WindowServices {
 public:
     enum class Event { Show, Beep, Pump, Confirm, End };
 
-    platform::TextSurface& surface() noexcept override { return surface_; }
-    void surfaceChanged() override;
     void beep() override;
     void pumpEvents() override;
     int confirm(std::string_view message, std::string_view title) override;
@@ -44,7 +42,15 @@ public:
     std::vector<std::pair<std::string, std::string>> questions;
     int pumps = 0;
 
+    // The text as the last display left it.
+    [[nodiscard]] const platform::TextSurface& shownText() const noexcept { return surface_; }
+
+protected:
+    // Called with every display as it is shown.
+    void present() override;
+
 private:
+    platform::TextSurface& text() noexcept final { return surface_; }
     void log(Event event);
 
     platform::TextSurface surface_;

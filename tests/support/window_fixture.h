@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/surface_view.h"
 #include "window/form1.h"
 
 namespace hanoi4::testing {
@@ -65,6 +66,7 @@ protected:
     QPushButton* start() const { return child<QPushButton>("Command2"); }
     QPushButton* pause() const { return child<QPushButton>("Command3"); }
     QPushButton* exit() const { return child<QPushButton>("Command1"); }
+    platform::SurfaceView* board() const { return child<platform::SurfaceView>("Surface"); }
 
     // Replaces the field's text by typing, as a user would.
     static void type(QLineEdit* field, const QString& text);

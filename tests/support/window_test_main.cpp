@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "platform/surface_accessible.h"
 #include "tests/support/window_fixture.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     }
     hanoi4::testing::installWarningCollector();
     QApplication app(argc, argv);
+    hanoi4::platform::installAccessibleSurface();
     return RUN_ALL_TESTS();
 }
