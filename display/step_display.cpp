@@ -5,17 +5,30 @@ namespace hanoi4::display {
 using platform::Mark;
 using platform::PrintItem;
 
+namespace {
+
+// Library code run by the event pump (the C library's AVX-512 string routines, say) may leave the
+// upper halves of the vector registers in use. Until they are cleared, every SSE instruction of
+// the wait pays for merging with them, which made waits several times longer and uneven.
+// VZEROUPPER clears them; processors without AVX have no such state and no such instruction.
+void clearUpperVectorState() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx")) {
+        asm volatile("vzeroupper" ::: "memory");
+    }
+#endif
+}
+
+}  // namespace
+
 void wait(std::int16_t d) noexcept {
+    clearUpperVectorState();
     // Volatile operands and result make every round do the multiplication and the division.
     volatile double factor = 5.32;
     volatile double multiplier = 3.32;
     volatile double divisor = 20.4;
     volatile double scratch = 0.0;
-    for (int i = 1; i <= d; ++i) {
-        for (int j = 1; j <= 10000; ++j) {
-            scratch = factor * multiplier / divisor;
-        }
-    }
+    waitRounds(d, [&] { scratch = factor * multiplier / divisor; });
     (void)scratch;
 }
 

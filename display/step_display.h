@@ -15,6 +15,18 @@ inline constexpr std::string_view pauseQuestion = "Do you want to Continue the G
 // Thrown out of a step when the program has ended, so that the run unwinds without printing more.
 struct RunEnded {};
 
+inline constexpr int roundsPerDelayUnit = 10000;
+
+// Calls `round` `d` × 10000 times, and not at all for a `d` of 0 or less.
+template <class Round>
+void waitRounds(std::int16_t d, Round&& round) {
+    for (int i = 1; i <= d; ++i) {
+        for (int j = 1; j <= roundsPerDelayUnit; ++j) {
+            round();
+        }
+    }
+}
+
 // Busy-waits for `d` × 10000 rounds of arithmetic; the pace depends on the machine by design.
 void wait(std::int16_t d) noexcept;
 

@@ -141,6 +141,18 @@ TEST_F(Pacing, NoReadableDelayYetMeansNoWait) {
     EXPECT_EQ(state.steps, 3);
 }
 
+TEST(Wait, DoesTenThousandRoundsForEachUnitOfDelayAndNoneBelowOne) {
+    const struct {
+        std::int16_t delay;
+        long long rounds;
+    } cases[] = {{-32768, 0}, {-1, 0}, {0, 0}, {1, 10000}, {7, 70000}, {32767, 327670000}};
+    for (const auto& c : cases) {
+        long long rounds = 0;
+        waitRounds(c.delay, [&] { ++rounds; });
+        EXPECT_EQ(rounds, c.rounds) << "delay " << c.delay;
+    }
+}
+
 using Pause = RunFixture;
 
 TEST_F(Pause, AskedWhileIdleIsAskedAtTheStartDisplayOfTheNextRun) {
