@@ -39,9 +39,9 @@ std::string groupThousands(std::int64_t value) {
 std::string runForecast(std::u16string_view discText) {
     const platform::Int16Reading reading = platform::toInt16(discText);
     if (!reading.ok()) {
-        return reasonNotACount(reading.error);
+        return reasonNotACount(reading.error());
     }
-    const int discs = *reading.value;
+    const int discs = reading.value();
     if (!engine::isValidDiscCount(discs)) {
         return reasonNotACount(platform::ParseError::OutOfRange);
     }
