@@ -36,8 +36,11 @@ void QtWindowServices::pumpEvents() {
 }
 
 int QtWindowServices::confirm(std::string_view message, std::string_view title) {
-    QMessageBox box(QMessageBox::NoIcon, toQString(title), toQString(message),
-                    QMessageBox::Ok | QMessageBox::Cancel, widgets_.window);
+    // Qt puts the executable's name on a window with an empty title, so the program's name
+    // stands in for it.
+    QMessageBox box(QMessageBox::NoIcon,
+                    title.empty() ? widgets_.window->windowTitle() : toQString(title),
+                    toQString(message), QMessageBox::Ok | QMessageBox::Cancel, widgets_.window);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok ? confirmOk : 0;
 }

@@ -4,17 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <map>
 #include <vector>
 
 #include "engine/solver.h"
+#include "platform/surface_view.h"
+#include "tests/support/window_fixture.h"
 
 namespace hanoi4::window {
 namespace {
@@ -123,7 +129,9 @@ protected:
         desktop.setColor(QPalette::WindowText, Qt::white);
         window.setPalette(desktop);
         window.resize(boardSize);
-        view = new DiscView(&window);
+        printout = new platform::SurfaceView(&window);
+        printout->hide();
+        view = new DiscView(*printout, &window);
         view->setGeometry(QRect(QPoint(0, 0), boardSize));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -137,6 +145,7 @@ protected:
     }
 
     QWidget window;
+    platform::SurfaceView* printout = nullptr;
     DiscView* view = nullptr;
 };
 
@@ -327,6 +336,178 @@ TEST_F(DiscViewTest, AHiddenViewPaintsNothingAndShowsTheLatestPositionWhenShown)
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].size, 3);
     EXPECT_EQ(seen[2].size, 1);
+}
+
+// What a popup menu offered.
+struct MenuSeen {
+    bool shown = false;
+    QStringList offered;  // "-" stands for a separator
+    QStringList checked;
+};
+
+// Chooses an entry of the next popup menu with a click as soon as the menu is open, and keeps
+// what the menu offered.
+class MenuChooser {
+public:
+    explicit MenuChooser(QString entry) : entry_(std::move(entry)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tryChoose(); });
+        timer_.start();
+    }
+
+    MenuSeen seen;
+
+private:
+    void tryChoose() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        timer_.stop();
+        seen.shown = true;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            seen.offered << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (action->isChecked()) {
+                seen.checked << action->text();
+            }
+            if (action->text() == entry_) {
+                chosen = action;
+            }
+        }
+        if (chosen != nullptr) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        } else {
+            menu->close();
+        }
+    }
+
+    QString entry_;
+    QTimer timer_;
+};
+
+class BoardViews : public hanoi4::testing::WindowTest {
+protected:
+    DiscView* discs() const { return child<DiscView>("Discs"); }
+
+    // Right-clicks the board that is showing and chooses `entry` from its menu.
+    MenuSeen chooseFromMenu(const QString& entry) {
+        MenuChooser chooser(entry);
+        QWidget* shown =
+            discs()->isVisible() ? static_cast<QWidget*>(discs()) : board()->viewport();
+        QTest::mouseClick(shown, Qt::RightButton, {}, QPoint(100, 100));
+        return chooser.seen;
+    }
+
+    // The discs each peg shows on the screen now, from the base upwards.
+    std::array<std::vector<int>, 4> pegsOnScreen() const {
+        const QImage screen = form->screen()->grabWindow(form->winId()).toImage();
+        const int line = discs()->fontMetrics().lineSpacing();
+        std::array<std::vector<int>, 4> pegs;
+        for (int peg = 1; peg <= 4; ++peg) {
+            const int middle = (2 * peg - 1) * discs()->width() / 8;
+            for (const SeenDisc& disc : discsSeen(
+                     screen, middle, line, discs()->height() - line - 1, form->state().discs)) {
+                pegs[peg - 1].push_back(disc.size);
+            }
+        }
+        return pegs;
+    }
+
+    std::array<std::vector<int>, 4> pegsOfState() const {
+        std::array<std::vector<int>, 4> pegs;
+        for (int peg = 1; peg <= 4; ++peg) {
+            for (int level = 1; level <= form->state().tower[peg][0]; ++level) {
+                pegs[peg - 1].push_back(form->state().tower[peg][level]);
+            }
+        }
+        return pegs;
+    }
+};
+
+TEST_F(BoardViews, NumbersShowAtStartAndTheMenuOffersBothViews) {
+    EXPECT_TRUE(board()->isVisible());
+    EXPECT_FALSE(discs()->isVisible());
+    const MenuSeen menu = chooseFromMenu(QString());
+    ASSERT_TRUE(menu.shown);
+    EXPECT_EQ(menu.offered,
+              QStringList({"&Copy", "Select &All", "-", "Show discs", "Show numbers"}));
+    EXPECT_EQ(menu.checked, QStringList({"Show numbers"}));
+}
+
+TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersAsPrinted) {
+    type(text1(), "5");
+    type(text2(), "0");
+    int compared = 0;
+    // Every display after the switch is on the screen as discs when the printout is shown.
+    QObject::connect(board(), &platform::SurfaceView::shown, form.get(), [&] {
+        if (discs()->isVisible()) {
+            EXPECT_EQ(pegsOnScreen(), pegsOfState()) << "step " << form->state().steps;
+            ++compared;
+        }
+    });
+    MenuSeen menu;
+    std::int64_t switchedAt = -1;
+    atNextPump([&] {
+        atNextPump([&] {
+            menu = chooseFromMenu("Show discs");
+            switchedAt = form->state().steps;
+        });
+    });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_TRUE(menu.shown);
+    EXPECT_EQ(switchedAt, 1);
+    // Steps 2 to 13, the final display once more and the closing line.
+    EXPECT_EQ(compared, 14);
+    EXPECT_TRUE(discs()->isVisible());
+    EXPECT_FALSE(board()->isVisible());
+    EXPECT_EQ(pegsOnScreen(), pegsOfState());
+    const QImage picture = discs()->grab().toImage();
+    const int line = discs()->fontMetrics().lineSpacing();
+    EXPECT_TRUE(samePicture(picture.copy(0, 0, discs()->width(), line),
+                            textLine(*discs(), QStringLiteral("Step: 13"))));
+    EXPECT_TRUE(samePicture(picture.copy(0, discs()->height() - line, discs()->width(), line),
+                            textLine(*discs(), QStringLiteral("That is all."))));
+    // Screen readers get the printed text from the picture.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(discs());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), "Board");
+    EXPECT_EQ(face->text(QAccessible::Value), QString::fromStdString(surfaceText()));
+    ASSERT_NE(face->textInterface(), nullptr);
+    EXPECT_EQ(face->textInterface()->text(0, face->textInterface()->characterCount()),
+              QString::fromStdString(surfaceText()));
+
+    const MenuSeen back = chooseFromMenu("Show numbers");
+    ASSERT_TRUE(back.shown);
+    EXPECT_EQ(back.checked, QStringList({"Show discs"}));
+    EXPECT_TRUE(board()->isVisible());
+    EXPECT_FALSE(discs()->isVisible());
+    EXPECT_EQ(surfaceText(),
+              "Step:  13 \n"
+              " 0   0   0   1  \n 0   0   0   2  \n 0   0   0   3  \n"
+              " 0   0   0   4  \n 0   0   0   5  \n\nThat is all.\n");
+    const QRect area(board()->mapTo(form.get(), QPoint(0, 0)), board()->size());
+    const QImage screen = form->screen()->grabWindow(form->winId()).toImage().copy(area);
+    EXPECT_TRUE(samePicture(screen, board()->grab().toImage()));
+}
+
+TEST_F(BoardViews, TheMenuKeyOpensTheMenuOfTheFocusedBoardAndTheFocusFollowsTheSwitch) {
+    board()->setFocus();
+    {
+        MenuChooser chooser("Show discs");
+        QTest::keyClick(form->windowHandle(), Qt::Key_Menu);
+        ASSERT_TRUE(chooser.seen.shown);
+    }
+    EXPECT_TRUE(discs()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), discs());
+    {
+        MenuChooser chooser("Show numbers");
+        QTest::keyClick(form->windowHandle(), Qt::Key_Menu);
+        ASSERT_TRUE(chooser.seen.shown);
+        EXPECT_EQ(chooser.seen.offered, QStringList({"Show discs", "Show numbers"}));
+    }
+    EXPECT_TRUE(board()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), board());
 }
 
 }  // namespace

@@ -212,7 +212,8 @@ TEST_F(WindowTest, PauseWhileIdleAsksAtTheStartOfTheNextRunAndOkGoesOn) {
     ASSERT_TRUE(answer.seen.shown);
     EXPECT_EQ(askedAtStep, 0);
     EXPECT_EQ(answer.seen.text, "Do you want to Continue the Game?");
-    EXPECT_EQ(answer.seen.title, "");
+    // Asked for with no title; Qt would show the executable's name, so it bears the program's.
+    EXPECT_EQ(answer.seen.title, "Tower of Hanoi");
     EXPECT_EQ(answer.seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(answer.seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(answer.seen.defaultButton, QMessageBox::Ok);

@@ -1,11 +1,15 @@
 #include "window/disc_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 #include "display/step_display.h"
+#include "platform/surface_view.h"
 
 namespace hanoi4::window {
 namespace {
@@ -24,11 +28,91 @@ constexpr int gapFrom = 5;
 
 constexpr QColor rodColour{0xE0, 0xE0, 0xE0};
 
+// What screen readers see of the picture: the same read-only, multi-line text as the printed
+// board, so that switching views changes nothing for them. The text has no place on the screen.
+class DiscAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DiscAccessible(DiscView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? view()->text() : QAccessibleWidget::text(kind);
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return view()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(view()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = offset < 0 ? -1 : 0;
+        *endOffset = offset < 0 ? -1 : characterCount();
+        return {};
+    }
+
+private:
+    DiscView* view() const { return static_cast<DiscView*>(widget()); }
+};
+
+QAccessibleInterface* accessibleDiscView(const QString& className, QObject* object) {
+    if (className != QLatin1String(DiscView::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new DiscAccessible(qobject_cast<DiscView*>(object));
+}
+
+// Where line `index` of `lines` starts in the text they were split from.
+qsizetype lineStart(const QStringList& lines, qsizetype index) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < index; ++i) {
+        start += lines[i].size() + 1;
+    }
+    return start;
+}
+
 }  // namespace
 
-DiscView::DiscView(QWidget* parent) : QWidget(parent) {
+DiscView::DiscView(const platform::SurfaceView& printout, QWidget* parent)
+    : QWidget(parent), printout_(printout) {
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
+    // Keyboard users reach the board's menu with Tab and the Menu key.
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleDiscView);
+        return true;
+    }();
+    (void)factoryInstalled;
+}
+
+QString DiscView::text() const {
+    return printout_.text();
 }
 
 QColor DiscView::discColour(int size) {
@@ -94,6 +178,44 @@ void DiscView::showPosition(const engine::TowerState& state, bool closed) {
     if (!changed.isEmpty()) {
         repaint(changed);
     }
+    // Describing the change builds strings at every step, so it waits for a listener.
+    if (isVisible() && QAccessible::isActive()) {
+        announceChange();
+    }
+}
+
+void DiscView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // What was printed while the picture was hidden is read from the view itself when it is
+    // reached; only later changes are announced.
+    announced_ = text();
+}
+
+void DiscView::announceChange() {
+    QString now = text();
+    // Whole rows from the first that changed to the last, so that a reader hears complete rows.
+    const QStringList was = announced_.split(QLatin1Char('\n'));
+    const QStringList is = now.split(QLatin1Char('\n'));
+    const qsizetype common = std::min(was.size(), is.size());
+    qsizetype head = 0;
+    while (head < common && was[head] == is[head]) {
+        ++head;
+    }
+    if (head == was.size() && head == is.size()) {
+        return;
+    }
+    qsizetype tail = 0;
+    while (tail < common - head && was[was.size() - 1 - tail] == is[is.size() - 1 - tail]) {
+        ++tail;
+    }
+    const qsizetype from = lineStart(is, head);
+    const qsizetype removedEnd = lineStart(was, was.size() - tail);
+    const qsizetype insertedEnd = lineStart(is, is.size() - tail);
+    QAccessibleTextUpdateEvent event(this, static_cast<int>(from),
+                                     announced_.mid(from, removedEnd - from),
+                                     now.mid(from, insertedEnd - from));
+    QAccessible::updateAccessibility(&event);
+    announced_ = std::move(now);
 }
 
 QRegion DiscView::changedRegion(const Shown& before, const Shown& after) const {

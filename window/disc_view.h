@@ -3,19 +3,31 @@
 #include <QColor>
 #include <QRect>
 #include <QRegion>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
 #include "engine/tower_state.h"
 
+namespace hanoi4::platform {
+class SurfaceView;
+}
+
 namespace hanoi4::window {
 
 // The board as a picture: the four pegs from left to right with their discs, the step line
 // above and, once a run is over, the closing line below. Any count from 1 to 100 fits.
+// Screen readers get the printed board's text from it, as from the printout itself.
 class DiscView final : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit DiscView(QWidget* parent = nullptr);
+    // `printout` is the printed board whose positions the picture shows.
+    explicit DiscView(const platform::SurfaceView& printout, QWidget* parent = nullptr);
+
+    // The printed board's text, as screen readers get it from this view.
+    [[nodiscard]] QString text() const;
 
     // Shows `state`, with the closing line when `closed`. While the view is on screen only what
     // differs from the picture shown before is repainted, at once, before the caller goes on.
@@ -46,6 +58,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The part of the position that the picture shows, kept to tell what a move changed.
@@ -58,8 +71,12 @@ private:
     };
 
     [[nodiscard]] QRegion changedRegion(const Shown& before, const Shown& after) const;
+    void announceChange();
 
+    const platform::SurfaceView& printout_;
     Shown shown_;
+    // The text assistive technology was last told of, so that the next change can be described.
+    QString announced_;
 };
 
 }  // namespace hanoi4::window

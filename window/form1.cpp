@@ -1,16 +1,27 @@
 #include "window/form1.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <string_view>
 
 #include "display/step_display.h"
 #include "engine/solver.h"
 #include "platform/surface_view.h"
+#include "window/disc_view.h"
+#include "window/focus_ring.h"
+#include "window/forecast.h"
 #include "window/start_check.h"
 
 namespace hanoi4::window {
@@ -32,8 +43,50 @@ constexpr QColor desktopText{0xFF, 0xFF, 0xFF};
 constexpr std::int16_t defaultDiscs = 5;
 constexpr std::int16_t defaultDelay = 250;
 
+// The widest texts the fields must show whole: the largest count, and the lowest delay.
+const QString widestCount = QStringLiteral("100");
+const QString widestDelay = QStringLiteral("-32768");
+// Below this a field's text would be too small to read; no font Qt offers comes near it.
+constexpr int smallestFieldPixels = 6;
+// Qt keeps two pixels free at either side of a field's text, and the cursor takes one more.
+constexpr int fieldSideMargin = 2;
+constexpr int cursorWidth = 1;
+
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+std::u16string_view textOf(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// The width in which `field` shows its text without scrolling it.
+int textRoom(const QLineEdit& field) {
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth =
+        field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field)
+                         : 0;
+    const QRect contents =
+        field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+    return contents.marginsRemoved(field.textMargins()).width() - 2 * fieldSideMargin - cursorWidth;
+}
+
+// The largest font, up to the field's own, that shows `widest` whole: letters set a little
+// closer first, then a pixel smaller, so the digits stay as large as the field allows.
+QFont fittingFont(const QLineEdit& field, const QString& widest) {
+    QFont font = field.font();
+    const int room = textRoom(field);
+    for (int pixels = QFontInfo(font).pixelSize(); pixels >= smallestFieldPixels; --pixels) {
+        for (const qreal spacing : {0.0, -0.5, -1.0}) {
+            font.setPixelSize(pixels);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+            if (QFontMetrics(font).horizontalAdvance(widest) <= room) {
+                return font;
+            }
+        }
+    }
+    return font;
 }
 
 }  // namespace
@@ -49,8 +102,11 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
       command2_(new QPushButton(QStringLiteral("Start"), this)),
       command3_(new QPushButton(QStringLiteral("Pause"), this)),
       view_(new platform::SurfaceView(this)),
+      discs_(new DiscView(*view_, this)),
+      ring_(new FocusRing(this)),
       services_({this, view_, text1_, text2_}, std::move(quit)) {
     layOut();
+    addBoardMenu();
     connectHandlers();
     load();
 }
@@ -114,6 +170,11 @@ void Form1::layOut() {
     }
     label2_->setBuddy(text1_);
     label3_->setBuddy(text2_);
+    fitFields();
+    // Return and Enter press the button that has the focus, as Space does.
+    for (QPushButton* button : {command1_, command2_, command3_}) {
+        button->setAutoDefault(true);
+    }
 
     view_->setObjectName(QStringLiteral("Surface"));
     // A screen reader gets the grid as bare numbers; the description says how to read them.
@@ -122,19 +183,96 @@ void Form1::layOut() {
         QStringLiteral("The step count, then one row per level with the top level first, and one "
                        "column per peg from peg 1 to peg 4. Each number is the size of the disc "
                        "at that place, 1 the smallest; 0 is an empty place."));
+    discs_->setObjectName(QStringLiteral("Discs"));
+    discs_->setAccessibleName(QStringLiteral("Board"));
+    discs_->setAccessibleDescription(
+        QStringLiteral("The discs drawn on the four pegs; the text is the board as printed: the "
+                       "step count, then one row per level with the top level first, and one "
+                       "column per peg from peg 1 to peg 4. Each number is the size of the disc "
+                       "at that place, 1 the smallest; 0 is an empty place."));
+    // The numbers are the board at every start.
+    discs_->hide();
 
     setTabOrder(command1_, command2_);
     setTabOrder(command2_, text1_);
     setTabOrder(text1_, text2_);
     setTabOrder(text2_, command3_);
     setTabOrder(command3_, view_);
+    setTabOrder(view_, discs_);
     command1_->setFocus();
+}
+
+void Form1::fitFields() {
+    // One font for both fields, chosen by the widest text either must show.
+    QFont font = fittingFont(*text2_, widestDelay);
+    if (QFontMetrics(font).horizontalAdvance(widestCount) > textRoom(*text1_)) {
+        font = fittingFont(*text1_, widestCount);
+    }
+    text1_->setFont(font);
+    text2_->setFont(font);
+}
+
+void Form1::addBoardMenu() {
+    auto* views = new QActionGroup(this);
+    showDiscs_ = views->addAction(QStringLiteral("Show discs"));
+    QAction* showNumbers = views->addAction(QStringLiteral("Show numbers"));
+    showDiscs_->setCheckable(true);
+    showNumbers->setCheckable(true);
+    showNumbers->setChecked(true);
+    connect(showDiscs_, &QAction::toggled, this, &Form1::showDiscs);
+    for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
+        board->addActions(views->actions());
+    }
 }
 
 void Form1::connectHandlers() {
     connect(command2_, &QPushButton::clicked, this, &Form1::startClicked);
     connect(command3_, &QPushButton::clicked, this, &Form1::pauseClicked);
     connect(command1_, &QPushButton::clicked, this, &Form1::exitClicked);
+    // Return in either field means the values are typed: start.
+    for (QLineEdit* field : {text1_, text2_}) {
+        connect(field, &QLineEdit::returnPressed, command2_, &QPushButton::click);
+    }
+    connect(text1_, &QLineEdit::textChanged, this, &Form1::forecastRun);
+    text2_->installEventFilter(this);
+    connect(view_, &platform::SurfaceView::shown, this, &Form1::followPrintout);
+}
+
+void Form1::forecastRun() {
+    const QString forecast = fromStd(runForecast(textOf(text1_->text())));
+    text1_->setToolTip(forecast);
+    command2_->setToolTip(forecast);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text2_ && event->type() == QEvent::ToolTip && text2_->toolTip().isEmpty()) {
+        // Measured when first asked for, never at start-up: the wait is the machine's own pace.
+        text2_->setToolTip(fromStd(delayForecast(measureWait(defaultDelay))));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::followPrintout() {
+    discs_->showPosition(state_, closingLineShown());
+}
+
+bool Form1::closingLineShown() const {
+    const auto lines = view_->lines();
+    return !lines.empty() && lines.back() == display::closingLine;
+}
+
+void Form1::showDiscs(bool discs) {
+    const bool boardHadFocus = view_->hasFocus() || discs_->hasFocus();
+    QWidget* shown = discs ? static_cast<QWidget*>(discs_) : view_;
+    QWidget* hidden = discs ? static_cast<QWidget*>(view_) : discs_;
+    if (discs) {
+        followPrintout();
+    }
+    shown->show();
+    hidden->hide();
+    if (boardHadFocus) {
+        shown->setFocus();
+    }
 }
 
 void Form1::load() {
@@ -175,6 +313,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The controls keep their places; a taller window shows more of a tall board.
     view_->setGeometry(0, 0, surfaceWidth, height());
+    discs_->setGeometry(view_->geometry());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

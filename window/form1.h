@@ -8,6 +8,7 @@
 #include "platform/text_surface.h"
 #include "window/start_check.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,6 +18,9 @@ class SurfaceView;
 }
 
 namespace hanoi4::window {
+
+class DiscView;
+class FocusRing;
 
 // The program's one window: two fields, three buttons, and the board printed on its left part.
 class Form1 final : public QWidget {
@@ -36,11 +40,21 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOut();
     void connectHandlers();
     void load();
+    void addBoardMenu();
+    void fitFields();
+
+    // Shows the board as discs, or as the printed numbers; the position stays as it is.
+    void showDiscs(bool discs);
+    // Brings the picture up to the display the printout has just shown.
+    void followPrintout();
+    [[nodiscard]] bool closingLineShown() const;
+    void forecastRun();
 
     void startClicked();
     void pauseClicked();
@@ -61,6 +75,9 @@ private:
     QPushButton* command3_;
     // Owns the printed text, so nothing that reads it can outlive it.
     platform::SurfaceView* view_;
+    DiscView* discs_;
+    QAction* showDiscs_ = nullptr;
+    FocusRing* ring_;
 
     platform::QtWindowServices services_;
     bool running_ = false;

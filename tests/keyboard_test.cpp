@@ -1,0 +1,317 @@
+// The window driven from the keyboard, as a user without a mouse meets it: keys that press
+// buttons, a focus that can be seen, fields that show what they accept, and the tooltips.
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+
+#include "tests/support/window_fixture.h"
+#include "window/focus_ring.h"
+
+namespace hanoi4::testing {
+namespace {
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST(Contrast, MatchesTheKnownRatios) {
+    EXPECT_NEAR(contrast(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(contrast(Qt::white, Qt::white), 1.0, 1e-9);
+    // The lightest grey that passes 4.5:1 on white.
+    EXPECT_NEAR(contrast(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
+}
+
+// Presses `key` in the next modal box as soon as one is open, and tells which button that was.
+class BoxKeyPresser {
+public:
+    explicit BoxKeyPresser(Qt::Key key) : key_(key) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tryPress(); });
+        timer_.start();
+    }
+
+    bool shown = false;
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+
+private:
+    void tryPress() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        timer_.stop();
+        shown = true;
+        QObject::connect(box, &QMessageBox::buttonClicked, [this, box](QAbstractButton* button) {
+            answer = box->standardButton(button);
+        });
+        QTest::keyClick(box, key_);
+        if (box->isVisible()) {
+            box->done(QMessageBox::NoButton);  // the key did nothing: do not leave it open
+        }
+    }
+
+    Qt::Key key_;
+    QTimer timer_;
+};
+
+class KeyboardTest : public WindowTest {};
+
+struct KeyOnButton {
+    const char* button;
+    Qt::Key key;
+};
+
+void PrintTo(const KeyOnButton& press, std::ostream* out) {
+    *out << press.button << (press.key == Qt::Key_Return ? " Return" : " Enter");
+}
+
+class KeyPressesButton : public KeyboardTest, public ::testing::WithParamInterface<KeyOnButton> {};
+
+TEST_P(KeyPressesButton, TheFocusedButtonIsPressed) {
+    const KeyOnButton& press = GetParam();
+    type(text1(), "1");
+    type(text2(), "0");
+    QPushButton* button = child<QPushButton>(press.button);
+    button->setFocus();
+    QTest::keyClick(button, press.key);
+    if (button == start()) {
+        EXPECT_EQ(form->state().steps, 1);
+        EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
+    } else if (button == pause()) {
+        EXPECT_TRUE(form->state().pausing);
+        EXPECT_EQ(surfaceText(), "");
+    } else {
+        EXPECT_TRUE(form->ended());
+        EXPECT_EQ(quits, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, KeyPressesButton,
+                         ::testing::Values(KeyOnButton{"Command2", Qt::Key_Return},
+                                           KeyOnButton{"Command2", Qt::Key_Enter},
+                                           KeyOnButton{"Command3", Qt::Key_Return},
+                                           KeyOnButton{"Command3", Qt::Key_Enter},
+                                           KeyOnButton{"Command1", Qt::Key_Return},
+                                           KeyOnButton{"Command1", Qt::Key_Enter}));
+
+TEST_F(KeyboardTest, ReturnInEitherFieldStartsTheRun) {
+    for (const char* name : {"Text1", "Text2"}) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        type(text1(), "2");
+        type(text2(), "0");
+        QLineEdit* field = child<QLineEdit>(name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(form->state().steps, 3);
+        EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
+    }
+}
+
+TEST_F(KeyboardTest, ReturnInAFieldWithATextStartCannotUseIsRefusedAsByStart) {
+    type(text1(), "0");
+    BoxAnswerer answer(QMessageBox::Ok);
+    QTest::keyClick(text1(), Qt::Key_Return);
+    ASSERT_TRUE(answer.seen.shown);
+    EXPECT_TRUE(answer.seen.text.startsWith("The number of discs is out of range."));
+    EXPECT_EQ(surfaceText(), "");
+}
+
+TEST_F(KeyboardTest, EscapeInThePauseQuestionIsCancel) {
+    type(text1(), "3");
+    type(text2(), "0");
+    QTest::mouseClick(pause(), Qt::LeftButton);
+    BoxKeyPresser escape(Qt::Key_Escape);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_TRUE(escape.shown);
+    EXPECT_EQ(escape.answer, QMessageBox::Cancel);
+    EXPECT_TRUE(form->ended());
+    EXPECT_EQ(form->state().steps, 0);
+}
+
+TEST_F(KeyboardTest, EscapeClosesARefusalAndHandsTheFieldBack) {
+    type(text2(), "fast");
+    BoxKeyPresser escape(Qt::Key_Escape);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_TRUE(escape.shown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(form->focusWidget(), text2());
+    EXPECT_FALSE(form->ended());
+}
+
+// The focus ring as the window shows it.
+class FocusTest : public WindowTest {
+protected:
+    // The band of `width` pixels just outside `inner`.
+    static QRegion band(const QRect& inner, int width) {
+        return QRegion(inner.adjusted(-width, -width, width, width)) - QRegion(inner);
+    }
+
+    // Whether every pixel of `region` in the window's picture is `colour`.
+    static bool allOf(const QImage& image, const QRegion& region, QRgb colour) {
+        for (const QRect& part : region) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    if (image.pixel(x, y) != colour) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    QImage picture() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(FocusTest, TheRingContrastsWithTheBlueAndWithEveryControl) {
+    const QColor ring = window::FocusRing::colour;
+    const QColor blue = form->palette().color(QPalette::Window);
+    EXPECT_EQ(blue, QColor(0x3A, 0x6E, 0xA5));
+    EXPECT_GE(contrast(ring, blue), 3.0);
+    for (QWidget* control : std::initializer_list<QWidget*>{start(), pause(), exit()}) {
+        EXPECT_GE(contrast(ring, control->palette().color(QPalette::Button)), 3.0)
+            << control->objectName().toStdString();
+    }
+    for (QLineEdit* field : {text1(), text2()}) {
+        EXPECT_GE(contrast(ring, field->palette().color(QPalette::Base)), 3.0)
+            << field->objectName().toStdString();
+    }
+}
+
+TEST_F(FocusTest, TheRingIsSeenRoundEachControlTheFocusReaches) {
+    constexpr int reach = window::FocusRing::gap + window::FocusRing::thickness;
+    const QRgb ring = QColor(window::FocusRing::colour).rgb();
+    // EXIT has the focus when the window opens; Tab then goes round every control.
+    const QWidget* order[] = {exit(), start(), text1(), text2(), pause(), board(), exit()};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        const QWidget* control = order[i];
+        SCOPED_TRACE(control->objectName().toStdString());
+        if (i > 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        const QImage image = picture();
+        const QRect place = control->geometry();
+        const bool roomOutside =
+            form->rect().contains(place.adjusted(-reach, -reach, reach, reach));
+        // Outside the control with a gap of the background, or along the board's own edge.
+        const QRegion indicator = roomOutside
+                                      ? band(place.adjusted(-window::FocusRing::gap, -1, 1, 1),
+                                             window::FocusRing::thickness)
+                                      : band(place.adjusted(2, 2, -2, -2), 2);
+        EXPECT_TRUE(allOf(image, indicator, ring));
+        if (roomOutside) {
+            // The colours the ring meets in the picture: the background round it and the gap,
+            // and the control's own face.
+            const QColor outside = image.pixel(place.left() - reach - 1, place.center().y());
+            const QColor face = image.pixel(place.right() - 4, place.top() + 4);
+            EXPECT_GE(contrast(QColor(ring), outside), 3.0);
+            EXPECT_GE(contrast(QColor(ring), face), 3.0);
+        }
+        // No other control has a ring.
+        for (const QWidget* other : {start(), pause(), exit()}) {
+            if (other != control) {
+                EXPECT_FALSE(allOf(image, band(other->geometry().adjusted(-1, -1, 1, 1), 2), ring))
+                    << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// A field's contents less what Qt keeps for its side margins and the cursor.
+class FieldTextRoom : public QLineEdit {
+public:
+    static int of(QLineEdit* field) {
+        QStyleOptionFrame option;
+        static_cast<FieldTextRoom*>(field)->initStyleOption(&option);
+        const QRect contents =
+            field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        constexpr int sideMargin = 2;  // QLineEdit's own, on either side of the text
+        constexpr int cursor = 1;
+        return contents.marginsRemoved(field->textMargins()).width() - 2 * sideMargin - cursor;
+    }
+};
+
+TEST_F(FocusTest, FieldsShowTheWidestValuesWholeAtTheirDesignedSize) {
+    const struct {
+        QLineEdit* field;
+        QString widest;
+    } cases[] = {{text1(), "100"}, {text2(), "-32768"}, {text2(), "32767"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widest.toStdString());
+        EXPECT_EQ(c.field->size(), QSize(33, 25));
+        EXPECT_LE(c.field->fontMetrics().horizontalAdvance(c.widest), FieldTextRoom::of(c.field));
+        // Typed, the text stays where it is whether the cursor is at its end or its start.
+        type(c.field, c.widest);
+        QTest::keyClick(c.field, Qt::Key_End);
+        exit()->setFocus();
+        const QImage atEnd = c.field->grab().toImage();
+        c.field->setFocus();
+        QTest::keyClick(c.field, Qt::Key_Home);
+        exit()->setFocus();
+        EXPECT_EQ(c.field->grab().toImage(), atEnd);
+    }
+    // Still legible: no smaller than two thirds of the window's own text.
+    for (QLineEdit* field : {text1(), text2()}) {
+        EXPECT_GE(QFontInfo(field->font()).pixelSize() * 3,
+                  QFontInfo(form->font()).pixelSize() * 2);
+    }
+}
+
+TEST_F(KeyboardTest, StartAndTheCountFieldForecastTheRunAsTheUserTypes) {
+    EXPECT_EQ(text1()->toolTip(), "5 discs: 13 moves");
+    const struct {
+        QString typed;
+        QString forecast;
+    } cases[] = {
+        {"100", "100 discs: 68,719,476,729 moves"},
+        {"1", "1 disc: 1 move"},
+        {"abc", "Not a whole number: type a number of discs from 1 to 100."},
+        {"101", "Out of range: type a number of discs from 1 to 100."},
+        {"", "Type a number of discs from 1 to 100."},
+    };
+    for (const auto& c : cases) {
+        type(text1(), c.typed);
+        EXPECT_EQ(text1()->toolTip(), c.forecast);
+        EXPECT_EQ(start()->toolTip(), c.forecast);
+    }
+}
+
+TEST_F(KeyboardTest, TheDelaysWaitIsMeasuredWhenItsTooltipIsFirstAskedFor) {
+    EXPECT_EQ(text2()->toolTip(), "");  // nothing is measured at start-up
+    const QPoint middle = text2()->rect().center();
+    QHelpEvent ask(QEvent::ToolTip, middle, text2()->mapToGlobal(middle));
+    QApplication::sendEvent(text2(), &ask);
+    // The offscreen platform cannot raise the tooltip's window, and says so.
+    toolkitWarnings().removeAll(QStringLiteral("This plugin does not support raise()"));
+    const QString said = text2()->toolTip();
+    EXPECT_TRUE(said.contains(QRegularExpression(
+        "^The delay is a computed wait, not a timed one: its length depends on the speed of the "
+        "machine\\. On this machine 250 takes about [0-9.]+ [^ ]+ and 32767 about [0-9.]+ [^ "
+        "]+\\.$")))
+        << said.toStdString();
+    QApplication::sendEvent(text2(), &ask);
+    EXPECT_EQ(text2()->toolTip(), said);  // measured once
+}
+
+}  // namespace
+}  // namespace hanoi4::testing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+namespace hanoi4::window {
+
+// A ring drawn round whichever control of its window has the keyboard focus, above every other
+// control, so that the focus shows plainly on any background. It lies outside the control with
+// a gap, or along the control's own edge where the window leaves no room outside.
+class FocusRing final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Black reads at 3.96:1 on the desktop blue and far more on the light controls.
+    static constexpr QColor colour{0x00, 0x00, 0x00};
+    static constexpr int thickness = 2;
+    static constexpr int gap = 1;
+
+    explicit FocusRing(QWidget* window);
+
+    // The control the ring is round now, if any.
+    [[nodiscard]] QWidget* target() const { return target_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void follow(QWidget* focused);
+    void place();
+
+    QPointer<QWidget> target_;
+};
+
+}  // namespace hanoi4::window
