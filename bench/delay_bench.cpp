@@ -2,7 +2,6 @@
 // the toolkit's code. The two must cost the same, and the wait must grow in step with the delay.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <chrono>
 #include <cstdint>
 
@@ -50,14 +49,3 @@ void wait_after_step(benchmark::State& bench) {
 BENCHMARK(wait)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->UseManualTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(wait_after_step)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -80,14 +80,3 @@ void changed_floor(benchmark::State& bench) {
 
 BENCHMARK(step)->Arg(5)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(changed_floor)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
