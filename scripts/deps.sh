@@ -28,3 +28,6 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
+# What scripts/bench needs besides: a private X server, and python3 to tabulate the results.
+BENCH_PACKAGES=(xvfb xauth python3)

@@ -7,9 +7,13 @@ namespace hanoi4::testing {
 namespace {
 
 void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    // The offscreen platform says this of every dialog; a real display does not.
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))) {
-        return;
+    // The offscreen platform says these of every dialog and menu; a real display does not.
+    for (const char* offscreenOnly :
+         {"does not support propagateSizeHints", "does not support raise",
+          "does not support grabbing the keyboard"}) {
+        if (message.contains(QLatin1String(offscreenOnly))) {
+            return;
+        }
     }
     if (type != QtDebugMsg && type != QtInfoMsg) {
         toolkitWarnings() << message;

@@ -1,0 +1,99 @@
+// The board's text can be selected with the mouse or the keyboard and copied, and its menu offers
+// the editing entries before whatever the window adds.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/support/window_fixture.h"
+
+namespace hanoi4::testing {
+namespace {
+
+class Board : public WindowTest {
+protected:
+    // Runs two discs to the end: the board then holds the final position and the closing line.
+    void runTwoDiscs() {
+        type(text1(), "2");
+        type(text2(), "0");
+        QTest::mouseClick(start(), Qt::LeftButton);
+    }
+
+    // The middle of the `column`th character of the `line`th line, in the viewport.
+    QPoint at(int line, int column) const {
+        const QFontMetrics metrics = board()->fontMetrics();
+        const QString text = QString::fromStdString(std::string(board()->lines()[line]));
+        const int x = (metrics.horizontalAdvance(text.left(column)) +
+                       metrics.horizontalAdvance(text.left(column + 1))) /
+                      2;
+        return {x, line * metrics.lineSpacing() + metrics.lineSpacing() / 2};
+    }
+
+    // The entries of the board's menu, as the user would see them.
+    QStringList menuEntries() {
+        QStringList entries;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (const QAction* action : menu->actions()) {
+                entries << (action->isSeparator() ? QStringLiteral("--")
+                            : action->isEnabled() ? action->text()
+                                                  : action->text() + QStringLiteral(" (off)"));
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                board()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(board(), &event);
+        return entries;
+    }
+};
+
+TEST_F(Board, DraggingSelectsFromCharacterToCharacterAndCtrlCCopiesIt) {
+    runTwoDiscs();
+    QApplication::clipboard()->clear();
+    // From the "3" of the step line to just before the "1" of the first row.
+    QTest::mousePress(board()->viewport(), Qt::LeftButton, {}, at(0, 7) - QPoint(3, 0));
+    QTest::mouseMove(board()->viewport(), at(1, 13) - QPoint(3, 0));
+    QTest::mouseRelease(board()->viewport(), Qt::LeftButton, {}, at(1, 13) - QPoint(3, 0));
+    EXPECT_EQ(board()->selectedText(), "3 \n 0   0   0   ");
+    QTest::keyClick(board(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "3 \n 0   0   0   ");
+}
+
+TEST_F(Board, SelectAllTakesTheWholeTextAndIsDrawnHighlighted) {
+    runTwoDiscs();
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(board(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), surfaceText());
+    const QImage drawn = board()->viewport()->grab().toImage();
+    const QColor highlight = board()->palette().color(QPalette::Highlight);
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - 2, 2), highlight);  // past the end of line 0
+}
+
+TEST_F(Board, MenuOffersCopyAndSelectAllThenTheWindowsOwnEntries) {
+    runTwoDiscs();
+    const QStringList editing = {"&Copy (off)", "Select &All"};
+    const QStringList entries = menuEntries();
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries.mid(0, 2), editing);
+    EXPECT_TRUE(entries.size() == 2 || entries[2] == "--") << entries.join(", ").toStdString();
+
+    board()->selectAll();
+    EXPECT_EQ(menuEntries().first(), "&Copy");
+}
+
+TEST_F(Board, ANewDisplayKeepsTheSelectionWhereTheUserMadeIt) {
+    runTwoDiscs();
+    board()->setSelection(0, 5);
+    EXPECT_EQ(board()->selectedText(), "Step:");
+    runTwoDiscs();
+    EXPECT_EQ(board()->selectedText(), "Step:");
+}
+
+}  // namespace
+}  // namespace hanoi4::testing
