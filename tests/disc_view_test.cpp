@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
@@ -390,12 +391,23 @@ class BoardViews : public hanoi4::testing::WindowTest {
 protected:
     DiscView* discs() const { return child<DiscView>("Discs"); }
 
-    // Right-clicks the board that is showing and chooses `entry` from its menu.
-    MenuSeen chooseFromMenu(const QString& entry) {
+    // Opens the menu of the board that is showing, as a right click or the Menu key does, and
+    // chooses `entry` from it.
+    MenuSeen chooseFromMenu(const QString& entry,
+                            QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) {
         MenuChooser chooser(entry);
         QWidget* shown =
             discs()->isVisible() ? static_cast<QWidget*>(discs()) : board()->viewport();
-        QTest::mouseClick(shown, Qt::RightButton, {}, QPoint(100, 100));
+        // X11 makes this event of a right click or of the Menu key; the offscreen platform
+        // makes none, so it is sent as X11 would send it.
+        const QPoint at(100, 100);
+        QContextMenuEvent event(reason, at, shown->mapToGlobal(at));
+        QWidget* receiver = reason == QContextMenuEvent::Keyboard ? form->focusWidget() : shown;
+        if (receiver == nullptr) {
+            ADD_FAILURE() << "nothing has the focus";
+            return {};
+        }
+        QApplication::sendEvent(receiver, &event);
         return chooser.seen;
     }
 
@@ -493,21 +505,14 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
 
 TEST_F(BoardViews, TheMenuKeyOpensTheMenuOfTheFocusedBoardAndTheFocusFollowsTheSwitch) {
     board()->setFocus();
-    {
-        MenuChooser chooser("Show discs");
-        QTest::keyClick(form->windowHandle(), Qt::Key_Menu);
-        ASSERT_TRUE(chooser.seen.shown);
-    }
+    ASSERT_TRUE(chooseFromMenu("Show discs", QContextMenuEvent::Keyboard).shown);
     EXPECT_TRUE(discs()->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), discs());
-    {
-        MenuChooser chooser("Show numbers");
-        QTest::keyClick(form->windowHandle(), Qt::Key_Menu);
-        ASSERT_TRUE(chooser.seen.shown);
-        EXPECT_EQ(chooser.seen.offered, QStringList({"Show discs", "Show numbers"}));
-    }
+    EXPECT_EQ(form->focusWidget(), discs());
+    const MenuSeen menu = chooseFromMenu("Show numbers", QContextMenuEvent::Keyboard);
+    ASSERT_TRUE(menu.shown);
+    EXPECT_EQ(menu.offered, QStringList({"Show discs", "Show numbers"}));
     EXPECT_TRUE(board()->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), board());
+    EXPECT_EQ(form->focusWidget(), board());
 }
 
 }  // namespace

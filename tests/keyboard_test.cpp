@@ -167,7 +167,7 @@ protected:
 
     // Whether every pixel of `region` in the window's picture is `colour`.
     static bool allOf(const QImage& image, const QRegion& region, QRgb colour) {
-        for (const QRect& part : region) {
+        for (const QRect& part : region.intersected(image.rect())) {
             for (int y = part.top(); y <= part.bottom(); ++y) {
                 for (int x = part.left(); x <= part.right(); ++x) {
                     if (image.pixel(x, y) != colour) {
@@ -198,12 +198,19 @@ TEST_F(FocusTest, TheRingContrastsWithTheBlueAndWithEveryControl) {
 }
 
 TEST_F(FocusTest, TheRingIsSeenRoundEachControlTheFocusReaches) {
-    constexpr int reach = window::FocusRing::gap + window::FocusRing::thickness;
+    constexpr int gap = window::FocusRing::gap;
+    constexpr int thickness = window::FocusRing::thickness;
     const QRgb ring = QColor(window::FocusRing::colour).rgb();
-    // EXIT has the focus when the window opens; Tab then goes round every control.
-    const QWidget* order[] = {exit(), start(), text1(), text2(), pause(), board(), exit()};
+    // EXIT has the focus when the window opens; Tab then goes round every control. The ring
+    // goes outside a control where there is room, and along its edge where the ring would
+    // cover the board or leave the window.
+    const struct {
+        QWidget* control;
+        bool outside;
+    } order[] = {{exit(), true},   {start(), false}, {text1(), true}, {text2(), true},
+                 {pause(), false}, {board(), false}, {exit(), true}};
     for (std::size_t i = 0; i < std::size(order); ++i) {
-        const QWidget* control = order[i];
+        const QWidget* control = order[i].control;
         SCOPED_TRACE(control->objectName().toStdString());
         if (i > 0) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -211,27 +218,25 @@ TEST_F(FocusTest, TheRingIsSeenRoundEachControlTheFocusReaches) {
         ASSERT_EQ(QApplication::focusWidget(), control);
         const QImage image = picture();
         const QRect place = control->geometry();
-        const bool roomOutside =
-            form->rect().contains(place.adjusted(-reach, -reach, reach, reach));
-        // Outside the control with a gap of the background, or along the board's own edge.
-        const QRegion indicator = roomOutside
-                                      ? band(place.adjusted(-window::FocusRing::gap, -1, 1, 1),
-                                             window::FocusRing::thickness)
-                                      : band(place.adjusted(2, 2, -2, -2), 2);
+        const QRegion indicator =
+            order[i].outside
+                ? band(place.adjusted(-gap, -gap, gap, gap), thickness)
+                : band(place.adjusted(thickness, thickness, -thickness, -thickness), thickness);
         EXPECT_TRUE(allOf(image, indicator, ring));
-        if (roomOutside) {
-            // The colours the ring meets in the picture: the background round it and the gap,
-            // and the control's own face.
-            const QColor outside = image.pixel(place.left() - reach - 1, place.center().y());
-            const QColor face = image.pixel(place.right() - 4, place.top() + 4);
-            EXPECT_GE(contrast(QColor(ring), outside), 3.0);
-            EXPECT_GE(contrast(QColor(ring), face), 3.0);
-        }
+        // The colours the ring meets in the picture: the background round the control and the
+        // control's own face.
+        const QColor around = image.pixel(place.right() + gap + thickness + 1, place.center().y());
+        const QColor face = image.pixel(place.right() - thickness - 4, place.top() + thickness + 3);
+        EXPECT_GE(contrast(QColor(ring), around), 3.0);
+        EXPECT_GE(contrast(QColor(ring), face), 3.0);
         // No other control has a ring.
-        for (const QWidget* other : {start(), pause(), exit()}) {
-            if (other != control) {
-                EXPECT_FALSE(allOf(image, band(other->geometry().adjusted(-1, -1, 1, 1), 2), ring))
-                    << other->objectName().toStdString();
+        for (const auto& other : order) {
+            if (other.control != control) {
+                EXPECT_FALSE(allOf(image, band(other.control->geometry(), 1), ring))
+                    << other.control->objectName().toStdString();
+                EXPECT_FALSE(
+                    allOf(image, band(other.control->geometry().adjusted(1, 1, -1, -1), 1), ring))
+                    << other.control->objectName().toStdString();
             }
         }
     }

@@ -35,7 +35,14 @@ void FocusRing::place() {
     const QRect control(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
     const int reach = gap + thickness;
     const QRect outside = control.adjusted(-reach, -reach, reach, reach);
-    setGeometry(parentWidget()->rect().contains(outside) ? outside : control);
+    bool room = parentWidget()->rect().contains(outside);
+    for (const QObject* child : parentWidget()->children()) {
+        const auto* other = qobject_cast<const QWidget*>(child);
+        if (room && other != nullptr && other != this && other != target_ && other->isVisible()) {
+            room = !other->geometry().intersects(outside);
+        }
+    }
+    setGeometry(room ? outside : control);
     raise();
     show();
     update();

@@ -8,7 +8,8 @@ namespace hanoi4::window {
 
 // A ring drawn round whichever control of its window has the keyboard focus, above every other
 // control, so that the focus shows plainly on any background. It lies outside the control with
-// a gap, or along the control's own edge where the window leaves no room outside.
+// a gap, or along the control's own edge where it would otherwise leave the window or cover
+// another control.
 class FocusRing final : public QWidget {
     Q_OBJECT
 

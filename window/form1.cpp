@@ -262,7 +262,8 @@ bool Form1::closingLineShown() const {
 }
 
 void Form1::showDiscs(bool discs) {
-    const bool boardHadFocus = view_->hasFocus() || discs_->hasFocus();
+    // The window's own focus child, which stays set while the board's menu has the keyboard.
+    const bool boardHadFocus = focusWidget() == view_ || focusWidget() == discs_;
     QWidget* shown = discs ? static_cast<QWidget*>(discs_) : view_;
     QWidget* hidden = discs ? static_cast<QWidget*>(view_) : discs_;
     if (discs) {
@@ -270,6 +271,8 @@ void Form1::showDiscs(bool discs) {
     }
     shown->show();
     hidden->hide();
+    // Painted now: a switch made between two steps is on the screen before the next wait.
+    shown->repaint();
     if (boardHadFocus) {
         shown->setFocus();
     }
