@@ -221,7 +221,8 @@ TEST_P(RunBy, EveryMoveLegalAndRecordedAndTheTowerEndsOnPegFour) {
         Solver(state, checker).run(static_cast<std::int16_t>(n), GetParam());
         ASSERT_EQ(checker.illegalMoves, 0);
         ASSERT_EQ(checker.misrecordedMoves, 0);
-        EXPECT_EQ(state.steps, movesFor(GetParam(), n));
+        // A wrong count stops the loop before a larger run of the wrong method takes hours.
+        ASSERT_EQ(state.steps, movesFor(GetParam(), n));
         // Start position, one display per move, the final position again; then the closing.
         EXPECT_EQ(checker.displays, movesFor(GetParam(), n) + 2);
         EXPECT_EQ(checker.repeats, 1);
