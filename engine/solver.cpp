@@ -5,7 +5,7 @@
 
 namespace hanoi4::engine {
 
-void Solver::run(std::int16_t count) {
+void Solver::run(std::int16_t count, Method method) {
     if (!isValidDiscCount(count)) {
         throw std::out_of_range("disc count must be from 1 to " + std::to_string(maxDiscs) +
                                 ", not " + std::to_string(count));
@@ -28,7 +28,14 @@ void Solver::run(std::int16_t count) {
     s.peg3 = 3;
     s.peg4 = 4;
     hook_.cetak();
-    fourpeg(s.discs, s.peg1, s.peg2, s.peg3, s.peg4);
+    switch (method) {
+        case Method::SplitOfThree:
+            fourpeg(s.discs, s.peg1, s.peg2, s.peg3, s.peg4);
+            break;
+        case Method::FewestMoves:
+            fewest(s.discs, s.peg1, s.peg2, s.peg3, s.peg4);
+            break;
+    }
     hook_.cetak();
     hook_.finished();
 }
@@ -87,6 +94,21 @@ void Solver::fourpeg(std::int16_t n, std::int16_t p1, std::int16_t p2, std::int1
     fourpeg(upper, p1, p4, p3, p2);
     hanoi3(fourpegSplit, p1, p3, p4);
     fourpeg(upper, p2, p1, p3, p4);
+}
+
+void Solver::fewest(std::int16_t n, std::int16_t p1, std::int16_t p2, std::int16_t p3,
+                    std::int16_t p4) {
+    if (n == 1) {
+        movedisc(p1, p4);
+        return;
+    }
+    const std::int16_t upper = fewestSplit(n);
+    state_.split = upper;
+    fewest(upper, p1, p4, p3, p2);
+    // Set again so that `split` belongs to the sub-tower whose discs are moving now.
+    state_.split = upper;
+    hanoi3(static_cast<std::int16_t>(n - upper), p1, p3, p4);
+    fewest(upper, p2, p1, p3, p4);
 }
 
 }  // namespace hanoi4::engine

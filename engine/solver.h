@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
 
 #include "engine/tower_state.h"
 
@@ -25,19 +27,24 @@ inline constexpr std::int16_t fourpegSplit = 3;
     return count >= 1 && count <= maxDiscs;
 }
 
-// Moves a tower from peg 1 to peg 4 by a fixed recursive method, showing every move.
+// How a run moves the tower. The split of three is the program's own method and the default.
+enum class Method { SplitOfThree, FewestMoves };
+
+// Moves a tower from peg 1 to peg 4 by a recursive method, showing every move.
 class Solver {
 public:
     Solver(TowerState& state, StepHook& hook) noexcept : state_(state), hook_(hook) {}
 
-    // Resets the state for `count` discs and solves it. A count outside 1..maxDiscs throws
-    // std::out_of_range before the state changes.
-    void run(std::int16_t count);
+    // Resets the state for `count` discs and solves it by `method`. A count outside 1..maxDiscs
+    // throws std::out_of_range before the state changes.
+    void run(std::int16_t count, Method method = Method::SplitOfThree);
 
     void movedisc(std::int16_t source, std::int16_t desti);
     void hanoi3(std::int16_t n, std::int16_t p1, std::int16_t p2, std::int16_t p3);
     void fourpeg(std::int16_t n, std::int16_t p1, std::int16_t p2, std::int16_t p3,
                  std::int16_t p4);
+    // Moves the top `n` discs from p1 to p4 in the fewest moves four pegs allow.
+    void fewest(std::int16_t n, std::int16_t p1, std::int16_t p2, std::int16_t p3, std::int16_t p4);
 
 private:
     TowerState& state_;
@@ -48,6 +55,48 @@ private:
 [[nodiscard]] constexpr std::int64_t fourpegMoves(int n) noexcept {
     constexpr std::int64_t base[] = {0, 1, 3, 5};
     return n <= 3 ? base[n] : 2 * fourpegMoves(n - 3) + 7;
+}
+
+namespace detail {
+
+struct FewestTable {
+    std::array<std::int64_t, gridSize> moves{};
+    std::array<std::int16_t, gridSize> split{};
+};
+
+// Frame–Stewart: set k discs aside with four pegs, move the other n − k with three, bring the k
+// back, at a cost of 2·FS(k) + 2^(n−k) − 1, with k chosen to make that least.
+constexpr FewestTable makeFewestTable() {
+    FewestTable table;
+    table.moves[1] = 1;
+    for (int n = 2; n <= maxDiscs; ++n) {
+        table.moves[n] = std::numeric_limits<std::int64_t>::max();
+        // Ties go to the larger k, found first here: a smaller three-peg group keeps the
+        // recursion shallow. A group of 63 or more would overflow and never wins anyway.
+        for (int k = n - 1; k >= 1 && n - k < 63; --k) {
+            const std::int64_t cost = 2 * table.moves[k] + ((std::int64_t{1} << (n - k)) - 1);
+            if (cost < table.moves[n]) {
+                table.moves[n] = cost;
+                table.split[n] = static_cast<std::int16_t>(k);
+            }
+        }
+    }
+    return table;
+}
+
+inline constexpr FewestTable fewestTable = makeFewestTable();
+
+}  // namespace detail
+
+// The fewest moves four pegs allow for `n` discs, FS(n); 0 for a count outside 1..maxDiscs.
+[[nodiscard]] constexpr std::int64_t fewestMoves(int n) noexcept {
+    return isValidDiscCount(n) ? detail::fewestTable.moves[n] : 0;
+}
+
+// The discs k that fewest sets aside when it moves `n`; 0 for a single disc or a count outside
+// 1..maxDiscs.
+[[nodiscard]] constexpr std::int16_t fewestSplit(int n) noexcept {
+    return isValidDiscCount(n) ? detail::fewestTable.split[n] : std::int16_t{0};
 }
 
 }  // namespace hanoi4::engine

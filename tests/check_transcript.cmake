@@ -1,15 +1,19 @@
-# Runs the transcript tool and compares its output byte for byte with a kept transcript, or checks
-# that it refuses a count with status 2.
-#   cmake -DTOOL=... -DDISCS=... [-DEXPECTED=file | -DREFUSED=ON] -P check_transcript.cmake
-execute_process(COMMAND ${TOOL} ${DISCS}
+# Runs the transcript tool and compares its output byte for byte with a kept transcript, or with
+# -DTAIL=ON only the end of the output with a kept closing display.
+#   cmake -DTOOL=... [-DMETHOD=--fewest] -DDISCS=... -DEXPECTED=file [-DTAIL=ON]
+#         -P check_transcript.cmake
+execute_process(COMMAND ${TOOL} ${METHOD} ${DISCS}
     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-if(REFUSED)
-    if(NOT status EQUAL 2 OR NOT output STREQUAL "" OR errors STREQUAL "")
-        message(FATAL_ERROR "'${DISCS}' was not refused: status ${status}, error '${errors}'")
-    endif()
-    return()
-endif()
 file(READ ${EXPECTED} expected)
+if(TAIL)
+    string(LENGTH "${output}" length)
+    string(LENGTH "${expected}" wanted)
+    if(length GREATER_EQUAL wanted)
+        math(EXPR start "${length} - ${wanted}")
+        string(SUBSTRING "${output}" ${start} -1 output)
+    endif()
+endif()
 if(NOT status EQUAL 0 OR NOT output STREQUAL expected)
-    message(FATAL_ERROR "transcript of ${DISCS} discs differs (status ${status}):\n${output}")
+    message(FATAL_ERROR
+        "transcript of ${METHOD} ${DISCS} discs differs (status ${status}, ${errors}):\n${output}")
 endif()

@@ -1,21 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/solver.h"
 
 namespace hanoi4::engine {
+
+// Found by argument lookup, so it lives beside Method rather than in the unnamed namespace.
+void PrintTo(Method method, std::ostream* out) {
+    *out << (method == Method::SplitOfThree ? "SplitOfThree" : "FewestMoves");
+}
+
 namespace {
 
+// One move, with the split as it stood when the move was shown.
 struct Move {
     int from;
     int to;
+    int split;
     bool operator==(const Move&) const = default;
 };
 
+void PrintTo(const Move& move, std::ostream* out) {
+    *out << move.from << "->" << move.to << " (split " << move.split << ")";
+}
+
 // Watches every display of a run, works out from the peg heights which move was made and
-// checks that it was legal. Keeping the moves is optional so long runs stay small.
+// checks that it was legal and that the state recorded the heights it started from. Keeping the
+// moves is optional so long runs stay small.
 class MoveChecker final : public StepHook {
 public:
     MoveChecker(const TowerState& state, bool keepMoves) : state_(state), keep_(keepMoves) {}
@@ -42,9 +57,13 @@ public:
             return;
         }
         checkLegal(from, to);
+        if (from != 0 && to != 0 &&
+            (state_.srctop != heights_[from] || state_.dsttop != heights_[to])) {
+            ++misrecordedMoves;
+        }
         takeHeights();
         if (keep_) {
-            moves.push_back({from, to});
+            moves.push_back({from, to, state_.split});
         }
     }
 
@@ -55,6 +74,8 @@ public:
     int repeats = 0;
     int finishes = 0;
     int illegalMoves = 0;
+    // Moves after which srctop and dsttop did not hold the heights read at their start.
+    int misrecordedMoves = 0;
 
 private:
     void checkLegal(int from, int to) {
@@ -78,56 +99,132 @@ private:
     int heights_[5] = {};
 };
 
-TEST(FourpegMoves, CountsForOneToThirteenDiscs) {
+TEST(MoveCounts, SplitOfThreeForOneToThirteenDiscs) {
     const std::int64_t expected[] = {1, 3, 5, 9, 13, 17, 25, 33, 41, 57, 73, 89, 121};
     for (int n = 1; n <= 13; ++n) {
-        TowerState state;
-        MoveChecker checker(state, false);
-        Solver(state, checker).run(static_cast<std::int16_t>(n));
-        EXPECT_EQ(state.steps, expected[n - 1]) << n << " discs";
         EXPECT_EQ(fourpegMoves(n), expected[n - 1]) << n << " discs";
     }
 }
 
-TEST(FourpegMoves, ExactOrderForFourAndFiveDiscs) {
-    const struct {
-        std::int16_t discs;
-        std::vector<Move> moves;
-    } cases[] = {
-        {4, {{1, 2}, {1, 4}, {1, 3}, {4, 3}, {1, 4}, {3, 1}, {3, 4}, {1, 4}, {2, 4}}},
-        {5,
-         {{1, 4},
-          {1, 2},
-          {4, 2},
-          {1, 4},
-          {1, 3},
-          {4, 3},
-          {1, 4},
-          {3, 1},
-          {3, 4},
-          {1, 4},
-          {2, 1},
-          {2, 4},
-          {1, 4}}},
-    };
-    for (const auto& c : cases) {
-        TowerState state;
-        MoveChecker checker(state, true);
-        Solver(state, checker).run(c.discs);
-        EXPECT_EQ(checker.moves, c.moves) << c.discs << " discs";
+TEST(MoveCounts, FewestForEveryCountFollowTheTriangularRule) {
+    // Worked out apart from the table's search: past the (t−1)-th triangular number, each of the
+    // next t counts adds 2^(t−1) moves.
+    std::int64_t expected = 0;
+    int t = 1;
+    int countsLeft = 1;
+    for (int n = 1; n <= maxDiscs; ++n) {
+        expected += std::int64_t{1} << (t - 1);
+        if (--countsLeft == 0) {
+            ++t;
+            countsLeft = t;
+        }
+        EXPECT_EQ(fewestMoves(n), expected) << n << " discs";
+        // The split of three is the fewest up to nine discs and more from ten on.
+        if (n <= 9) {
+            EXPECT_EQ(fourpegMoves(n), fewestMoves(n)) << n << " discs";
+        } else {
+            EXPECT_GT(fourpegMoves(n), fewestMoves(n)) << n << " discs";
+        }
     }
 }
 
-TEST(Run, EveryMoveLegalAndTowerEndsOnPegFourForOneToSixtyDiscs) {
+TEST(MoveCounts, FewestAtPublishedCountsAndNoneOutsideTheRange) {
+    const struct {
+        int discs;
+        std::int64_t moves;
+    } cases[] = {{10, 49},      {20, 289}, {30, 1025}, {50, 6657}, {64, 18433},
+                 {100, 172033}, {0, 0},    {-1, 0},    {101, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(fewestMoves(c.discs), c.moves) << c.discs << " discs";
+    }
+}
+
+TEST(MoveOrder, HandCheckedOpenings) {
+    const struct {
+        Method method;
+        std::int16_t discs;
+        // The first moves of the run, or all of them.
+        std::vector<Move> opening;
+    } cases[] = {
+        {Method::SplitOfThree,
+         4,
+         {{1, 2, 3},
+          {1, 4, 3},
+          {1, 3, 3},
+          {4, 3, 3},
+          {1, 4, 3},
+          {3, 1, 3},
+          {3, 4, 3},
+          {1, 4, 3},
+          {2, 4, 3}}},
+        {Method::SplitOfThree,
+         5,
+         {{1, 4, 3},
+          {1, 2, 3},
+          {4, 2, 3},
+          {1, 4, 3},
+          {1, 3, 3},
+          {4, 3, 3},
+          {1, 4, 3},
+          {3, 1, 3},
+          {3, 4, 3},
+          {1, 4, 3},
+          {2, 1, 3},
+          {2, 4, 3},
+          {1, 4, 3}}},
+        // Four discs tie between setting one or two aside; the larger wins.
+        {Method::FewestMoves,
+         4,
+         {{1, 4, 1},
+          {1, 2, 1},
+          {4, 2, 1},
+          {1, 3, 2},
+          {1, 4, 2},
+          {3, 4, 2},
+          {2, 1, 1},
+          {2, 4, 1},
+          {1, 4, 1}}},
+        // Ten discs: 3 of the upper 6 go to peg 4, the other 3 to peg 2 on three pegs, the 3
+        // back on top; then the bottom 4 go to peg 4 on three pegs, the largest last.
+        {Method::FewestMoves, 10, {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {3, 4, 1}, {2, 4, 1},
+                                   {1, 2, 3}, {1, 3, 3}, {2, 3, 3}, {1, 2, 3}, {3, 1, 3},
+                                   {3, 2, 3}, {1, 2, 3}, {4, 1, 1}, {4, 3, 1}, {4, 2, 1},
+                                   {3, 2, 1}, {1, 2, 1}, {1, 3, 6}, {1, 4, 6}, {3, 4, 6},
+                                   {1, 3, 6}, {4, 1, 6}, {4, 3, 6}, {1, 3, 6}, {1, 4, 6}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << testing::PrintToString(c.method) << ", " << c.discs << " discs");
+        TowerState state;
+        MoveChecker checker(state, true);
+        Solver(state, checker).run(c.discs, c.method);
+        ASSERT_GE(checker.moves.size(), c.opening.size());
+        const std::vector<Move> opening(checker.moves.begin(),
+                                        checker.moves.begin() + std::ssize(c.opening));
+        EXPECT_EQ(opening, c.opening);
+    }
+}
+
+std::int64_t movesFor(Method method, int discs) {
+    return method == Method::SplitOfThree ? fourpegMoves(discs) : fewestMoves(discs);
+}
+
+class RunBy : public testing::TestWithParam<Method> {};
+
+TEST_P(RunBy, EveryMoveLegalAndRecordedAndTheTowerEndsOnPegFour) {
+    // The split of three takes 6 million moves at 60 discs; the fewest take 172,033 at 100.
+    const int largest = GetParam() == Method::SplitOfThree ? 60 : maxDiscs;
     TowerState state;
-    for (int n = 1; n <= 60; ++n) {
+    for (int n = 1; n <= largest; ++n) {
         SCOPED_TRACE(testing::Message() << n << " discs");
         MoveChecker checker(state, false);
-        Solver(state, checker).run(static_cast<std::int16_t>(n));
+        Solver(state, checker).run(static_cast<std::int16_t>(n), GetParam());
         ASSERT_EQ(checker.illegalMoves, 0);
-        EXPECT_EQ(state.steps, fourpegMoves(n));
+        ASSERT_EQ(checker.misrecordedMoves, 0);
+        // A wrong count stops the loop before a larger run of the wrong method takes hours.
+        ASSERT_EQ(state.steps, movesFor(GetParam(), n));
         // Start position, one display per move, the final position again; then the closing.
-        EXPECT_EQ(checker.displays, fourpegMoves(n) + 2);
+        EXPECT_EQ(checker.displays, movesFor(GetParam(), n) + 2);
         EXPECT_EQ(checker.repeats, 1);
         EXPECT_EQ(checker.finishes, 1);
         EXPECT_EQ(state.tower[4][0], n);
@@ -139,6 +236,9 @@ TEST(Run, EveryMoveLegalAndTowerEndsOnPegFourForOneToSixtyDiscs) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Methods, RunBy, testing::Values(Method::SplitOfThree, Method::FewestMoves),
+                         testing::PrintToStringParamName());
 
 TEST(Run, LoadsTheTowerOnPegOneAndSetsTheRunFields) {
     TowerState state;

@@ -21,11 +21,12 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string arg = argc == 2 ? argv[1] : "";
+    const bool fewest = argc == 3 && std::string(argv[1]) == "--fewest";
+    const std::string arg = argc == 2 || fewest ? argv[argc - 1] : "";
     const hanoi4::platform::Int16Reading count =
         hanoi4::platform::toInt16(std::u16string(arg.begin(), arg.end()));
     if (!count.ok() || !hanoi4::engine::isValidDiscCount(count.value())) {
-        std::cerr << "usage: hanoi4-transcript DISCS\n"
+        std::cerr << "usage: hanoi4-transcript [--fewest] DISCS\n"
                   << "DISCS must be a whole number from 1 to " << hanoi4::engine::maxDiscs << ".\n";
         return 2;
     }
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
     PrintingServices services;
     hanoi4::engine::TowerState state;
     hanoi4::display::StepDisplay display(state, services);
-    hanoi4::engine::Solver(state, display).run(count.value());
+    hanoi4::engine::Solver(state, display)
+        .run(count.value(),
+             fewest ? hanoi4::engine::Method::FewestMoves : hanoi4::engine::Method::SplitOfThree);
     std::cout.flush();
     return std::cout ? 0 : 1;
 }
