@@ -6,35 +6,35 @@
 #include "platform/surface_view.h"
 
 namespace hanoi4::platform {
+
+BoardTextAccessible::BoardTextAccessible(QWidget* board)
+    : QAccessibleWidget(board, QAccessible::EditableText) {}
+
+void* BoardTextAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State BoardTextAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.multiLine = true;
+    return state;
+}
+
+QString BoardTextAccessible::text(QAccessible::Text kind) const {
+    return kind == QAccessible::Value ? allText() : QAccessibleWidget::text(kind);
+}
+
 namespace {
 
 // What screen readers see of the view: a read-only, multi-line text they can read whole or line
 // by line, whose characters they can locate on the screen.
-class SurfaceAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class SurfaceAccessible final : public BoardTextAccessible {
 public:
-    explicit SurfaceAccessible(SurfaceView* view)
-        : QAccessibleWidget(view, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.multiLine = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) {
-            return view()->text();
-        }
-        return QAccessibleWidget::text(kind);
-    }
+    explicit SurfaceAccessible(SurfaceView* view) : BoardTextAccessible(view) {}
 
     // One selection at most, as the mouse makes it; the text cannot be edited.
     void selection(int index, int* startOffset, int* endOffset) const override {
@@ -119,6 +119,8 @@ public:
     }
 
 private:
+    QString allText() const override { return view()->text(); }
+
     struct Place {
         bool valid = false;
         int line = 0;

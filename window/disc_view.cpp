@@ -1,7 +1,6 @@
 #include "window/disc_view.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
@@ -9,6 +8,7 @@
 #include <cmath>
 
 #include "display/step_display.h"
+#include "platform/surface_accessible.h"
 #include "platform/surface_view.h"
 
 namespace hanoi4::window {
@@ -30,27 +30,9 @@ constexpr QColor rodColour{0xE0, 0xE0, 0xE0};
 
 // What screen readers see of the picture: the same read-only, multi-line text as the printed
 // board, so that switching views changes nothing for them. The text has no place on the screen.
-class DiscAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class DiscAccessible final : public platform::BoardTextAccessible {
 public:
-    explicit DiscAccessible(DiscView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.multiLine = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Value ? view()->text() : QAccessibleWidget::text(kind);
-    }
+    explicit DiscAccessible(DiscView* view) : BoardTextAccessible(view) {}
 
     void selection(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
@@ -76,6 +58,7 @@ public:
     }
 
 private:
+    QString allText() const override { return view()->text(); }
     DiscView* view() const { return static_cast<DiscView*>(widget()); }
 };
 
