@@ -23,6 +23,11 @@
 #include "platform/surface_view.h"
 #include "tests/support/window_fixture.h"
 
+// Failures show texts as text.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace hanoi4::window {
 namespace {
 
@@ -442,9 +447,9 @@ TEST_F(BoardViews, NumbersShowAtStartAndTheMenuOffersBothViews) {
     EXPECT_FALSE(discs()->isVisible());
     const MenuSeen menu = chooseFromMenu(QString());
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(menu.offered,
-              QStringList({"&Copy", "Select &All", "-", "Show discs", "Show numbers"}));
-    EXPECT_EQ(menu.checked, QStringList({"Show numbers"}));
+    EXPECT_EQ(menu.offered, QStringList({"&Copy", "Select &All", "-", "Show discs", "Show numbers",
+                                         "-", "Method: split of three", "Method: fewest moves"}));
+    EXPECT_EQ(menu.checked, QStringList({"Show numbers", "Method: split of three"}));
 }
 
 TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersAsPrinted) {
@@ -491,7 +496,7 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
 
     const MenuSeen back = chooseFromMenu("Show numbers");
     ASSERT_TRUE(back.shown);
-    EXPECT_EQ(back.checked, QStringList({"Show discs"}));
+    EXPECT_EQ(back.checked, QStringList({"Show discs", "Method: split of three"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_FALSE(discs()->isVisible());
     EXPECT_EQ(surfaceText(),
@@ -510,9 +515,31 @@ TEST_F(BoardViews, TheMenuKeyOpensTheMenuOfTheFocusedBoardAndTheFocusFollowsTheS
     EXPECT_EQ(form->focusWidget(), discs());
     const MenuSeen menu = chooseFromMenu("Show numbers", QContextMenuEvent::Keyboard);
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(menu.offered, QStringList({"Show discs", "Show numbers"}));
+    EXPECT_EQ(menu.offered, QStringList({"Show discs", "Show numbers", "-",
+                                         "Method: split of three", "Method: fewest moves"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_EQ(form->focusWidget(), board());
+}
+
+TEST_F(BoardViews, AChosenMethodAppliesFromTheNextStartAndARunKeepsItsOwn) {
+    type(text1(), "10");
+    type(text2(), "0");
+    MenuSeen chosen;
+    atNextPump([&] { chosen = chooseFromMenu("Method: fewest moves"); });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_TRUE(chosen.shown);
+    EXPECT_EQ(form->state().steps, 57);  // begun with the split of three, and kept it
+
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(form->state().steps, 49);
+    EXPECT_EQ(pegsOfState()[3], tower(10, 1));
+    EXPECT_TRUE(surfaceText().starts_with("Step:  49 \n"));
+    EXPECT_TRUE(surfaceText().ends_with("\n\nThat is all.\n"));
+
+    const MenuSeen back = chooseFromMenu("Method: split of three");
+    EXPECT_EQ(back.checked, QStringList({"Show numbers", "Method: fewest moves"}));
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(form->state().steps, 57);
 }
 
 }  // namespace

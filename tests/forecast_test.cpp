@@ -28,14 +28,18 @@ TEST(GroupThousands, PutsACommaBeforeEveryThreeDigitsFromTheRight) {
     }
 }
 
-TEST(RunForecast, CountsTheMovesOfTheCountTyped) {
+TEST(RunForecast, CountsTheMovesOfTheCountTypedBesideTheFewestPossible) {
     const struct {
         std::u16string text;
         const char* expected;
     } cases[] = {
-        {u"1", "1 disc: 1 move"},          {u"2", "2 discs: 3 moves"},
-        {u"5", "5 discs: 13 moves"},       {u" 10 ", "10 discs: 57 moves"},
-        {u"+30", "30 discs: 6,137 moves"}, {u"100", "100 discs: 68,719,476,729 moves"},
+        {u"1", "1 disc: 1 move (fewest possible: 1)"},
+        {u"2", "2 discs: 3 moves (fewest possible: 3)"},
+        {u"5", "5 discs: 13 moves (fewest possible: 13)"},
+        {u" 10 ", "10 discs: 57 moves (fewest possible: 49)"},
+        {u"+30", "30 discs: 6,137 moves (fewest possible: 1,025)"},
+        {u"60", "60 discs: 6,291,449 moves (fewest possible: 14,337)"},
+        {u"100", "100 discs: 68,719,476,729 moves (fewest possible: 172,033)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(runForecast(c.text), c.expected);

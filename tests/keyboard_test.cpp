@@ -283,13 +283,13 @@ TEST_F(FocusTest, FieldsShowTheWidestValuesWholeAtTheirDesignedSize) {
 }
 
 TEST_F(KeyboardTest, StartAndTheCountFieldForecastTheRunAsTheUserTypes) {
-    EXPECT_EQ(text1()->toolTip(), "5 discs: 13 moves");
+    EXPECT_EQ(text1()->toolTip(), "5 discs: 13 moves (fewest possible: 13)");
     const struct {
         QString typed;
         QString forecast;
     } cases[] = {
-        {"100", "100 discs: 68,719,476,729 moves"},
-        {"1", "1 disc: 1 move"},
+        {"100", "100 discs: 68,719,476,729 moves (fewest possible: 172,033)"},
+        {"60", "60 discs: 6,291,449 moves (fewest possible: 14,337)"},
         {"abc", "Not a whole number: type a number of discs from 1 to 100."},
         {"101", "Out of range: type a number of discs from 1 to 100."},
         {"", "Type a number of discs from 1 to 100."},

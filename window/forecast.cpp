@@ -47,7 +47,8 @@ std::string runForecast(std::u16string_view discText) {
     }
     const std::int64_t moves = engine::fourpegMoves(discs);
     return std::to_string(discs) + (discs == 1 ? " disc: " : " discs: ") + groupThousands(moves) +
-           (moves == 1 ? " move" : " moves");
+           (moves == 1 ? " move" : " moves") +
+           " (fewest possible: " + groupThousands(engine::fewestMoves(discs)) + ")";
 }
 
 std::string readableDuration(std::chrono::nanoseconds duration) {

@@ -10,7 +10,8 @@ namespace hanoi4::window {
 // 68719476729 as "68,719,476,729": move counts run to eleven digits and are read at a glance.
 [[nodiscard]] std::string groupThousands(std::int64_t value);
 
-// What a run of the disc count typed so far will cost, or why the text is not a count to run.
+// What a run of the disc count typed so far will cost with the designed method, beside the fewest
+// moves four pegs allow, or why the text is not a count to run.
 [[nodiscard]] std::string runForecast(std::u16string_view discText);
 
 // How long the computed wait of the default and of the largest delay lasts on this machine,

@@ -213,15 +213,30 @@ void Form1::fitFields() {
 }
 
 void Form1::addBoardMenu() {
+    const auto choice = [this](QActionGroup* group, const char* text) {
+        QAction* action = group->addAction(QLatin1String(text));
+        action->setCheckable(true);
+        return action;
+    };
     auto* views = new QActionGroup(this);
-    showDiscs_ = views->addAction(QStringLiteral("Show discs"));
-    QAction* showNumbers = views->addAction(QStringLiteral("Show numbers"));
-    showDiscs_->setCheckable(true);
-    showNumbers->setCheckable(true);
-    showNumbers->setChecked(true);
+    showDiscs_ = choice(views, "Show discs");
+    QAction* showNumbers = choice(views, "Show numbers");
     connect(showDiscs_, &QAction::toggled, this, &Form1::showDiscs);
+
+    auto* methods = new QActionGroup(this);
+    QAction* splitOfThree = choice(methods, "Method: split of three");
+    QAction* fewestMoves = choice(methods, "Method: fewest moves");
+    connect(fewestMoves, &QAction::toggled, this, [this](bool fewest) {
+        method_ = fewest ? engine::Method::FewestMoves : engine::Method::SplitOfThree;
+    });
+
+    // The designed view and method at every start.
+    showNumbers->setChecked(true);
+    splitOfThree->setChecked(true);
+    auto* between = new QAction(this);
+    between->setSeparator(true);
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
-        board->addActions(views->actions());
+        board->addActions({showDiscs_, showNumbers, between, splitOfThree, fewestMoves});
     }
 }
 
@@ -297,7 +312,7 @@ void Form1::startClicked() {
     running_ = true;
     display::StepDisplay display(state_, services_);
     try {
-        engine::Solver(state_, display).run(std::get<std::int16_t>(check));
+        engine::Solver(state_, display).run(std::get<std::int16_t>(check), method_);
     } catch (const display::RunEnded&) {
         // The program has ended in the middle of the run; the event loop finishes next.
     }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "engine/solver.h"
 #include "engine/tower_state.h"
 #include "platform/qt_window_services.h"
 #include "platform/text_surface.h"
@@ -77,6 +78,8 @@ private:
     platform::SurfaceView* view_;
     DiscView* discs_;
     QAction* showDiscs_ = nullptr;
+    // The method the next Start uses; a run keeps the one it started with.
+    engine::Method method_ = engine::Method::SplitOfThree;
     FocusRing* ring_;
 
     platform::QtWindowServices services_;
