@@ -2,6 +2,7 @@
 // read whole, by line and by place on the screen, and word of every change to it.
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QTest>
 #include <vector>
@@ -205,6 +206,41 @@ TEST_F(AccessibilityTest, EveryChangeOfTheBoardIsAnnouncedExactly) {
     }
     EXPECT_EQ(known, QString::fromStdString(surfaceText()));
     EXPECT_TRUE(announcements().front().shownThen.startsWith("Step:  0 \n 1   0   0   0  \n"));
+    EXPECT_EQ(announcements().back().inserted, "That is all.\n");
+}
+
+TEST_F(AccessibilityTest, ThePictureOfTheBoardReadsAndAnnouncesThePrintedTextInWholeRows) {
+    QWidget* discs = child<QWidget>("Discs");
+    for (QAction* entry : child<QWidget>("Surface")->actions()) {
+        if (entry->text() == "Show discs") {
+            entry->trigger();
+        }
+    }
+    ASSERT_TRUE(discs->isVisible());
+    QAccessibleInterface* face = accessible(discs);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::EditableText);
+    EXPECT_EQ(face->text(QAccessible::Name), "Board");
+    EXPECT_TRUE(face->text(QAccessible::Description).contains("one row per level"));
+    EXPECT_TRUE(face->state().readOnly);
+
+    ListeningScreenReader reader(discs);
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    runTwoDiscs();
+    ASSERT_EQ(announcements().size(), 5u);
+    QString known;
+    for (const Announcement& change : announcements()) {
+        SCOPED_TRACE(change.shownThen.toStdString());
+        ASSERT_EQ(known.mid(change.position, change.removed.size()), change.removed);
+        known.replace(change.position, change.removed.size(), change.inserted);
+        EXPECT_EQ(known, change.shownThen);
+        // Whole rows: a change starts at the start of a row and ends with a row's end.
+        EXPECT_TRUE(change.position == 0 || known[change.position - 1] == '\n');
+        EXPECT_TRUE(change.inserted.isEmpty() || change.inserted.endsWith('\n'));
+    }
+    EXPECT_EQ(known, QString::fromStdString(surfaceText()));
     EXPECT_EQ(announcements().back().inserted, "That is all.\n");
 }
 
