@@ -88,8 +88,8 @@ TEST(ReadableDuration, GivesTwoSignificantFiguresInTheUnitThatReadsBest) {
 
 TEST(DelayForecast, ScalesTheDefaultDelaysWaitToTheLargestDelay) {
     EXPECT_EQ(delayForecast(2'800'000ns),
-              "The delay is a computed wait, not a timed one: its length depends on the speed of "
-              "the machine. On this machine 250 takes about 2.8 ms and 32767 about 370 ms.");
+              "The delay is a computed wait, not a timed one:\nits length depends on the speed of "
+              "the machine.\nOn this machine 250 takes about 2.8 ms and 32767 about 370 ms.");
 }
 
 }  // namespace

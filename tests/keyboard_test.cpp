@@ -310,8 +310,8 @@ TEST_F(KeyboardTest, TheDelaysWaitIsMeasuredWhenItsTooltipIsFirstAskedFor) {
     toolkitWarnings().removeAll(QStringLiteral("This plugin does not support raise()"));
     const QString said = text2()->toolTip();
     EXPECT_TRUE(said.contains(QRegularExpression(
-        "^The delay is a computed wait, not a timed one: its length depends on the speed of the "
-        "machine\\. On this machine 250 takes about [0-9.]+ [^ ]+ and 32767 about [0-9.]+ [^ "
+        "^The delay is a computed wait, not a timed one:\nits length depends on the speed of the "
+        "machine\\.\nOn this machine 250 takes about [0-9.]+ [^ ]+ and 32767 about [0-9.]+ [^ "
         "]+\\.$")))
         << said.toStdString();
     QApplication::sendEvent(text2(), &ask);

@@ -78,8 +78,9 @@ std::string readableDuration(std::chrono::nanoseconds duration) {
 std::string delayForecast(std::chrono::nanoseconds defaultDelayWait) {
     // The wait does the same rounds for every unit of delay, so it grows in step with the delay.
     const auto largestDelayWait = defaultDelayWait * largestDelay / defaultDelay;
-    return "The delay is a computed wait, not a timed one: its length depends on the speed of the "
-           "machine. On this machine " +
+    // Three short lines: a tooltip does not wrap plain text by itself.
+    return "The delay is a computed wait, not a timed one:\nits length depends on the speed of the "
+           "machine.\nOn this machine " +
            std::to_string(defaultDelay) + " takes about " + readableDuration(defaultDelayWait) +
            " and " + std::to_string(largestDelay) + " about " + readableDuration(largestDelayWait) +
            ".";
