@@ -242,17 +242,23 @@ TEST_F(FocusTest, TheRingIsSeenRoundEachControlTheFocusReaches) {
     }
 }
 
-// A field's contents less what Qt keeps for its side margins and the cursor.
+// A field's contents less what Qt keeps for its side margins and the cursor, as Qt works them
+// out for a field made like `field`.
 class FieldTextRoom : public QLineEdit {
 public:
-    static int of(QLineEdit* field) {
+    static int of(const QLineEdit& field) {
+        FieldTextRoom twin;
+        twin.setFrame(field.hasFrame());
+        twin.setFont(field.font());
+        twin.setTextMargins(field.textMargins());
+        twin.resize(field.size());
         QStyleOptionFrame option;
-        static_cast<FieldTextRoom*>(field)->initStyleOption(&option);
+        twin.initStyleOption(&option);
         const QRect contents =
-            field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+            twin.style()->subElementRect(QStyle::SE_LineEditContents, &option, &twin);
         constexpr int sideMargin = 2;  // QLineEdit's own, on either side of the text
         constexpr int cursor = 1;
-        return contents.marginsRemoved(field->textMargins()).width() - 2 * sideMargin - cursor;
+        return contents.marginsRemoved(twin.textMargins()).width() - 2 * sideMargin - cursor;
     }
 };
 
@@ -264,7 +270,7 @@ TEST_F(FocusTest, FieldsShowTheWidestValuesWholeAtTheirDesignedSize) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.widest.toStdString());
         EXPECT_EQ(c.field->size(), QSize(33, 25));
-        EXPECT_LE(c.field->fontMetrics().horizontalAdvance(c.widest), FieldTextRoom::of(c.field));
+        EXPECT_LE(c.field->fontMetrics().horizontalAdvance(c.widest), FieldTextRoom::of(*c.field));
         // Typed, the text stays where it is whether the cursor is at its end or its start.
         type(c.field, c.widest);
         QTest::keyClick(c.field, Qt::Key_End);

@@ -103,9 +103,10 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
       command3_(new QPushButton(QStringLiteral("Pause"), this)),
       view_(new platform::SurfaceView(this)),
       discs_(new DiscView(*view_, this)),
-      ring_(new FocusRing(this)),
       services_({this, view_, text1_, text2_}, std::move(quit)) {
     layOut();
+    // Owned by the window like every control; it follows the focus by itself.
+    new FocusRing(this);
     addBoardMenu();
     connectHandlers();
     load();
@@ -219,9 +220,9 @@ void Form1::addBoardMenu() {
         return action;
     };
     auto* views = new QActionGroup(this);
-    showDiscs_ = choice(views, "Show discs");
+    QAction* showDiscs = choice(views, "Show discs");
     QAction* showNumbers = choice(views, "Show numbers");
-    connect(showDiscs_, &QAction::toggled, this, &Form1::showDiscs);
+    connect(showDiscs, &QAction::toggled, this, &Form1::showDiscs);
 
     auto* methods = new QActionGroup(this);
     QAction* splitOfThree = choice(methods, "Method: split of three");
@@ -236,7 +237,7 @@ void Form1::addBoardMenu() {
     auto* between = new QAction(this);
     between->setSeparator(true);
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
-        board->addActions({showDiscs_, showNumbers, between, splitOfThree, fewestMoves});
+        board->addActions({showDiscs, showNumbers, between, splitOfThree, fewestMoves});
     }
 }
 

@@ -9,7 +9,6 @@
 #include "platform/text_surface.h"
 #include "window/start_check.h"
 
-class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +20,6 @@ class SurfaceView;
 namespace hanoi4::window {
 
 class DiscView;
-class FocusRing;
 
 // The program's one window: two fields, three buttons, and the board printed on its left part.
 class Form1 final : public QWidget {
@@ -77,10 +75,8 @@ private:
     // Owns the printed text, so nothing that reads it can outlive it.
     platform::SurfaceView* view_;
     DiscView* discs_;
-    QAction* showDiscs_ = nullptr;
     // The method the next Start uses; a run keeps the one it started with.
     engine::Method method_ = engine::Method::SplitOfThree;
-    FocusRing* ring_;
 
     platform::QtWindowServices services_;
     bool running_ = false;
