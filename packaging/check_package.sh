@@ -90,6 +90,11 @@ sections=$(objdump -h "$binary")
 if grep -q '\.debug_info' <<<"$sections"; then
     fail "usr/bin/hanoi4 still carries debug information"
 fi
+# It names the package's version, and needs no display for that.
+shipped_version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$binary" --version) ||
+    fail "usr/bin/hanoi4 --version failed"
+[ "$shipped_version" = "hanoi4 $(field Version)" ] ||
+    fail "usr/bin/hanoi4 --version says '$shipped_version', the package is $(field Version)"
 
 # The menu entry is valid and names what the package ships.
 entry=$root/usr/share/applications/$id.desktop

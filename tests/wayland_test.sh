@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the window test program on a headless Weston compositor of its own. Passes when the window
-# came up, closed with status 0 and nothing was printed on standard error (a Qt warning included).
+# came up, closed with status 0 and nothing was printed on standard error (a Qt warning included)
+# but a sanitizer build's list of the suppressions it used.
 # Skipped, saying why, when the compositor cannot run here.
 # Usage: wayland_test.sh WINDOW_PROGRAM
 set -euo pipefail
@@ -24,9 +25,10 @@ WAYLAND_DISPLAY=$socket timeout 60 "$program" 2>"$runtime/stderr" || status=$?
 if [ "$status" -eq 77 ]; then
     exit 77
 fi
-if [ -s "$runtime/stderr" ]; then
+unexpected=$(other_than_suppressions "$runtime/stderr")
+if [ -n "$unexpected" ]; then
     echo "FAIL: standard error was not empty:" >&2
-    cat "$runtime/stderr" >&2
+    echo "$unexpected" >&2
     exit 1
 fi
 if [ "$status" -ne 0 ]; then

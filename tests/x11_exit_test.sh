@@ -44,9 +44,7 @@ if [ "$status" -ne 0 ]; then
     cat "$runtime/stderr" >&2
     exit 1
 fi
-# A sanitizer build reports the suppressions it used, framed by lines of dashes.
-unexpected=$(grep -Ev '^(-+|Suppressions used:|  count +bytes template| +[0-9]+ +[0-9]+ .*)$' \
-    "$runtime/stderr" || true)
+unexpected=$(other_than_suppressions "$runtime/stderr")
 if [ -n "$unexpected" ]; then
     echo "FAIL: standard error was not empty:" >&2
     echo "$unexpected" >&2

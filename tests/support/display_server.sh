@@ -41,3 +41,9 @@ wait_for() {
     done
     "$@"
 }
+
+# Prints what the file holds besides the list of used suppressions that a sanitizer build reports
+# at exit, framed by lines of dashes.
+other_than_suppressions() {
+    grep -Ev '^(-+|Suppressions used:|  count +bytes template| +[0-9]+ +[0-9]+ .*|)$' "$1" || true
+}
