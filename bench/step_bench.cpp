@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRect>
+#include <QString>
 #include <QRegion>
 #include <QWidget>
 #include <array>

@@ -1,5 +1,7 @@
 #include "display/step_display.h"
 
+#include "platform/conversions.h"
+
 namespace hanoi4::display {
 
 using platform::Mark;

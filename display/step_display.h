@@ -5,6 +5,7 @@
 
 #include "engine/solver.h"
 #include "engine/tower_state.h"
+#include "platform/text_surface.h"
 #include "platform/window_services.h"
 
 namespace hanoi4::display {

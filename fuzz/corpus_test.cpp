@@ -1,6 +1,7 @@
 // Replays the fuzzer's seed corpus as an ordinary test, so that every build checks it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

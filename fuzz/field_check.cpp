@@ -1,6 +1,7 @@
 #include "fuzz/field_check.h"
 
 #include <string_view>
+#include <variant>
 
 #include "engine/tower_state.h"
 #include "platform/conversions.h"

@@ -1,6 +1,9 @@
 // libFuzzer entry: any mismatch with the reference stops the run with the input saved.
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "fuzz/field_check.h"
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built tree into a temporary folder and checks
-# what a user would get from it: the program, a valid menu entry, the icon, and its dependencies.
-# Usage: check_package.sh CPACK CPACK_CONFIG
+# what a user would get from it: the program, a valid menu entry, the icon, the metadata, the
+# documentation and the dependencies; then lintian, which must report no error and no warning.
+# Usage: check_package.sh CPACK CPACK_CONFIG APP_ID
 set -euo pipefail
 
 cpack=$1
 config=$2
+id=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,6 +47,9 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libc6 libstdc\\+\
 done
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
+[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+grep -Eq "(^|, )qt6-wayland( \\(|,|$)" <<<"$(field Recommends)" ||
+    fail "Recommends does not name qt6-wayland"
 
 # The contents: each file at its standard place, owned by root, with the modes a system expects.
 dpkg-deb -c "$deb" >"$work/contents"
@@ -56,13 +61,21 @@ expect_entry() {
         fail "no $mode root/root entry $path"
     fi
 }
+files=(
+    ./usr/share/applications/"$id".desktop
+    ./usr/share/icons/hicolor/scalable/apps/"$id".svg
+    ./usr/share/metainfo/"$id".metainfo.xml
+    ./usr/share/man/man1/hanoi4.1.gz
+    ./usr/share/doc/hanoi4/changelog.gz
+    ./usr/share/doc/hanoi4/copyright
+)
 expect_entry -rwxr-xr-x ./usr/bin/hanoi4
-expect_entry -rw-r--r-- ./usr/share/applications/hanoi4.desktop
-expect_entry -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/hanoi4.svg
+for file in "${files[@]}"; do
+    expect_entry -rw-r--r-- "$file"
+done
 # Nothing of the build or the tests comes along.
-unexpected=$(awk '$1 !~ /^d/ { print $NF }' "$work/contents" | grep -Ev \
-    '^\./usr/(bin/hanoi4|share/applications/hanoi4\.desktop|share/icons/hicolor/scalable/apps/hanoi4\.svg)$' ||
-    true)
+unexpected=$(awk '$1 !~ /^d/ { print $NF }' "$work/contents" |
+    grep -Fxv -e ./usr/bin/hanoi4 "${files[@]/#/-e}" || true)
 [ -z "$unexpected" ] || fail "unexpected files: $unexpected"
 
 dpkg-deb -x "$deb" "$work/root"
@@ -77,9 +90,14 @@ sections=$(objdump -h "$binary")
 if grep -q '\.debug_info' <<<"$sections"; then
     fail "usr/bin/hanoi4 still carries debug information"
 fi
+# It names the package's version, and needs no display for that.
+shipped_version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$binary" --version) ||
+    fail "usr/bin/hanoi4 --version failed"
+[ "$shipped_version" = "hanoi4 $(field Version)" ] ||
+    fail "usr/bin/hanoi4 --version says '$shipped_version', the package is $(field Version)"
 
 # The menu entry is valid and names what the package ships.
-entry=$root/usr/share/applications/hanoi4.desktop
+entry=$root/usr/share/applications/$id.desktop
 validation=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejected the entry"
 [ -z "$validation" ] || echo "desktop-file-validate: $validation"
 if grep -Eq '(error|warning):' <<<"$validation"; then
@@ -102,8 +120,26 @@ icon=$(key Icon)
     fail "Icon names '$icon', but no $icon.svg is shipped"
 
 # The icon is an SVG document.
-svg=$root/usr/share/icons/hicolor/scalable/apps/hanoi4.svg
+svg=$root/usr/share/icons/hicolor/scalable/apps/$id.svg
 grep -q '<svg[^>]*xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "the icon is not an SVG"
+
+# The changelog's newest entry is this package's version, and the copyright file is machine-readable.
+changelog_version=$(zcat "$root/usr/share/doc/hanoi4/changelog.gz" |
+    sed -n '1s/^hanoi4 (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$(field Version)" ] ||
+    fail "the changelog's newest entry is '$changelog_version', the package $(field Version)"
+head -n 1 "$root/usr/share/doc/hanoi4/copyright" |
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+    fail "the copyright file is not in Debian's machine-readable format"
+
+# Debian's own checks, with every warning counted; the package overrides none of them.
+command -v lintian >/dev/null || fail "lintian (Debian package lintian) is not installed"
+if lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
+    sed -n '/^[EWIPX]: /p' "$work/lintian.log"
+else
+    cat "$work/lintian.log" >&2
+    fail "lintian found errors or warnings"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

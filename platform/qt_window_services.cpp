@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <cstddef>
 #include <utility>
 
 #include "platform/surface_view.h"

@@ -1,7 +1,10 @@
 #include "platform/surface_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QScrollBar>
+#include <cstddef>
+#include <string>
 
 #include "platform/surface_view.h"
 

@@ -10,6 +10,8 @@
 
 #include "platform/text_surface.h"
 
+class QPainter;
+
 namespace hanoi4::platform {
 
 // The board: owns the text the program prints and draws it in the window's own font and colours,

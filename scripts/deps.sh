@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Installs the Debian packages named in the arguments that are not installed yet.
 # Sourced by the other scripts; uses sudo when not run as root.
 install_missing() {
@@ -20,13 +21,24 @@ install_missing() {
         "${missing[@]}"
 }
 
+# The arrays below are read by the scripts that source this file.
+
 # What building the program, its package and its tests needs: the toolchain and libraries; the SVG
 # icon engine; desktop-file-validate; dpkg-shlibdeps and file, which CPack uses to work out the
 # package's dependencies; and Qt's private headers, which the accessibility test needs.
+# shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev libqt6svg6
     desktop-file-utils dpkg-dev file qt6-base-private-dev)
 
+# What the tests need besides: lintian, which checks the package; appstreamcli, which validates
+# the software-centre metadata; man, which checks the manual page; a headless Wayland compositor
+# and Qt's Wayland plugin, and an X server with a tool that clicks, for the window on both; and the
+# checker of every script, shellcheck.
+# shellcheck disable=SC2034
+TEST_PACKAGES=(lintian appstream man-db weston qt6-wayland xvfb xdotool shellcheck)
+
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
+# shellcheck disable=SC2034
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # What scripts/bench needs besides: a private X server, and python3 to tabulate the results.

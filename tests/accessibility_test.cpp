@@ -4,7 +4,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QMetaEnum>
+#include <QStringList>
 #include <QTest>
+#include <ostream>
 #include <vector>
 
 #include "tests/support/window_fixture.h"
@@ -34,28 +37,45 @@ protected:
     }
 };
 
-TEST_F(AccessibilityTest, FieldsAreNamedByTheirLabelsAndButtonsByTheirCaptions) {
-    const struct {
-        const char* control;
-        QAccessible::Role role;
-        QString name;
-    } expected[] = {
-        {"Text1", QAccessible::EditableText, child<QLabel>("Label2")->text()},
-        {"Text2", QAccessible::EditableText, child<QLabel>("Label3")->text()},
-        {"Command2", QAccessible::Button, "Start"},
-        {"Command3", QAccessible::Button, "Pause"},
-        {"Command1", QAccessible::Button, "EXIT"},
-    };
-    for (const auto& control : expected) {
-        SCOPED_TRACE(control.control);
-        QAccessibleInterface* face = accessible(child<QWidget>(control.control));
-        ASSERT_NE(face, nullptr);
-        EXPECT_EQ(face->role(), control.role);
-        EXPECT_EQ(face->text(QAccessible::Name), control.name);
-        EXPECT_FALSE(control.name.isEmpty());
+// A control as a screen reader lists it: its role, then its name.
+QString described(QAccessibleInterface* face) {
+    return QLatin1String(QMetaEnum::fromType<QAccessible::Role>().valueToKey(face->role())) +
+           QStringLiteral(": ") + face->text(QAccessible::Name);
+}
+
+TEST_F(AccessibilityTest, WindowListsEveryControlByRoleAndName) {
+    QAccessibleInterface* window = accessible(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Name), "Tower of Hanoi");
+    QStringList controls;
+    for (int i = 0; i < window->childCount(); ++i) {
+        controls << described(window->child(i));
     }
-    EXPECT_EQ(accessible(text1())->text(QAccessible::Name), "Enter number of discs (1-100):");
-    EXPECT_EQ(accessible(text2())->text(QAccessible::Name), "Enter the delay time (1-500):");
+    controls.sort();
+    EXPECT_EQ(controls, (QStringList{
+                            "Button: EXIT",
+                            "Button: Pause",
+                            "Button: Start",
+                            "EditableText: Board",
+                            "EditableText: Enter number of discs (1-100):",
+                            "EditableText: Enter the delay time (1-500):",
+                            "StaticText: Enter number of discs (1-100):",
+                            "StaticText: Enter the delay time (1-500):",
+                            "StaticText: Tower of Hanoi with 4 Pegs",
+                        }))
+        << controls.join('\n').toStdString();
+
+    // Each field is labelled by the prompt beside it, so a reader can go from one to the other.
+    const struct {
+        QWidget* field;
+        const char* label;
+    } labelled[] = {{text1(), "Label2"}, {text2(), "Label3"}};
+    for (const auto& pair : labelled) {
+        SCOPED_TRACE(pair.label);
+        const auto labels = accessible(pair.field)->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->object(), child<QLabel>(pair.label));
+    }
 }
 
 TEST_F(AccessibilityTest, BoardIsAReadOnlyTextThatSaysHowToReadIt) {
@@ -127,13 +147,19 @@ TEST_F(AccessibilityTest, BoardCharactersAreFoundWhereTheyAreDrawn) {
     EXPECT_EQ(text->offsetAtPoint(visible.bottomRight() + QPoint(10, 10)), -1);
 }
 
-// One change as a screen reader was told of it, with what the board showed at that moment.
+// One change as a screen reader was told of it.
 struct Announcement {
     int position;
     QString removed;
     QString inserted;
-    QString shownThen;
+
+    bool operator==(const Announcement&) const = default;
 };
+
+void PrintTo(const Announcement& change, std::ostream* out) {
+    *out << "at " << change.position << " \"" << change.removed.toStdString() << "\" -> \""
+         << change.inserted.toStdString() << '"';
+}
 
 std::vector<Announcement>& announcements() {
     static std::vector<Announcement> list;
@@ -146,14 +172,12 @@ QObject*& watchedBoard() {
 }
 
 void collectAnnouncement(QAccessibleEvent* event) {
-    if (event->object() != watchedBoard()) {
+    if (event->object() != watchedBoard() || event->type() != QAccessible::TextUpdated) {
         return;
     }
-    ASSERT_EQ(event->type(), QAccessible::TextUpdated);
     const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
-    QAccessibleTextInterface* text = event->accessibleInterface()->textInterface();
-    announcements().push_back({update->changePosition(), update->textRemoved(),
-                               update->textInserted(), text->text(0, text->characterCount())});
+    announcements().push_back(
+        {update->changePosition(), update->textRemoved(), update->textInserted()});
 }
 
 // Qt's accessibility switched on for one test, as a screen reader switches it on.
@@ -185,28 +209,23 @@ private:
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-TEST_F(AccessibilityTest, EveryChangeOfTheBoardIsAnnouncedExactly) {
+TEST_F(AccessibilityTest, EachChangeOfTheBoardIsAnnouncedAsExactlyTheCharactersThatChanged) {
     ListeningScreenReader reader(child<QWidget>("Surface"));
     if (!reader.listening()) {
         GTEST_SKIP() << "this platform has no accessibility to switch on";
     }
     runTwoDiscs();
 
-    // The start, three moves and the closing line; showing the last position once more changes
-    // nothing and says nothing.
-    ASSERT_EQ(announcements().size(), 5u);
-    // Applying each change to what the reader knew gives what the board showed at that moment.
-    QString known;
-    for (const Announcement& change : announcements()) {
-        SCOPED_TRACE(change.shownThen.toStdString());
-        ASSERT_EQ(known.mid(change.position, change.removed.size()), change.removed);
-        known.replace(change.position, change.removed.size(), change.inserted);
-        EXPECT_EQ(known, change.shownThen);
-        EXPECT_LT(change.removed.size(), known.size()) << "only the changed part is sent";
-    }
-    EXPECT_EQ(known, QString::fromStdString(surfaceText()));
-    EXPECT_TRUE(announcements().front().shownThen.startsWith("Step:  0 \n 1   0   0   0  \n"));
-    EXPECT_EQ(announcements().back().inserted, "That is all.\n");
+    // The start, three moves and the closing line, each from the first character that differs
+    // to the last; showing the last position once more changes nothing and says nothing.
+    const std::vector<Announcement> expected = {
+        {0, "", "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n\n"},
+        {7, "0 \n 1   0   0   0  \n 2   0", "1 \n 0   0   0   0  \n 2   1"},
+        {7, "1 \n 0   0   0   0  \n 2   1   0   0", "2 \n 0   0   0   0  \n 0   1   0   2"},
+        {7, "2 \n 0   0   0   0  \n 0   1", "3 \n 0   0   0   1  \n 0   0"},
+        {45, "", "That is all.\n"},
+    };
+    EXPECT_EQ(announcements(), expected);
 }
 
 TEST_F(AccessibilityTest, ThePictureOfTheBoardReadsAndAnnouncesThePrintedTextInWholeRows) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/step_display.h"
@@ -165,21 +168,6 @@ TEST_F(Pause, AskedWhileIdleIsAskedAtTheStartDisplayOfTheNextRun) {
                                           Event::Show};
     EXPECT_TRUE(std::equal(firstStep.begin(), firstStep.end(), services.events.begin()));
     EXPECT_FALSE(state.pausing);
-}
-
-TEST_F(Pause, TwoClicksInOneStepGiveOneQuestionAndOkGoesOn) {
-    services.onPump = [&](int pump) {
-        if (pump == 2) {
-            state.pausing = true;
-            state.pausing = true;
-        }
-    };
-    run(3);
-    EXPECT_EQ(services.questions.size(), 1u);
-    EXPECT_FALSE(state.pausing);
-    EXPECT_EQ(state.steps, 5);
-    EXPECT_EQ(services.displays.back().substr(services.displays.back().size() - 13),
-              "That is all.\n");
 }
 
 TEST_F(Pause, CancelEndsTheProgramWithNothingFurtherPrinted) {

@@ -1,117 +1,179 @@
-// Texts a user might leave in either field, tried through the real window: each either starts a
-// run as typed or is refused with a message, and none disturbs the board already shown.
+// Texts a user might leave in either field. The services read them from real line edits, where
+// Qt's text meets the conversion; the window then refuses what it cannot use, once per field.
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
+#include <QWidget>
+#include <ostream>
+#include <string>
 
+#include "engine/tower_state.h"
+#include "platform/conversions.h"
+#include "platform/qt_window_services.h"
+#include "platform/surface_view.h"
+#include "tests/support/reading_printer.h"
 #include "tests/support/window_fixture.h"
 
 namespace hanoi4::testing {
 namespace {
 
-enum class Outcome { Refused, Runs };
+using platform::Field;
+using platform::Int16Reading;
+using platform::ParseError;
 
 struct HostileText {
     const char* name;
     QString text;
-    Outcome asDiscCount;
-    Outcome asDelay;
+    Int16Reading expected;
 };
 
 void PrintTo(const HostileText& hostile, std::ostream* out) {
     *out << hostile.name;
 }
 
-class HostileField : public WindowTest,
-                     public ::testing::WithParamInterface<std::tuple<HostileText, std::string>> {
-protected:
-    // A finished two-disc run, so that there is a board that must stay as it is.
-    void showABoard() {
-        type(text1(), "2");
-        type(text2(), "0");
-        QTest::mouseClick(start(), Qt::LeftButton);
-        ASSERT_TRUE(surfaceText().ends_with("That is all.\n"));
-    }
-};
+// The ways text gets into a field: set by the program, pasted, or committed by an input method
+// (the way a keyboard's emoji picker or a composed character arrives).
+enum class Entry { Set, Pasted, Composed };
+constexpr const char* entryNames[] = {"set", "pasted", "composed"};
 
-TEST_P(HostileField, IsRefusedOrRunsAndNeverDisturbsTheBoard) {
-    const auto& [hostile, fieldName] = GetParam();
-    const bool discField = fieldName == "Text1";
-    const Outcome expected = discField ? hostile.asDiscCount : hostile.asDelay;
-    showABoard();
-    const std::string board = surfaceText();
-    const engine::TowerState before = form->state();
-
-    child<QLineEdit>(fieldName.c_str())->setText(hostile.text);
-    BoxAnswerer answer(QMessageBox::Ok);
-    std::string firstDisplay;
-    if (expected == Outcome::Runs) {
-        // The first display is all that matters; EXIT spares the rest of a long run.
-        atNextPump([&] {
-            firstDisplay = surfaceText();
-            QTest::mouseClick(exit(), Qt::LeftButton);
-        });
-    }
-    QTest::mouseClick(start(), Qt::LeftButton);
-
-    if (expected == Outcome::Refused) {
-        EXPECT_TRUE(answer.seen.shown);
-        EXPECT_EQ(surfaceText(), board);
-        EXPECT_EQ(form->state(), before);
-        EXPECT_EQ(form->focusWidget(), child<QLineEdit>(fieldName.c_str()));
-        EXPECT_FALSE(form->ended());
-    } else {
-        EXPECT_FALSE(answer.seen.shown) << answer.seen.text.toStdString();
-        const int discs = discField ? 5 : 2;
-        EXPECT_EQ(form->state().discs, discs);
-        EXPECT_TRUE(firstDisplay.starts_with("Step:  0 \n")) << firstDisplay;
-        EXPECT_EQ(std::count(firstDisplay.begin(), firstDisplay.end(), '\n'), discs + 2);
+void enter(QLineEdit* field, const QString& text, Entry entry) {
+    field->clear();
+    switch (entry) {
+        case Entry::Set:
+            field->setText(text);
+            break;
+        case Entry::Pasted:
+            QApplication::clipboard()->setText(text);
+            field->paste();
+            break;
+        case Entry::Composed: {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(field, &event);
+            break;
+        }
     }
 }
+
+class FieldReading : public ::testing::TestWithParam<HostileText> {
+protected:
+    QWidget window;
+    QLineEdit* discCount = new QLineEdit(&window);
+    QLineEdit* delay = new QLineEdit(&window);
+    platform::QtWindowServices services{
+        {&window, new platform::SurfaceView(&window), discCount, delay}, [] {}};
+};
+
+TEST_P(FieldReading, ReadsWhatQtHoldsInEitherField) {
+    const HostileText& hostile = GetParam();
+    // The other field holds a number, so that a reading taken from the wrong field shows.
+    const struct {
+        const char* name;
+        Field field;
+        QLineEdit* hostile;
+        QLineEdit* other;
+    } fields[] = {{"disc count", Field::DiscCount, discCount, delay},
+                  {"delay", Field::Delay, delay, discCount}};
+    for (const auto& f : fields) {
+        for (const Entry entry : {Entry::Set, Entry::Pasted, Entry::Composed}) {
+            SCOPED_TRACE(std::string(entryNames[static_cast<int>(entry)]) + " into " + f.name);
+            enter(f.hostile, hostile.text, entry);
+            enter(f.other, QStringLiteral("42"), entry);
+            EXPECT_EQ(services.readField(f.field), hostile.expected);
+            EXPECT_EQ(services.readField(f.field == Field::Delay ? Field::DiscCount : Field::Delay),
+                      Int16Reading(42));
+        }
+    }
+}
+
+const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 
 const HostileText hostileTexts[] = {
-    {"empty", "", Outcome::Refused, Outcome::Refused},
-    {"spaces_and_tabs", " \t  \t", Outcome::Refused, Outcome::Refused},
-    {"spaces_around", " 5 ", Outcome::Runs, Outcome::Runs},
-    {"plus_sign", "+5", Outcome::Runs, Outcome::Runs},
-    {"trailing_letter", "5x", Outcome::Refused, Outcome::Refused},
-    {"hexadecimal", "0x10", Outcome::Refused, Outcome::Refused},
-    {"exponent", "1e2", Outcome::Refused, Outcome::Refused},
-    {"decimal", "3.5", Outcome::Refused, Outcome::Refused},
-    {"arabic_indic_digit", QString(QChar(0x0663)), Outcome::Refused, Outcome::Refused},
-    {"emoji", QString::fromUtf8("\xF0\x9F\x98\x80"), Outcome::Refused, Outcome::Refused},
-    {"ten_thousand_digits", QString(10000, QLatin1Char('7')), Outcome::Refused, Outcome::Refused},
-    {"largest_16_bit", "32767", Outcome::Refused, Outcome::Runs},
-    {"past_largest", "32768", Outcome::Refused, Outcome::Refused},
-    {"smallest_16_bit", "-32768", Outcome::Refused, Outcome::Runs},
-    {"past_smallest", "-32769", Outcome::Refused, Outcome::Refused},
+    {"empty", "", ParseError::Empty},
+    {"spaces_and_tabs", " \t  \t", ParseError::Empty},
+    {"spaces_around", " 5 ", 5},
+    {"copied_with_its_line_end", "12\n", 12},
+    {"plus_sign", "+5", 5},
+    {"trailing_letter", "5x", ParseError::NotWholeNumber},
+    {"hexadecimal", "0x10", ParseError::NotWholeNumber},
+    {"exponent", "1e2", ParseError::NotWholeNumber},
+    {"decimal", "3.5", ParseError::NotWholeNumber},
+    {"null_character", QStringLiteral("5") + QChar(u'\0'), ParseError::NotWholeNumber},
+    {"arabic_indic_digit", QString(QChar(0x0663)), ParseError::NotWholeNumber},
+    {"fullwidth_digit", QString(QChar(0xFF15)), ParseError::NotWholeNumber},
+    {"emoji", emoji, ParseError::NotWholeNumber},
+    {"digit_and_emoji", QStringLiteral("5") + emoji, ParseError::NotWholeNumber},
+    {"lone_surrogate", QString(QChar(0xD83D)), ParseError::NotWholeNumber},
+    {"ten_thousand_digits", QString(10000, QLatin1Char('7')), ParseError::OutOfRange},
+    {"ten_thousand_zeros_then_five", QString(10000, QLatin1Char('0')) + QLatin1Char('5'), 5},
+    {"largest_16_bit", "32767", 32767},
+    {"past_largest", "32768", ParseError::OutOfRange},
+    {"smallest_16_bit", "-32768", -32768},
+    {"past_smallest", "-32769", ParseError::OutOfRange},
 };
 
-INSTANTIATE_TEST_SUITE_P(BothFields, HostileField,
-                         ::testing::Combine(::testing::ValuesIn(hostileTexts),
-                                            ::testing::Values(std::string("Text1"),
-                                                              std::string("Text2"))),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_in_" +
-                                    std::get<1>(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Hostile, FieldReading, ::testing::ValuesIn(hostileTexts), ByName{});
 
-TEST_F(WindowTest, AFieldEmptiedDuringARunLeavesTheRunToFinishCorrectly) {
-    for (const char* fieldName : {"Text1", "Text2"}) {
-        SCOPED_TRACE(fieldName);
-        type(text1(), "4");
-        type(text2(), "1");
-        atNextPump([&] { type(child<QLineEdit>(fieldName), ""); });
-        QTest::mouseClick(start(), Qt::LeftButton);
-        EXPECT_EQ(surfaceText(),
-                  "Step:  9 \n"
-                  " 0   0   0   1  \n"
-                  " 0   0   0   2  \n"
-                  " 0   0   0   3  \n"
-                  " 0   0   0   4  \n"
-                  "\n"
-                  "That is all.\n");
-    }
+// A field that Start cannot use: a message, no run, the board left alone and the field handed back
+// to be corrected; then a text it can use starts a run.
+struct FieldFix {
+    const char* name;
+    const char* field;
+    QString refused;
+    QString message;
+    QString accepted;
+    int discs;  // of the run the accepted text starts
+};
+
+void PrintTo(const FieldFix& fix, std::ostream* out) {
+    *out << fix.name;
 }
+
+class RefusedField : public WindowTest, public ::testing::WithParamInterface<FieldFix> {};
+
+TEST_P(RefusedField, IsHandedBackWithAMessageThenAcceptedOnceCorrected) {
+    const FieldFix& fix = GetParam();
+    type(text1(), "2");
+    type(text2(), "0");
+    QTest::mouseClick(start(), Qt::LeftButton);
+    const std::string board = surfaceText();
+    const engine::TowerState before = form->state();
+    ASSERT_TRUE(board.ends_with("That is all.\n"));
+
+    QLineEdit* field = child<QLineEdit>(fix.field);
+    type(field, fix.refused);
+    BoxAnswerer answer(QMessageBox::Ok);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_EQ(answer.seen.boxes, 1);
+    EXPECT_EQ(answer.seen.text, fix.message);
+    EXPECT_EQ(answer.seen.title, "Tower of Hanoi");
+    EXPECT_EQ(answer.seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(form->focusWidget(), field);
+    EXPECT_EQ(field->selectedText(), fix.refused);
+    EXPECT_EQ(surfaceText(), board);
+    EXPECT_EQ(form->state(), before);
+    EXPECT_FALSE(form->ended());
+
+    type(field, fix.accepted);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(answer.seen.boxes, 1) << answer.seen.text.toStdString();
+    EXPECT_EQ(form->state().discs, fix.discs);
+    EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothFields, RefusedField,
+    ::testing::Values(
+        FieldFix{"disc_count", "Text1", "3.5",
+                 "The number of discs must be a whole number.\nEnter a whole number from 1 to 100.",
+                 " 3 ", 3},
+        FieldFix{"delay", "Text2", "fast",
+                 "The delay time must be a whole number.\n"
+                 "Enter a whole number from -32768 to 32767; 0 or less means no wait.",
+                 "-1", 2}),
+    ByName{});
 
 }  // namespace
 }  // namespace hanoi4::testing

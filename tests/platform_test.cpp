@@ -2,25 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
-#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/conversions.h"
 #include "platform/text_surface.h"
+#include "tests/support/reading_printer.h"
 
 namespace hanoi4::platform {
-
-// Failure messages name the reading rather than dumping its bytes.
-void PrintTo(const Int16Reading& reading, std::ostream* out) {
-    if (reading.ok()) {
-        *out << reading.value();
-        return;
-    }
-    constexpr const char* names[] = {"Empty", "NotWholeNumber", "OutOfRange"};
-    *out << names[static_cast<int>(reading.error())];
-}
-
 namespace {
 
 TEST(ToInt16, ReadsWholeNumbersAndRefusesEverythingElse) {

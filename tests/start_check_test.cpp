@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 namespace hanoi4::window {
 namespace {
 
@@ -34,12 +37,27 @@ TEST(CheckStart, AcceptsOneToHundredDiscsWithAnyDelayInRange) {
     }
 }
 
-TEST(RefusalMessage, SaysWhatIsWrongThenWhatIsAllowed) {
-    EXPECT_EQ(refusalMessage({Field::DiscCount, ParseError::NotWholeNumber}),
-              "The number of discs must be a whole number.\nEnter a whole number from 1 to 100.");
-    EXPECT_EQ(refusalMessage({Field::Delay, ParseError::Empty}),
-              "Please enter the delay time.\n"
-              "Enter a whole number from -32768 to 32767; 0 or less means no wait.");
+TEST(RefusalMessage, SaysWhatIsWrongInWhichFieldThenWhatIsAllowed) {
+    const std::string discsAllowed = "\nEnter a whole number from 1 to 100.";
+    const std::string delayAllowed =
+        "\nEnter a whole number from -32768 to 32767; 0 or less means no wait.";
+    const struct {
+        Refusal refusal;
+        std::string message;
+    } cases[] = {
+        {{Field::DiscCount, ParseError::Empty}, "Please enter the number of discs." + discsAllowed},
+        {{Field::DiscCount, ParseError::NotWholeNumber},
+         "The number of discs must be a whole number." + discsAllowed},
+        {{Field::DiscCount, ParseError::OutOfRange},
+         "The number of discs is out of range." + discsAllowed},
+        {{Field::Delay, ParseError::Empty}, "Please enter the delay time." + delayAllowed},
+        {{Field::Delay, ParseError::NotWholeNumber},
+         "The delay time must be a whole number." + delayAllowed},
+        {{Field::Delay, ParseError::OutOfRange}, "The delay time is out of range." + delayAllowed},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(refusalMessage(c.refusal), c.message);
+    }
 }
 
 }  // namespace

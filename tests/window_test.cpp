@@ -4,6 +4,12 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "tests/support/window_fixture.h"
 
@@ -69,15 +75,34 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
     EXPECT_EQ(title->alignment(), Qt::AlignCenter);
 }
 
-TEST_F(WindowTest, LabelsShareTheWindowsBackgroundAndTheirTextFits) {
+// Relative luminance and contrast ratio as the Web Content Accessibility Guidelines define them.
+double luminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+TEST_F(WindowTest, LabelsAndBoardReadWellOnTheWindowsBackground) {
     const QColor desktop = form->palette().color(QPalette::Window);
     for (const char* name : {"Label1", "Label2", "Label3"}) {
         const auto* label = child<QLabel>(name);
         EXPECT_EQ(label->palette().color(QPalette::Window), desktop) << name;
         EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+        EXPECT_GE(contrastRatio(label->palette().color(QPalette::WindowText), desktop), 4.5)
+            << name;
     }
-    // White text on the desktop blue reads at a contrast of at least 4.5:1.
-    EXPECT_EQ(form->palette().color(QPalette::WindowText), QColor(Qt::white));
+    const QWidget* viewport = board()->viewport();
+    EXPECT_GE(contrastRatio(viewport->palette().color(QPalette::WindowText),
+                            viewport->palette().color(viewport->backgroundRole())),
+              4.5);
 }
 
 TEST_F(WindowTest, StartRunsTheTowerToPegFourAndSaysThatIsAll) {
@@ -109,94 +134,61 @@ TEST_F(WindowTest, StartDuringARunIsIgnored) {
     EXPECT_TRUE(surfaceText().ends_with("\nThat is all.\n"));
 }
 
-TEST_F(WindowTest, ExitOrTheCloseBoxDuringARunEndsItWithNothingMorePrinted) {
-    for (const bool byCloseBox : {false, true}) {
-        SCOPED_TRACE(byCloseBox ? "close box" : "EXIT");
-        TearDown();
-        SetUp();
-        type(text1(), "4");
-        type(text2(), "0");
-        atNextPump([&] {
-            if (byCloseBox) {
-                form->close();
-            } else {
-                QTest::mouseClick(exit(), Qt::LeftButton);
-            }
-        });
-        QTest::mouseClick(start(), Qt::LeftButton);
-        EXPECT_TRUE(form->ended());
-        EXPECT_EQ(quits, 1);
-        EXPECT_FALSE(form->isVisible());
-        EXPECT_FALSE(form->running());
-        EXPECT_EQ(form->state().steps, 0);
-        EXPECT_EQ(surfaceText(),
-                  "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n"
-                  " 3   0   0   0  \n 4   0   0   0  \n\n");
-        quits = 0;
-    }
+// Ways the user can end the program, and a second ending after the first, as when the desktop
+// closes the window of a program that EXIT has already ended.
+enum class Ender { Exit, CloseBox };
+
+struct Ending {
+    const char* name;
+    Ender during;
+    Ender after;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
 }
+
+class EndingDuringARun : public WindowTest, public ::testing::WithParamInterface<Ending> {
+protected:
+    void end(Ender ender) {
+        if (ender == Ender::CloseBox) {
+            form->close();
+        } else if (exit()->isVisible()) {
+            QTest::mouseClick(exit(), Qt::LeftButton);
+        } else {
+            exit()->click();
+        }
+    }
+};
+
+TEST_P(EndingDuringARun, StopsWithNothingMorePrintedAndQuitsOnce) {
+    type(text1(), "4");
+    type(text2(), "0");
+    atNextPump([&] { end(GetParam().during); });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_TRUE(form->ended());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->running());
+    EXPECT_EQ(form->state().steps, 0);
+    EXPECT_EQ(surfaceText(),
+              "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n"
+              " 3   0   0   0  \n 4   0   0   0  \n\n");
+    end(GetParam().after);
+    EXPECT_EQ(quits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndingDuringARun,
+    ::testing::Values(Ending{"exit_then_close_box", Ender::Exit, Ender::CloseBox},
+                      Ending{"close_box_then_exit", Ender::CloseBox, Ender::Exit},
+                      Ending{"exit_twice", Ender::Exit, Ender::Exit}),
+    ByName{});
 
 TEST_F(WindowTest, ExitWhileIdleEndsTheProgram) {
     QTest::mouseClick(exit(), Qt::LeftButton);
     EXPECT_TRUE(form->ended());
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(form->isVisible());
-}
-
-// A field that Start cannot use: a message, no run, and the field ready to be corrected.
-struct Refusal {
-    const char* fieldName;
-    QString text;
-    const char* messageStart;
-};
-
-class RefusedField : public WindowTest, public ::testing::WithParamInterface<Refusal> {};
-
-TEST_P(RefusedField, StartsNoRunAndHandsTheFieldBack) {
-    const Refusal& refusal = GetParam();
-    type(text1(), "2");
-    type(text2(), "0");
-    QTest::mouseClick(start(), Qt::LeftButton);
-    const std::string board = surfaceText();
-    const engine::TowerState before = form->state();
-
-    QLineEdit* field = child<QLineEdit>(refusal.fieldName);
-    field->setText(refusal.text);
-    BoxAnswerer answer(QMessageBox::Ok);
-    QTest::mouseClick(start(), Qt::LeftButton);
-
-    ASSERT_TRUE(answer.seen.shown);
-    EXPECT_TRUE(answer.seen.text.startsWith(QLatin1String(refusal.messageStart)))
-        << answer.seen.text.toStdString();
-    EXPECT_EQ(form->state(), before);
-    EXPECT_EQ(surfaceText(), board);
-    EXPECT_EQ(form->focusWidget(), field);
-    EXPECT_EQ(field->selectedText(), refusal.text);
-    EXPECT_FALSE(form->ended());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    DiscCount, RefusedField,
-    ::testing::Values(Refusal{"Text1", "", "Please enter the number of discs."},
-                      Refusal{"Text1", "   ", "Please enter the number of discs."},
-                      Refusal{"Text1", "abc", "The number of discs must be a whole number."},
-                      Refusal{"Text1", "3.5", "The number of discs must be a whole number."},
-                      Refusal{"Text1", "0", "The number of discs is out of range."},
-                      Refusal{"Text1", "-4", "The number of discs is out of range."},
-                      Refusal{"Text1", "101", "The number of discs is out of range."},
-                      Refusal{"Text1", "99999", "The number of discs is out of range."}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Delay, RefusedField,
-    ::testing::Values(Refusal{"Text2", "", "Please enter the delay time."},
-                      Refusal{"Text2", "fast", "The delay time must be a whole number."},
-                      Refusal{"Text2", "32768", "The delay time is out of range."}));
-
-TEST_F(WindowTest, SpacesAroundAValidCountAreAccepted) {
-    type(text1(), " 1 ");
-    type(text2(), " 0 ");
-    QTest::mouseClick(start(), Qt::LeftButton);
-    EXPECT_EQ(form->state().steps, 1);
 }
 
 TEST_F(WindowTest, PauseWhileIdleAsksAtTheStartOfTheNextRunAndOkGoesOn) {
@@ -209,7 +201,7 @@ TEST_F(WindowTest, PauseWhileIdleAsksAtTheStartOfTheNextRunAndOkGoesOn) {
     answer.onShown = [&] { askedAtStep = form->state().steps; };
     QTest::mouseClick(start(), Qt::LeftButton);
 
-    ASSERT_TRUE(answer.seen.shown);
+    ASSERT_EQ(answer.seen.boxes, 1);
     EXPECT_EQ(askedAtStep, 0);
     EXPECT_EQ(answer.seen.text, "Do you want to Continue the Game?");
     // Asked for with no title; Qt would show the executable's name, so it bears the program's.
@@ -222,13 +214,32 @@ TEST_F(WindowTest, PauseWhileIdleAsksAtTheStartOfTheNextRunAndOkGoesOn) {
     EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
 }
 
+TEST_F(WindowTest, PauseClickedTwiceInOneStepAsksOnceAtTheEndOfThatStep) {
+    type(text1(), "3");
+    type(text2(), "0");
+    std::vector<std::int64_t> askedAtSteps;
+    BoxAnswerer answer(QMessageBox::Ok);
+    answer.onShown = [&] { askedAtSteps.push_back(form->state().steps); };
+    atNextPump([&] {
+        atNextPump([&] {
+            QTest::mouseClick(pause(), Qt::LeftButton);
+            QTest::mouseClick(pause(), Qt::LeftButton);
+        });
+    });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(askedAtSteps, std::vector<std::int64_t>{1});
+    EXPECT_FALSE(form->state().pausing);
+    EXPECT_EQ(form->state().steps, 5);
+    EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
+}
+
 TEST_F(WindowTest, CancelInThePauseQuestionEndsTheProgram) {
     type(text1(), "3");
     type(text2(), "0");
     BoxAnswerer answer(QMessageBox::Cancel);
     atNextPump([&] { QTest::mouseClick(pause(), Qt::LeftButton); });
     QTest::mouseClick(start(), Qt::LeftButton);
-    ASSERT_TRUE(answer.seen.shown);
+    ASSERT_EQ(answer.seen.boxes, 1);
     EXPECT_TRUE(form->ended());
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(form->state().steps, 0);
@@ -254,9 +265,15 @@ TEST_F(WindowTest, EditingTheFieldsDuringARunNeitherStopsNorChangesIt) {
         type(text1(), "abc");
     });
     QTest::mouseClick(start(), Qt::LeftButton);
-    EXPECT_EQ(form->state().steps, 9);
     EXPECT_EQ(form->state().discs, 4);
-    EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
+    EXPECT_EQ(surfaceText(),
+              "Step:  9 \n"
+              " 0   0   0   1  \n"
+              " 0   0   0   2  \n"
+              " 0   0   0   3  \n"
+              " 0   0   0   4  \n"
+              "\n"
+              "That is all.\n");
 }
 
 TEST_F(WindowTest, TallBoardScrollsAndKeepsTheReadersPlace) {

@@ -124,7 +124,7 @@ void Form1::layOut() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tower of Hanoi"));
     // The same drawing that the menu entry shows, so the running window is recognised as it.
-    setWindowIcon(QIcon(QStringLiteral(":/icons/hanoi4.svg")));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.hanoi4.hanoi4.svg")));
     resize(clientSize);
     setMinimumSize(clientSize);
 

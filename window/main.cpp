@@ -1,13 +1,23 @@
 #include <QApplication>
 
 #include "platform/surface_accessible.h"
+#include "window/command_line.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
+    using hanoi4::window::answerCommandLine;
+    using hanoi4::window::Stage;
+    hanoi4::window::describeProgram();
+    // Help and version are answered before Qt looks for a display, so they work in any terminal.
+    if (const auto status =
+            answerCommandLine(hanoi4::window::argumentsOf(argc, argv), Stage::BeforeToolkit)) {
+        return *status;
+    }
     QApplication app(argc, argv);
+    if (const auto status = answerCommandLine(QApplication::arguments(), Stage::AfterToolkit)) {
+        return *status;
+    }
     hanoi4::platform::installAccessibleSurface();
-    // Lets desktops match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("hanoi4"));
     hanoi4::window::Form1 form;
     form.show();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <utility>
 
 namespace hanoi4::testing {
 namespace {
@@ -42,11 +43,10 @@ void BoxAnswerer::tryAnswer() {
     if (box == nullptr) {
         return;
     }
-    timer_.stop();
     if (onShown) {
         onShown();
     }
-    seen.shown = true;
+    ++seen.boxes;
     seen.text = box->text();
     seen.title = box->windowTitle();
     seen.icon = box->icon();

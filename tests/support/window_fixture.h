@@ -23,9 +23,9 @@ namespace hanoi4::testing {
 QStringList& toolkitWarnings();
 void installWarningCollector();
 
-// What a modal message box showed before it was answered.
+// What the modal message boxes showed before they were answered; the fields hold the last box.
 struct BoxSeen {
-    bool shown = false;
+    int boxes = 0;
     QString text;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -33,13 +33,14 @@ struct BoxSeen {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
-// Answers the next modal message box with `answer` as soon as one is open.
+// Answers every modal message box with `answer` as soon as it is open, for as long as it lives,
+// so that an unexpected box is counted instead of blocking the test.
 class BoxAnswerer {
 public:
     explicit BoxAnswerer(QMessageBox::StandardButton answer);
 
     BoxSeen seen;
-    // Called while the box is open, before it is answered.
+    // Called while each box is open, before it is answered.
     std::function<void()> onShown;
 
 private:
@@ -47,6 +48,14 @@ private:
 
     QMessageBox::StandardButton answer_;
     QTimer timer_;
+};
+
+// Names a parameterised test's cases by the `name` of their parameter.
+struct ByName {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+        return info.param.name;
+    }
 };
 
 class WindowTest : public ::testing::Test {

@@ -1,0 +1,173 @@
+// The command line: what each one asks for, and what the real program prints and returns for it.
+#include "window/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <optional>
+#include <ostream>
+
+namespace hanoi4::window {
+
+void PrintTo(Request request, std::ostream* out) {
+    constexpr const char* names[] = {"OpenWindow", "Help", "Version", "Mistake"};
+    *out << names[static_cast<int>(request)];
+}
+
+namespace {
+
+const QString usageLine = QStringLiteral("Usage: hanoi4 [options]\n");
+const QString versionLine = QStringLiteral("hanoi4 " HANOI4_VERSION "\n");
+
+struct ReadCase {
+    const char* name;
+    QStringList arguments;  // after the program's own name
+    Request request;
+    QString firstLine;  // of the printed text
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReadCommandLine : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadCommandLine, AsksForWhatTheArgumentsSay) {
+    const ReadCase& c = GetParam();
+    const CommandLine line = readCommandLine(QStringList{QStringLiteral("hanoi4")} + c.arguments);
+    EXPECT_EQ(line.request, c.request);
+    EXPECT_EQ(line.text.section(QLatin1Char('\n'), 0, 0), c.firstLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadCommandLine,
+    ::testing::Values(
+        ReadCase{"nothing", {}, Request::OpenWindow, ""},
+        ReadCase{"help", {"--help"}, Request::Help, "Usage: hanoi4 [options]"},
+        ReadCase{"h", {"-h"}, Request::Help, "Usage: hanoi4 [options]"},
+        ReadCase{"version", {"--version"}, Request::Version, "hanoi4 " HANOI4_VERSION},
+        ReadCase{"v", {"-v"}, Request::Version, "hanoi4 " HANOI4_VERSION},
+        ReadCase{"help_before_version",
+                 {"--version", "--help"},
+                 Request::Help,
+                 "Usage: hanoi4 [options]"},
+        ReadCase{
+            "unknown_option", {"--bogus"}, Request::Mistake, "hanoi4: Unknown option 'bogus'."},
+        ReadCase{"unknown_word_after_one_dash",
+                 {"-bogus"},
+                 Request::Mistake,
+                 "hanoi4: Unknown option 'bogus'."},
+        ReadCase{"unknown_beside_help",
+                 {"--help", "--bogus"},
+                 Request::Mistake,
+                 "hanoi4: Unknown option 'bogus'."},
+        ReadCase{
+            "stray_argument", {"five"}, Request::Mistake, "hanoi4: Unexpected argument 'five'."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadCommandLine, AMistakeShowsTheUsageAfterItsOneLine) {
+    const CommandLine line = readCommandLine({QStringLiteral("hanoi4"), QStringLiteral("-x")});
+    const QStringList lines = line.text.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[1] + QLatin1Char('\n'), usageLine);
+    EXPECT_TRUE(line.text.contains(QStringLiteral("--help")));
+    EXPECT_TRUE(line.text.contains(QStringLiteral("--version")));
+}
+
+TEST(AnswerCommandLine, LeavesOptionsItDoesNotKnowToQtUntilQtHasTakenItsOwn) {
+    const QStringList qtOption{QStringLiteral("hanoi4"), QStringLiteral("-platform"),
+                               QStringLiteral("offscreen")};
+    EXPECT_EQ(answerCommandLine(qtOption, Stage::BeforeToolkit), std::nullopt);
+    EXPECT_EQ(answerCommandLine({QStringLiteral("hanoi4")}, Stage::AfterToolkit), std::nullopt);
+}
+
+TEST(DescribeProgram, NamesTheShippedDesktopEntryAndMetadata) {
+    describeProgram();
+    const QString id = QGuiApplication::desktopFileName();
+    ASSERT_FALSE(id.isEmpty());
+    for (const char* suffix : {".desktop", ".metainfo.xml", ".svg"}) {
+        EXPECT_TRUE(
+            QFile::exists(QStringLiteral(HANOI4_PACKAGING_DIR "/") + id + QLatin1String(suffix)))
+            << id.toStdString() << suffix;
+    }
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(HANOI4_VERSION));
+}
+
+// The real program, started the way a user starts it from a terminal.
+struct RunCase {
+    const char* name;
+    QStringList arguments;
+    bool display;  // whether a (headless) display is there at all
+    int status;
+    QString out;       // the whole of standard output, or its first line when it is the usage
+    QString errStart;  // how standard error begins
+};
+
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RunProgram : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(RunProgram, PrintsAndEndsWithoutAWindow) {
+    const RunCase& c = GetParam();
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QLatin1String(name));
+    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (c.display) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(HANOI4_PROGRAM), c.arguments);
+    // A program that opened its window would still be running.
+    ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not end by itself";
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(program.exitCode(), c.status) << err.toStdString();
+    if (c.out == usageLine) {
+        EXPECT_TRUE(out.startsWith(usageLine)) << out.toStdString();
+    } else {
+        EXPECT_EQ(out, c.out);
+    }
+    if (c.errStart.isEmpty()) {
+        EXPECT_EQ(err, "");
+    } else {
+        EXPECT_TRUE(err.startsWith(c.errStart)) << err.toStdString();
+        EXPECT_TRUE(err.contains(usageLine)) << err.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunProgram,
+    ::testing::Values(
+        RunCase{"help_needs_no_display", {"--help"}, false, 0, usageLine, ""},
+        RunCase{"version_needs_no_display", {"--version"}, false, 0, versionLine, ""},
+        RunCase{"qt_options_still_work",
+                {"-platform", "offscreen", "--version"},
+                false,
+                0,
+                versionLine,
+                ""},
+        RunCase{"unknown_option", {"--bogus"}, true, 2, "", "hanoi4: Unknown option 'bogus'.\n"},
+        RunCase{"stray_argument", {"five"}, true, 2, "", "hanoi4: Unexpected argument 'five'.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hanoi4::window
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // QProcess needs an application object to watch the program it starts.
+    QCoreApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

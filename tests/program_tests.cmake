@@ -1,0 +1,25 @@
+# The program as a whole: its command line, and its window on real display servers.
+
+add_executable(command_line_test command_line_test.cpp)
+target_link_libraries(command_line_test PRIVATE hanoi4_window GTest::gtest)
+target_compile_definitions(command_line_test PRIVATE
+    HANOI4_VERSION="${PROJECT_VERSION}"
+    HANOI4_PROGRAM="$<TARGET_FILE:hanoi4>"
+    HANOI4_PACKAGING_DIR="${PROJECT_SOURCE_DIR}/packaging")
+add_dependencies(command_line_test hanoi4)
+gtest_discover_tests(command_line_test DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 60)
+
+# Starts the window on a headless Wayland compositor and closes it as the compositor would.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+add_executable(wayland_window wayland_window.cpp)
+target_link_libraries(wayland_window PRIVATE
+    hanoi4_window hanoi4_lsan_suppressions Qt6::Test Qt6::GuiPrivate)
+add_test(NAME wayland_window
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland_test.sh $<TARGET_FILE:wayland_window>)
+
+# Runs the real program on an X server and presses EXIT, as a user does.
+add_test(NAME x11_exit COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_exit_test.sh $<TARGET_FILE:hanoi4>)
+
+# Both skip, saying why, where their display server cannot run; a hang fails instead of blocking.
+set_tests_properties(wayland_window x11_exit PROPERTIES
+    LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs the window test program on a headless Weston compositor of its own. Passes when the window
+# came up, closed with status 0 and nothing was printed on standard error (a Qt warning included)
+# but a sanitizer build's list of the suppressions it used.
+# Skipped, saying why, when the compositor cannot run here.
+# Usage: wayland_test.sh WINDOW_PROGRAM
+set -euo pipefail
+
+program=$1
+# shellcheck source=tests/support/display_server.sh
+. "$(dirname "$0")/support/display_server.sh"
+
+need weston weston
+socket=hanoi4-test
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+    --log="$runtime/weston.log" &
+background+=($!)
+if ! wait_for "$!" test -S "$runtime/$socket"; then
+    tail -n 5 "$runtime/weston.log" || true
+    skip "weston could not start a headless compositor here"
+fi
+
+status=0
+WAYLAND_DISPLAY=$socket timeout 60 "$program" 2>"$runtime/stderr" || status=$?
+if [ "$status" -eq 77 ]; then
+    exit 77
+fi
+unexpected=$(other_than_suppressions "$runtime/stderr")
+if [ -n "$unexpected" ]; then
+    echo "FAIL: standard error was not empty:" >&2
+    echo "$unexpected" >&2
+    exit 1
+fi
+if [ "$status" -ne 0 ]; then
+    echo "FAIL: the program ended with status $status" >&2
+    exit 1
+fi
+echo "the window came up on Wayland and closed with status 0, with no warning"
