@@ -48,8 +48,11 @@ TEST_F(AccessibilityTest, WindowListsEveryControlByRoleAndName) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->text(QAccessible::Name), "Tower of Hanoi");
     QStringList controls;
+    // A hidden control, such as the board view not chosen, is passed over as a reader does.
     for (int i = 0; i < window->childCount(); ++i) {
-        controls << described(window->child(i));
+        if (!window->child(i)->state().invisible) {
+            controls << described(window->child(i));
+        }
     }
     controls.sort();
     EXPECT_EQ(controls, (QStringList{
@@ -248,19 +251,19 @@ TEST_F(AccessibilityTest, ThePictureOfTheBoardReadsAndAnnouncesThePrintedTextInW
         GTEST_SKIP() << "this platform has no accessibility to switch on";
     }
     runTwoDiscs();
-    ASSERT_EQ(announcements().size(), 5u);
-    QString known;
-    for (const Announcement& change : announcements()) {
-        SCOPED_TRACE(change.shownThen.toStdString());
-        ASSERT_EQ(known.mid(change.position, change.removed.size()), change.removed);
-        known.replace(change.position, change.removed.size(), change.inserted);
-        EXPECT_EQ(known, change.shownThen);
-        // Whole rows: a change starts at the start of a row and ends with a row's end.
-        EXPECT_TRUE(change.position == 0 || known[change.position - 1] == '\n');
-        EXPECT_TRUE(change.inserted.isEmpty() || change.inserted.endsWith('\n'));
-    }
-    EXPECT_EQ(known, QString::fromStdString(surfaceText()));
-    EXPECT_EQ(announcements().back().inserted, "That is all.\n");
+    // The same changes as the printout's, each told as the whole rows it touched.
+    const std::vector<Announcement> expected = {
+        {0, "", "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n\n"},
+        {0, "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n",
+         "Step:  1 \n 0   0   0   0  \n 2   1   0   0  \n"},
+        {0, "Step:  1 \n 0   0   0   0  \n 2   1   0   0  \n",
+         "Step:  2 \n 0   0   0   0  \n 0   1   0   2  \n"},
+        {0, "Step:  2 \n 0   0   0   0  \n 0   1   0   2  \n",
+         "Step:  3 \n 0   0   0   1  \n 0   0   0   2  \n"},
+        {45, "", "That is all.\n"},
+    };
+    EXPECT_EQ(announcements(), expected);
+    EXPECT_EQ(face->text(QAccessible::Value), QString::fromStdString(surfaceText()));
 }
 
 }  // namespace

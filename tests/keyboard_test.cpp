@@ -130,7 +130,7 @@ TEST_F(KeyboardTest, ReturnInAFieldWithATextStartCannotUseIsRefusedAsByStart) {
     type(text1(), "0");
     BoxAnswerer answer(QMessageBox::Ok);
     QTest::keyClick(text1(), Qt::Key_Return);
-    ASSERT_TRUE(answer.seen.shown);
+    ASSERT_EQ(answer.seen.boxes, 1);
     EXPECT_TRUE(answer.seen.text.startsWith("The number of discs is out of range."));
     EXPECT_EQ(surfaceText(), "");
 }

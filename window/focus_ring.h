@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFocusFrame>
 #include <QPointer>
 #include <QWidget>
 
@@ -9,8 +10,9 @@ namespace hanoi4::window {
 // A ring drawn round whichever control of its window has the keyboard focus, above every other
 // control, so that the focus shows plainly on any background. It lies outside the control with
 // a gap, or along the control's own edge where it would otherwise leave the window or cover
-// another control.
-class FocusRing final : public QWidget {
+// another control. It is a Qt focus frame, which screen readers pass over, placed and drawn by
+// its own rules rather than the style's.
+class FocusRing final : public QFocusFrame {
     Q_OBJECT
 
 public:
