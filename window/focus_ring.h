@@ -16,7 +16,7 @@ class FocusRing final : public QFocusFrame {
     Q_OBJECT
 
 public:
-    // Black reads at 3.96:1 on the desktop blue and far more on the light controls.
+    // Black reads at 3.95:1 on the desktop blue and far more on the light controls.
     static constexpr QColor colour{0x00, 0x00, 0x00};
     static constexpr int thickness = 2;
     static constexpr int gap = 1;
