@@ -8,8 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRect>
-#include <QString>
 #include <QRegion>
+#include <QString>
 #include <QWidget>
 #include <array>
 

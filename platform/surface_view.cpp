@@ -61,8 +61,9 @@ void SurfaceView::refresh() {
         updateScrollRange();
     }
     viewport()->repaint(changed);
-    // Describing the change builds strings at every step, so it waits for a listener.
-    if (QAccessible::isActive()) {
+    // Describing the change builds strings at every step, so it waits for a listener; while the
+    // discs are shown instead, they speak for the board.
+    if (QAccessible::isActive() && isVisible()) {
         announceChange();
     }
     emit shown();
