@@ -42,4 +42,5 @@ TEST_PACKAGES=(lintian appstream man-db weston qt6-wayland xvfb xdotool shellche
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # What scripts/bench needs besides: a private X server, and python3 to tabulate the results.
+# shellcheck disable=SC2034
 BENCH_PACKAGES=(xvfb xauth python3)
