@@ -43,4 +43,4 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # What scripts/bench needs besides: a private X server, and python3 to tabulate the results.
 # shellcheck disable=SC2034
-BENCH_PACKAGES=(xvfb xauth python3)
+BENCH_PACKAGES=(xvfb python3)
