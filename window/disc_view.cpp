@@ -87,11 +87,10 @@ DiscView::DiscView(const platform::SurfaceView& printout, QWidget* parent)
     // Keyboard users reach the board's menu with Tab and the Menu key.
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleDiscView);
-        return true;
-    }();
-    (void)factoryInstalled;
+}
+
+void installAccessibleDiscView() {
+    QAccessible::installFactory(accessibleDiscView);
 }
 
 QString DiscView::text() const {

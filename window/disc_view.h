@@ -79,4 +79,8 @@ private:
     QString announced_;
 };
 
+// Registers the picture's accessibility factory with Qt; called once at start-up, before any
+// board is shown.
+void installAccessibleDiscView();
+
 }  // namespace hanoi4::window

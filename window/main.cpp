@@ -2,6 +2,7 @@
 
 #include "platform/surface_accessible.h"
 #include "window/command_line.h"
+#include "window/disc_view.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     hanoi4::platform::installAccessibleSurface();
+    hanoi4::window::installAccessibleDiscView();
     hanoi4::window::Form1 form;
     form.show();
     return QApplication::exec();

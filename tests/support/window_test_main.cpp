@@ -5,6 +5,7 @@
 
 #include "platform/surface_accessible.h"
 #include "tests/support/window_fixture.h"
+#include "window/disc_view.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     hanoi4::testing::installWarningCollector();
     QApplication app(argc, argv);
     hanoi4::platform::installAccessibleSurface();
+    hanoi4::window::installAccessibleDiscView();
     return RUN_ALL_TESTS();
 }
