@@ -81,7 +81,7 @@ qsizetype lineStart(const QStringList& lines, qsizetype index) {
 }  // namespace
 
 DiscView::DiscView(const platform::SurfaceView& printout, QWidget* parent)
-    : QWidget(parent), printout_(printout) {
+    : QWidget(parent), printout_(&printout) {
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     // Keyboard users reach the board's menu with Tab and the Menu key.
@@ -94,7 +94,7 @@ void installAccessibleDiscView() {
 }
 
 QString DiscView::text() const {
-    return printout_.text();
+    return printout_ != nullptr ? printout_->text() : QString();
 }
 
 QColor DiscView::discColour(int size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -73,7 +74,8 @@ private:
     [[nodiscard]] QRegion changedRegion(const Shown& before, const Shown& after) const;
     void announceChange();
 
-    const platform::SurfaceView& printout_;
+    // Guarded: the printout is a sibling and may be destroyed first when the window closes.
+    QPointer<const platform::SurfaceView> printout_;
     Shown shown_;
     // The text assistive technology was last told of, so that the next change can be described.
     QString announced_;
