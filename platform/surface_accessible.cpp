@@ -31,6 +31,21 @@ QString BoardTextAccessible::text(QAccessible::Text kind) const {
     return kind == QAccessible::Value ? allText() : QAccessibleWidget::text(kind);
 }
 
+QString BoardTextAccessible::text(int startOffset, int endOffset) const {
+    return allText().mid(startOffset, endOffset - startOffset);
+}
+
+int BoardTextAccessible::characterCount() const {
+    return static_cast<int>(allText().size());
+}
+
+QString BoardTextAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    // One font and colour for the whole text: one run without attributes of its own.
+    *startOffset = offset < 0 ? -1 : 0;
+    *endOffset = offset < 0 ? -1 : characterCount();
+    return {};
+}
+
 namespace {
 
 // What screen readers see of the view: a read-only, multi-line text they can read whole or line
@@ -57,18 +72,6 @@ public:
     }
     int cursorPosition() const override { return view()->selectionEnd(); }
     void setCursorPosition(int position) override { view()->setSelection(position, position); }
-
-    QString text(int startOffset, int endOffset) const override {
-        return view()->text().mid(startOffset, endOffset - startOffset);
-    }
-
-    int characterCount() const override {
-        qsizetype count = 0;
-        for (const std::string& line : view()->lines()) {
-            count += static_cast<qsizetype>(line.size()) + 1;
-        }
-        return static_cast<int>(count);
-    }
 
     QRect characterRect(int offset) const override {
         const Place place = placeOf(offset);
@@ -112,13 +115,6 @@ public:
         if (place.valid) {
             view()->verticalScrollBar()->setValue(place.line * view()->fontMetrics().lineSpacing());
         }
-    }
-
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        // One font and colour for the whole text: one run without attributes of its own.
-        *startOffset = offset < 0 ? -1 : 0;
-        *endOffset = offset < 0 ? -1 : characterCount();
-        return {};
     }
 
 private:

@@ -15,7 +15,9 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text kind) const override;
-    using QAccessibleTextInterface::text;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 protected:
     [[nodiscard]] virtual QString allText() const = 0;
