@@ -45,7 +45,7 @@ private:
 }  // namespace
 
 StepWindow::StepWindow(int discs)
-    : board_(new platform::SurfaceView(&window_)),
+    : board_(new window::SurfaceView(&window_)),
       discs_(new QLineEdit(QString::number(discs), &window_)),
       delay_(new QLineEdit(QStringLiteral("0"), &window_)),
       services_({&window_, board_, discs_, delay_}, [] {}),

@@ -10,8 +10,8 @@
 #include "display/step_display.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
-#include "platform/qt_window_services.h"
-#include "platform/surface_view.h"
+#include "window/qt_window_services.h"
+#include "window/surface_view.h"
 
 namespace hanoi4::bench {
 
@@ -27,16 +27,16 @@ public:
     // The delay the steps read from their field.
     void setDelay(std::int16_t delay);
 
-    [[nodiscard]] const platform::SurfaceView& board() const noexcept { return *board_; }
+    [[nodiscard]] const window::SurfaceView& board() const noexcept { return *board_; }
 
 private:
     using Move = std::pair<std::int16_t, std::int16_t>;
 
     QWidget window_;
-    platform::SurfaceView* board_;
+    window::SurfaceView* board_;
     QLineEdit* discs_;
     QLineEdit* delay_;
-    platform::QtWindowServices services_;
+    window::QtWindowServices services_;
     engine::TowerState state_;
     display::StepDisplay display_;
     engine::Solver solver_;

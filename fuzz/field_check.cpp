@@ -5,7 +5,7 @@
 
 #include "engine/tower_state.h"
 #include "platform/conversions.h"
-#include "window/start_check.h"
+#include "rules/start_check.h"
 
 namespace hanoi4::fuzz {
 namespace {
@@ -111,7 +111,7 @@ std::string checkFieldTexts(const std::uint8_t* data, std::size_t size) {
     }
     const Int16Reading count = platform::toInt16(discs);
     const Int16Reading pace = platform::toInt16(delay);
-    const window::StartCheck check = window::checkStart(count, pace);
+    const rules::StartCheck check = rules::checkStart(count, pace);
     const bool shouldRun =
         count.ok() && count.value() >= 1 && count.value() <= engine::maxDiscs && pace.ok();
     if (const auto* runDiscs = std::get_if<std::int16_t>(&check)) {
@@ -120,7 +120,7 @@ std::string checkFieldTexts(const std::uint8_t* data, std::size_t size) {
         }
     } else if (shouldRun) {
         return "Start refused fields it must accept";
-    } else if (window::refusalMessage(std::get<window::Refusal>(check)).empty()) {
+    } else if (rules::refusalMessage(std::get<rules::Refusal>(check)).empty()) {
         return "a refusal without a message";
     }
     return {};

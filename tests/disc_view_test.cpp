@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "engine/solver.h"
-#include "platform/surface_view.h"
 #include "tests/support/window_fixture.h"
+#include "window/surface_view.h"
 
 // Failures show texts as text.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -135,7 +135,7 @@ protected:
         desktop.setColor(QPalette::WindowText, Qt::white);
         window.setPalette(desktop);
         window.resize(boardSize);
-        printout = new platform::SurfaceView(&window);
+        printout = new window::SurfaceView(&window);
         printout->hide();
         view = new DiscView(*printout, &window);
         view->setGeometry(QRect(QPoint(0, 0), boardSize));
@@ -151,7 +151,7 @@ protected:
     }
 
     QWidget window;
-    platform::SurfaceView* printout = nullptr;
+    window::SurfaceView* printout = nullptr;
     DiscView* view = nullptr;
 };
 
@@ -457,7 +457,7 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
     type(text2(), "0");
     int compared = 0;
     // Every display after the switch is on the screen as discs when the printout is shown.
-    QObject::connect(board(), &platform::SurfaceView::shown, form.get(), [&] {
+    QObject::connect(board(), &window::SurfaceView::shown, form.get(), [&] {
         if (discs()->isVisible()) {
             EXPECT_EQ(pegsOnScreen(), pegsOfState()) << "step " << form->state().steps;
             ++compared;

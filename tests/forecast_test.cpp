@@ -1,9 +1,9 @@
 // What the tooltips tell before a run: its length in moves, and what a delay takes here.
-#include "window/forecast.h"
+#include "rules/forecast.h"
 
 #include <gtest/gtest.h>
 
-namespace hanoi4::window {
+namespace hanoi4::rules {
 namespace {
 
 using namespace std::chrono_literals;
@@ -93,4 +93,4 @@ TEST(DelayForecast, ScalesTheDefaultDelaysWaitToTheLargestDelay) {
 }
 
 }  // namespace
-}  // namespace hanoi4::window
+}  // namespace hanoi4::rules

@@ -11,10 +11,10 @@
 
 #include "engine/tower_state.h"
 #include "platform/conversions.h"
-#include "platform/qt_window_services.h"
-#include "platform/surface_view.h"
 #include "tests/support/reading_printer.h"
 #include "tests/support/window_fixture.h"
+#include "window/qt_window_services.h"
+#include "window/surface_view.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -62,8 +62,8 @@ protected:
     QWidget window;
     QLineEdit* discCount = new QLineEdit(&window);
     QLineEdit* delay = new QLineEdit(&window);
-    platform::QtWindowServices services{
-        {&window, new platform::SurfaceView(&window), discCount, delay}, [] {}};
+    window::QtWindowServices services{{&window, new window::SurfaceView(&window), discCount, delay},
+                                      [] {}};
 };
 
 TEST_P(FieldReading, ReadsWhatQtHoldsInEitherField) {

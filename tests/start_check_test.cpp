@@ -1,11 +1,11 @@
-#include "window/start_check.h"
+#include "rules/start_check.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-namespace hanoi4::window {
+namespace hanoi4::rules {
 namespace {
 
 using platform::Field;
@@ -61,4 +61,4 @@ TEST(RefusalMessage, SaysWhatIsWrongInWhichFieldThenWhatIsAllowed) {
 }
 
 }  // namespace
-}  // namespace hanoi4::window
+}  // namespace hanoi4::rules

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "display/step_display.h"
-#include "platform/surface_accessible.h"
-#include "platform/surface_view.h"
+#include "window/surface_accessible.h"
+#include "window/surface_view.h"
 
 namespace hanoi4::window {
 namespace {
@@ -30,7 +30,7 @@ constexpr QColor rodColour{0xE0, 0xE0, 0xE0};
 
 // What screen readers see of the picture: the same read-only, multi-line text as the printed
 // board, so that switching views changes nothing for them. The text has no place on the screen.
-class DiscAccessible final : public platform::BoardTextAccessible {
+class DiscAccessible final : public BoardTextAccessible {
 public:
     explicit DiscAccessible(DiscView* view) : BoardTextAccessible(view) {}
 
@@ -71,7 +71,7 @@ qsizetype lineStart(const QStringList& lines, qsizetype index) {
 
 }  // namespace
 
-DiscView::DiscView(const platform::SurfaceView& printout, QWidget* parent)
+DiscView::DiscView(const SurfaceView& printout, QWidget* parent)
     : QWidget(parent), printout_(&printout) {
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);

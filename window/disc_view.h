@@ -11,11 +11,9 @@
 
 #include "engine/tower_state.h"
 
-namespace hanoi4::platform {
-class SurfaceView;
-}
-
 namespace hanoi4::window {
+
+class SurfaceView;
 
 // The board as a picture: the four pegs from left to right with their discs, the step line
 // above and, once a run is over, the closing line below. Any count from 1 to 100 fits.
@@ -25,7 +23,7 @@ class DiscView final : public QWidget {
 
 public:
     // `printout` is the printed board whose positions the picture shows.
-    explicit DiscView(const platform::SurfaceView& printout, QWidget* parent = nullptr);
+    explicit DiscView(const SurfaceView& printout, QWidget* parent = nullptr);
 
     // The printed board's text, as screen readers get it from this view.
     [[nodiscard]] QString text() const;
@@ -75,7 +73,7 @@ private:
     void announceChange();
 
     // Guarded: the printout is a sibling and may be destroyed first when the window closes.
-    QPointer<const platform::SurfaceView> printout_;
+    QPointer<const SurfaceView> printout_;
     Shown shown_;
     // The text assistive technology was last told of, so that the next change can be described.
     QString announced_;

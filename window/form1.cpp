@@ -22,11 +22,11 @@
 
 #include "display/step_display.h"
 #include "engine/solver.h"
-#include "platform/surface_view.h"
+#include "rules/forecast.h"
+#include "rules/start_check.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
-#include "window/forecast.h"
-#include "window/start_check.h"
+#include "window/surface_view.h"
 
 namespace hanoi4::window {
 namespace {
@@ -105,7 +105,7 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
       command1_(new QPushButton(QStringLiteral("EXIT"), this)),
       command2_(new QPushButton(QStringLiteral("Start"), this)),
       command3_(new QPushButton(QStringLiteral("Pause"), this)),
-      view_(new platform::SurfaceView(this)),
+      view_(new SurfaceView(this)),
       discs_(new DiscView(*view_, this)),
       services_({this, view_, text1_, text2_}, std::move(quit)) {
     layOut();
@@ -255,11 +255,11 @@ void Form1::connectHandlers() {
     }
     connect(text1_, &QLineEdit::textChanged, this, &Form1::forecastRun);
     text2_->installEventFilter(this);
-    connect(view_, &platform::SurfaceView::shown, this, &Form1::followPrintout);
+    connect(view_, &SurfaceView::shown, this, &Form1::followPrintout);
 }
 
 void Form1::forecastRun() {
-    const QString forecast = fromStd(runForecast(textOf(text1_->text())));
+    const QString forecast = fromStd(rules::runForecast(textOf(text1_->text())));
     text1_->setToolTip(forecast);
     command2_->setToolTip(forecast);
 }
@@ -267,7 +267,7 @@ void Form1::forecastRun() {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == text2_ && event->type() == QEvent::ToolTip && text2_->toolTip().isEmpty()) {
         // Measured when first asked for, never at start-up: the wait is the machine's own pace.
-        text2_->setToolTip(fromStd(delayForecast(measureWait(defaultDelay))));
+        text2_->setToolTip(fromStd(rules::delayForecast(rules::measureWait(defaultDelay))));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -308,9 +308,10 @@ void Form1::startClicked() {
     if (running_ || services_.ended()) {
         return;
     }
-    const StartCheck check = checkStart(services_.readField(platform::Field::DiscCount),
-                                        services_.readField(platform::Field::Delay));
-    if (const auto* refusal = std::get_if<Refusal>(&check)) {
+    const rules::StartCheck check =
+        rules::checkStart(services_.readField(platform::Field::DiscCount),
+                          services_.readField(platform::Field::Delay));
+    if (const auto* refusal = std::get_if<rules::Refusal>(&check)) {
         refuse(*refusal);
         return;
     }
@@ -344,8 +345,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     services_.end();
 }
 
-void Form1::refuse(Refusal refusal) {
-    QMessageBox::warning(this, windowTitle(), fromStd(refusalMessage(refusal)));
+void Form1::refuse(rules::Refusal refusal) {
+    QMessageBox::warning(this, windowTitle(), fromStd(rules::refusalMessage(refusal)));
     QLineEdit* field = refusal.field == platform::Field::Delay ? text2_ : text1_;
     field->setFocus();
     field->selectAll();

@@ -5,19 +5,17 @@
 
 #include "engine/solver.h"
 #include "engine/tower_state.h"
-#include "platform/qt_window_services.h"
 #include "platform/text_surface.h"
-#include "window/start_check.h"
+#include "rules/start_check.h"
+#include "window/qt_window_services.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace hanoi4::platform {
-class SurfaceView;
-}
-
 namespace hanoi4::window {
+
+class SurfaceView;
 
 class DiscView;
 
@@ -60,7 +58,7 @@ private:
     void exitClicked();
 
     // Tells the user why Start cannot run and hands them the field to correct.
-    void refuse(Refusal refusal);
+    void refuse(rules::Refusal refusal);
 
     engine::TowerState state_;
 
@@ -73,12 +71,12 @@ private:
     QPushButton* command2_;
     QPushButton* command3_;
     // Owns the printed text, so nothing that reads it can outlive it.
-    platform::SurfaceView* view_;
+    SurfaceView* view_;
     DiscView* discs_;
     // The method the next Start uses; a run keeps the one it started with.
     engine::Method method_ = engine::Method::SplitOfThree;
 
-    platform::QtWindowServices services_;
+    QtWindowServices services_;
     bool running_ = false;
 };
 

@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "platform/surface_accessible.h"
 #include "window/command_line.h"
 #include "window/disc_view.h"
 #include "window/form1.h"
+#include "window/surface_accessible.h"
 
 int main(int argc, char* argv[]) {
     using hanoi4::window::answerCommandLine;
@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     if (const auto status = answerCommandLine(QApplication::arguments(), Stage::AfterToolkit)) {
         return *status;
     }
-    hanoi4::platform::installAccessibleSurface();
+    hanoi4::window::installAccessibleSurface();
     hanoi4::window::installAccessibleDiscView();
     hanoi4::window::Form1 form;
     form.show();

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/surface_view.h"
+#include "window/surface_view.h"
 #include "window/form1.h"
 
 namespace hanoi4::testing {
@@ -75,7 +75,7 @@ protected:
     QPushButton* start() const { return child<QPushButton>("Command2"); }
     QPushButton* pause() const { return child<QPushButton>("Command3"); }
     QPushButton* exit() const { return child<QPushButton>("Command1"); }
-    platform::SurfaceView* board() const { return child<platform::SurfaceView>("Surface"); }
+    window::SurfaceView* board() const { return child<window::SurfaceView>("Surface"); }
 
     // Replaces the field's text by typing, as a user would.
     static void type(QLineEdit* field, const QString& text);

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "platform/surface_accessible.h"
+#include "window/surface_accessible.h"
 #include "tests/support/window_fixture.h"
 #include "window/disc_view.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     }
     hanoi4::testing::installWarningCollector();
     QApplication app(argc, argv);
-    hanoi4::platform::installAccessibleSurface();
+    hanoi4::window::installAccessibleSurface();
     hanoi4::window::installAccessibleDiscView();
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "window/forecast.h"
+#include "rules/forecast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/solver.h"
 #include "platform/conversions.h"
 
-namespace hanoi4::window {
+namespace hanoi4::rules {
 namespace {
 
 constexpr std::int16_t defaultDelay = 250;
@@ -92,4 +92,4 @@ std::chrono::nanoseconds measureWait(std::int16_t d) {
     return std::chrono::steady_clock::now() - start;
 }
 
-}  // namespace hanoi4::window
+}  // namespace hanoi4::rules

@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QString>
 
-namespace hanoi4::platform {
+namespace hanoi4::window {
 
 // What screen readers see of a board, in either view: a read-only, multi-line text whose value is
 // the whole text that `allText()` gives.
@@ -30,4 +30,4 @@ QAccessibleInterface* accessibleSurface(const QString& className, QObject* objec
 // Registers the factory with Qt; called once at start-up, before any board is shown.
 void installAccessibleSurface();
 
-}  // namespace hanoi4::platform
+}  // namespace hanoi4::window

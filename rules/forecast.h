@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace hanoi4::window {
+namespace hanoi4::rules {
 
 // 68719476729 as "68,719,476,729": move counts run to eleven digits and are read at a glance.
 [[nodiscard]] std::string groupThousands(std::int64_t value);
@@ -24,4 +24,4 @@ namespace hanoi4::window {
 // Times one computed wait of `d`; the measurement is taken when it is asked for, never ahead.
 [[nodiscard]] std::chrono::nanoseconds measureWait(std::int16_t d);
 
-}  // namespace hanoi4::window
+}  // namespace hanoi4::rules

@@ -8,7 +8,12 @@
 class QLineEdit;
 class QWidget;
 
-namespace hanoi4::platform {
+namespace hanoi4::window {
+
+using platform::Field;
+using platform::Int16Reading;
+using platform::TextSurface;
+using platform::WindowServices;
 
 class SurfaceView;
 
@@ -41,4 +46,4 @@ private:
     bool ended_ = false;
 };
 
-}  // namespace hanoi4::platform
+}  // namespace hanoi4::window

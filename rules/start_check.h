@@ -6,7 +6,7 @@
 
 #include "platform/conversions.h"
 
-namespace hanoi4::window {
+namespace hanoi4::rules {
 
 // A field that Start cannot use, and why.
 struct Refusal {
@@ -27,4 +27,4 @@ using StartCheck = std::variant<std::int16_t, Refusal>;
 // What the user is told of a refusal: what is wrong, then what is allowed.
 [[nodiscard]] std::string refusalMessage(Refusal refusal);
 
-}  // namespace hanoi4::window
+}  // namespace hanoi4::rules

@@ -12,7 +12,9 @@
 
 class QPainter;
 
-namespace hanoi4::platform {
+namespace hanoi4::window {
+
+using platform::TextSurface;
 
 // The board: owns the text the program prints and draws it in the window's own font and colours,
 // from the top-left corner, with a vertical scroll bar when the text is taller than the view.
@@ -83,4 +85,4 @@ private:
 // A line of the surface as Qt text; the surface only ever holds ASCII.
 [[nodiscard]] QString fromLatin1(const std::string& line);
 
-}  // namespace hanoi4::platform
+}  // namespace hanoi4::window

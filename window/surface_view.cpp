@@ -1,4 +1,4 @@
-#include "platform/surface_view.h"
+#include "window/surface_view.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace hanoi4::platform {
+namespace hanoi4::window {
+
+using platform::TextSurface;
 
 namespace {
 
@@ -273,4 +275,4 @@ void SurfaceView::updateScrollRange() {
     bar->setRange(0, std::max(0, textHeight - viewport()->height()));
 }
 
-}  // namespace hanoi4::platform
+}  // namespace hanoi4::window

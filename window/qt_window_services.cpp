@@ -1,4 +1,4 @@
-#include "platform/qt_window_services.h"
+#include "window/qt_window_services.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <utility>
 
-#include "platform/surface_view.h"
+#include "window/surface_view.h"
 
-namespace hanoi4::platform {
+namespace hanoi4::window {
+
+using platform::TextSurface;
 namespace {
 
 QString toQString(std::string_view text) {
@@ -43,13 +45,13 @@ int QtWindowServices::confirm(std::string_view message, std::string_view title) 
                     title.empty() ? widgets_.window->windowTitle() : toQString(title),
                     toQString(message), QMessageBox::Ok | QMessageBox::Cancel, widgets_.window);
     box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok ? confirmOk : 0;
+    return box.exec() == QMessageBox::Ok ? platform::confirmOk : 0;
 }
 
 Int16Reading QtWindowServices::readField(Field field) const {
     const QLineEdit* edit = field == Field::Delay ? widgets_.delay : widgets_.discCount;
     const QString text = edit->text();
-    return toInt16(
+    return platform::toInt16(
         {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())});
 }
 
@@ -63,4 +65,4 @@ void QtWindowServices::end() {
     quit_();
 }
 
-}  // namespace hanoi4::platform
+}  // namespace hanoi4::window

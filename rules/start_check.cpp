@@ -1,8 +1,8 @@
-#include "window/start_check.h"
+#include "rules/start_check.h"
 
 #include "engine/solver.h"
 
-namespace hanoi4::window {
+namespace hanoi4::rules {
 
 using platform::Field;
 using platform::ParseError;
@@ -41,4 +41,4 @@ std::string refusalMessage(Refusal refusal) {
     return message;
 }
 
-}  // namespace hanoi4::window
+}  // namespace hanoi4::rules

@@ -1,4 +1,4 @@
-#include "platform/surface_accessible.h"
+#include "window/surface_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/surface_view.h"
+#include "window/surface_view.h"
 
-namespace hanoi4::platform {
+namespace hanoi4::window {
+
+using platform::TextSurface;
 
 BoardTextAccessible::BoardTextAccessible(QWidget* board)
     : QAccessibleWidget(board, QAccessible::EditableText) {}
@@ -157,4 +159,4 @@ void installAccessibleSurface() {
     QAccessible::installFactory(accessibleSurface);
 }
 
-}  // namespace hanoi4::platform
+}  // namespace hanoi4::window
