@@ -45,10 +45,10 @@ private:
 }  // namespace
 
 StepWindow::StepWindow(int discs)
-    : board_(new window::SurfaceView(&window_)),
+    : board_(new window::SurfaceView(model_, &window_)),
       discs_(new QLineEdit(QString::number(discs), &window_)),
       delay_(new QLineEdit(QStringLiteral("0"), &window_)),
-      services_({&window_, board_, discs_, delay_}, [] {}),
+      services_({&window_, discs_, delay_}, model_, state_, [] {}),
       display_(state_, services_),
       solver_(state_, display_) {
     engine::TowerState scratch;

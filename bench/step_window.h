@@ -33,6 +33,7 @@ private:
     using Move = std::pair<std::int16_t, std::int16_t>;
 
     QWidget window_;
+    window::BoardModel model_;
     window::SurfaceView* board_;
     QLineEdit* discs_;
     QLineEdit* delay_;

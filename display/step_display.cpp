@@ -34,8 +34,25 @@ void wait(std::int16_t d) noexcept {
     (void)scratch;
 }
 
+void printBoard(platform::TextSurface& surface, const engine::TowerState& state) {
+    surface.clear();
+    surface.print({PrintItem{"Step: ", Mark::Then}, PrintItem{state.steps, Mark::LineBreak}});
+    for (int level = state.discs; level >= 1; --level) {
+        for (int peg = 1; peg <= state.pegs; ++peg) {
+            surface.print(
+                {PrintItem{state.tower[peg][level], Mark::Then}, PrintItem{" ", Mark::Stay}});
+        }
+        surface.print({});
+    }
+    surface.print(PrintItem{"", Mark::LineBreak});
+}
+
+void printClosingLine(platform::TextSurface& surface) {
+    surface.print(PrintItem{closingLine, Mark::LineBreak});
+}
+
 void StepDisplay::cetak() {
-    services_.show([this](platform::TextSurface& surface) { printBoard(surface); });
+    services_.show([this](platform::TextSurface& surface) { printBoard(surface, state_); });
     tdelay();
     services_.pumpEvents();
     stopIfEnded();
@@ -45,9 +62,7 @@ void StepDisplay::cetak() {
 }
 
 void StepDisplay::finished() {
-    services_.show([](platform::TextSurface& surface) {
-        surface.print(PrintItem{closingLine, Mark::LineBreak});
-    });
+    services_.show(printClosingLine, platform::Display::Closing);
 }
 
 void StepDisplay::tdelay() {
@@ -59,23 +74,10 @@ void StepDisplay::tdelay() {
     wait(lastDelay_);
 }
 
-void StepDisplay::printBoard(platform::TextSurface& surface) const {
-    surface.clear();
-    surface.print({PrintItem{"Step: ", Mark::Then}, PrintItem{state_.steps, Mark::LineBreak}});
-    for (int level = state_.discs; level >= 1; --level) {
-        for (int peg = 1; peg <= state_.pegs; ++peg) {
-            surface.print(
-                {PrintItem{state_.tower[peg][level], Mark::Then}, PrintItem{" ", Mark::Stay}});
-        }
-        surface.print({});
-    }
-    surface.print(PrintItem{"", Mark::LineBreak});
-}
-
 void StepDisplay::askToContinue() {
-    const int answer = services_.confirm(pauseQuestion, "");
+    const auto answer = services_.confirm(pauseQuestion, "");
     stopIfEnded();  // the window may have been closed while the question was open
-    if (answer != platform::confirmOk) {
+    if (answer != platform::WindowServices::Answer::Ok) {
         services_.end();
         throw RunEnded{};
     }

@@ -31,6 +31,12 @@ void waitRounds(std::int16_t d, Round&& round) {
 // Busy-waits for `d` × 10000 rounds of arithmetic; the pace depends on the machine by design.
 void wait(std::int16_t d) noexcept;
 
+// Prints the display of `state` on a cleared `surface`: the step line, one row per level from the
+// top, and an empty line.
+void printBoard(platform::TextSurface& surface, const engine::TowerState& state);
+// Prints the line that closes a run, below its last display.
+void printClosingLine(platform::TextSurface& surface);
+
 // Shows each step of one run on the window: the board, then the beep, the wait, the window's
 // events and the pause question. Make one for every run.
 class StepDisplay final : public engine::StepHook {
@@ -46,7 +52,6 @@ public:
     [[nodiscard]] std::int16_t currentDelay() const noexcept { return lastDelay_; }
 
 private:
-    void printBoard(platform::TextSurface& surface) const;
     void askToContinue();
     void stopIfEnded() const;
 

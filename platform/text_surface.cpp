@@ -8,7 +8,6 @@ namespace {
 
 // Wide enough for the step line with a 64-bit count and for a row of three-digit cells.
 constexpr std::size_t reservedLineWidth = 64;
-constexpr std::size_t reservedLines = 104;
 
 }  // namespace
 

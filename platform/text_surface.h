@@ -28,6 +28,9 @@ struct PrintItem {
 inline constexpr std::size_t formattedIntegerCapacity = 22;
 std::string_view formatInteger(std::int64_t value, std::span<char, formattedIntegerCapacity> out);
 
+// Room for the tallest board, its step line, its empty line and the closing line.
+inline constexpr std::size_t reservedLines = 104;
+
 // The lines printed on the window since the last clear, and the print position.
 // Cleared lines keep their storage, so printing a board of the same size again allocates nothing.
 class TextSurface {

@@ -8,8 +8,8 @@
 
 namespace hanoi4::platform {
 
-// Answer of the confirmation box that means OK; anything else is a refusal.
-inline constexpr int confirmOk = 1;
+// Which display a show() puts on the screen: a step's board, or the closing line below it.
+enum class Display { Step, Closing };
 
 // Everything the program takes from the windowing toolkit. All calls happen on the event thread.
 class WindowServices {
@@ -19,16 +19,18 @@ public:
     // Lets `print(TextSurface&)` print on the window's text, then shows the result before
     // returning. Printing and showing are one call, so no display is left unshown.
     template <class Print>
-    void show(Print&& print) {
+    void show(Print&& print, Display display = Display::Step) {
         std::forward<Print>(print)(text());
-        present();
+        present(display);
     }
 
     virtual void beep() = 0;
     // Handles every waiting window event, clicks included, then returns.
     virtual void pumpEvents() = 0;
-    // A modal box with OK (the default) and Cancel and no icon; confirmOk for OK.
-    [[nodiscard]] virtual int confirm(std::string_view message, std::string_view title) = 0;
+    // The answer of the confirmation box: closing it counts as Cancel.
+    enum class Answer { Ok, Cancel };
+    // A modal box with OK (the default) and Cancel and no icon.
+    [[nodiscard]] virtual Answer confirm(std::string_view message, std::string_view title) = 0;
     [[nodiscard]] virtual Int16Reading readField(Field field) const = 0;
 
     // Ends the program: the window closes and the event loop finishes with status 0. It returns
@@ -40,8 +42,8 @@ public:
 private:
     // The text the window shows, printed on only through show().
     [[nodiscard]] virtual TextSurface& text() noexcept = 0;
-    // Puts the text as it now stands on the screen.
-    virtual void present() = 0;
+    // Puts the text as it now stands on the screen, as `display`.
+    virtual void present(Display display) = 0;
 };
 
 }  // namespace hanoi4::platform

@@ -212,23 +212,27 @@ private:
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-TEST_F(AccessibilityTest, EachChangeOfTheBoardIsAnnouncedAsExactlyTheCharactersThatChanged) {
+// What a two-disc run tells a screen reader, in either view: the start, three moves and the
+// closing line, each as the whole rows it touched; showing the last position once more changes
+// nothing and says nothing.
+const std::vector<Announcement> twoDiscAnnouncements = {
+    {0, "", "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n\n"},
+    {0, "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n",
+     "Step:  1 \n 0   0   0   0  \n 2   1   0   0  \n"},
+    {0, "Step:  1 \n 0   0   0   0  \n 2   1   0   0  \n",
+     "Step:  2 \n 0   0   0   0  \n 0   1   0   2  \n"},
+    {0, "Step:  2 \n 0   0   0   0  \n 0   1   0   2  \n",
+     "Step:  3 \n 0   0   0   1  \n 0   0   0   2  \n"},
+    {45, "", "That is all.\n"},
+};
+
+TEST_F(AccessibilityTest, EachChangeOfTheBoardIsAnnouncedAsTheWholeRowsItTouched) {
     ListeningScreenReader reader(child<QWidget>("Surface"));
     if (!reader.listening()) {
         GTEST_SKIP() << "this platform has no accessibility to switch on";
     }
     runTwoDiscs();
-
-    // The start, three moves and the closing line, each from the first character that differs
-    // to the last; showing the last position once more changes nothing and says nothing.
-    const std::vector<Announcement> expected = {
-        {0, "", "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n\n"},
-        {7, "0 \n 1   0   0   0  \n 2   0", "1 \n 0   0   0   0  \n 2   1"},
-        {7, "1 \n 0   0   0   0  \n 2   1   0   0", "2 \n 0   0   0   0  \n 0   1   0   2"},
-        {7, "2 \n 0   0   0   0  \n 0   1", "3 \n 0   0   0   1  \n 0   0"},
-        {45, "", "That is all.\n"},
-    };
-    EXPECT_EQ(announcements(), expected);
+    EXPECT_EQ(announcements(), twoDiscAnnouncements);
 }
 
 TEST_F(AccessibilityTest, ThePictureOfTheBoardReadsAndAnnouncesThePrintedTextInWholeRows) {
@@ -251,18 +255,7 @@ TEST_F(AccessibilityTest, ThePictureOfTheBoardReadsAndAnnouncesThePrintedTextInW
         GTEST_SKIP() << "this platform has no accessibility to switch on";
     }
     runTwoDiscs();
-    // The same changes as the printout's, each told as the whole rows it touched.
-    const std::vector<Announcement> expected = {
-        {0, "", "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n\n"},
-        {0, "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n",
-         "Step:  1 \n 0   0   0   0  \n 2   1   0   0  \n"},
-        {0, "Step:  1 \n 0   0   0   0  \n 2   1   0   0  \n",
-         "Step:  2 \n 0   0   0   0  \n 0   1   0   2  \n"},
-        {0, "Step:  2 \n 0   0   0   0  \n 0   1   0   2  \n",
-         "Step:  3 \n 0   0   0   1  \n 0   0   0   2  \n"},
-        {45, "", "That is all.\n"},
-    };
-    EXPECT_EQ(announcements(), expected);
+    EXPECT_EQ(announcements(), twoDiscAnnouncements);
     EXPECT_EQ(face->text(QAccessible::Value), QString::fromStdString(surfaceText()));
 }
 

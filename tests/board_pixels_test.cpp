@@ -71,12 +71,15 @@ protected:
         }
     }
 
-    void printOnBoard(const QStringList& lines) {
-        platform::TextSurface& surface = board()->surface();
+    // Shows `lines` as a display of the run's position, as the services would.
+    void showOnBoard(const QStringList& lines) {
+        auto* model = form->findChild<window::BoardModel*>();
+        platform::TextSurface& surface = model->printout();
         surface.clear();
         for (const QString& line : lines) {
             surface.print(platform::PrintItem{line.toStdString(), platform::Mark::LineBreak});
         }
+        model->publish(form->state(), false);
     }
 };
 
@@ -154,8 +157,7 @@ TEST_F(BoardPixels, ADisplayIsOnScreenWhenItIsShownNotLater) {
     const QStringList first = {"Step:  0 ", " 1   0   0   0  ", " 2   0   0   0  ", ""};
     const QStringList second = {"Step:  1 ", " 0   0   0   0  ", " 2   1   0   0  ", ""};
     for (const QStringList& lines : {first, second, QStringList{"Step:  1 "}}) {
-        printOnBoard(lines);
-        board()->refresh();
+        showOnBoard(lines);
         expectShows(lines);  // no event is handled in between
     }
 }
@@ -165,8 +167,7 @@ TEST_F(BoardPixels, AScrolledTallBoardShowsTheLinesInView) {
     for (int i = 0; i < 60; ++i) {
         lines << QStringLiteral(" %1   0   0   0  ").arg(i);
     }
-    printOnBoard(lines);
-    board()->refresh();
+    showOnBoard(lines);
     QScrollBar* bar = board()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     for (const int scroll : {bar->maximum(), bar->maximum() / 2 + 3, 0}) {

@@ -87,12 +87,29 @@ TEST_F(Board, MenuOffersCopyAndSelectAllThenTheWindowsOwnEntries) {
     EXPECT_EQ(menuEntries().first(), "&Copy");
 }
 
-TEST_F(Board, ANewDisplayKeepsTheSelectionWhereTheUserMadeIt) {
+TEST_F(Board, ASelectionLastsThroughItsRunAndNotIntoTheNext) {
+    type(text1(), "12");
+    type(text2(), "0");
+    QString seenLater;
+    // Rows at the foot of the board, selected at the first display, then read at the second.
+    atNextPump([&] {
+        const int count = static_cast<int>(board()->text().size());
+        board()->setSelection(count - 60, count);
+        atNextPump([&] { seenLater = board()->selectedText(); });
+    });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(seenLater.size(), 60) << "kept within the same run";
+
     runTwoDiscs();
-    board()->setSelection(0, 5);
-    EXPECT_EQ(board()->selectedText(), "Step:");
-    runTwoDiscs();
-    EXPECT_EQ(board()->selectedText(), "Step:");
+    board()->setSelection(0, 400);  // past the text: kept to the text
+    EXPECT_EQ(board()->selectedText(), QString::fromStdString(surfaceText()));
+    type(text1(), "1");
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(board()->selectionStart(), board()->selectionEnd());
+    QGuiApplication::clipboard()->setText(QStringLiteral("the user's own"));
+    QTest::keyClick(board(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own");
+    EXPECT_EQ(menuEntries().first(), "&Copy (off)");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <map>
 #include <vector>
 
+#include "display/step_display.h"
 #include "engine/solver.h"
 #include "tests/support/window_fixture.h"
 #include "window/surface_view.h"
@@ -30,6 +31,15 @@ static void PrintTo(const QString& text, std::ostream* out) {
 
 namespace hanoi4::window {
 namespace {
+
+// Prints and publishes the display of `state` on `model`, as the window's services do.
+void publish(BoardModel& model, const engine::TowerState& state, bool closed) {
+    display::printBoard(model.printout(), state);
+    if (closed) {
+        display::printClosingLine(model.printout());
+    }
+    model.publish(state, closed);
+}
 
 constexpr QSize boardSize{488, 465};
 constexpr QColor desktopBlue{0x3A, 0x6E, 0xA5};
@@ -96,9 +106,10 @@ std::vector<SeenDisc> discsSeen(const QImage& image, int x, int top, int bottom,
 }
 
 // A line of text as the window draws it on its background, to compare with the picture's.
-QImage textLine(const QWidget& view, const QString& text) {
+// `text` drawn in `view`'s font and colours, in a line as wide as `place`.
+QImage textLine(const QWidget& view, const QRect& place, const QString& text) {
     const QFontMetrics metrics = view.fontMetrics();
-    QImage line(view.width(), metrics.lineSpacing(), QImage::Format_ARGB32_Premultiplied);
+    QImage line(place.width(), metrics.lineSpacing(), QImage::Format_ARGB32_Premultiplied);
     line.fill(view.palette().color(QPalette::Window));
     QPainter painter(&line);
     painter.setFont(view.font());
@@ -135,9 +146,7 @@ protected:
         desktop.setColor(QPalette::WindowText, Qt::white);
         window.setPalette(desktop);
         window.resize(boardSize);
-        printout = new window::SurfaceView(&window);
-        printout->hide();
-        view = new DiscView(*printout, &window);
+        view = new DiscView(model, &window);
         view->setGeometry(QRect(QPoint(0, 0), boardSize));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -151,7 +160,7 @@ protected:
     }
 
     QWidget window;
-    window::SurfaceView* printout = nullptr;
+    window::BoardModel model;
     DiscView* view = nullptr;
 };
 
@@ -171,7 +180,7 @@ class DiscViewBoard : public DiscViewTest, public ::testing::WithParamInterface<
 TEST_P(DiscViewBoard, ShowsEveryDiscOnItsPegInOrderWiderWithSizeUnderTheStepLine) {
     const Board& board = GetParam();
     const engine::TowerState state = positionOf(board.pegs, board.steps);
-    view->showPosition(state, board.closed);
+    publish(model, state, board.closed);
     const QImage image = view->grab().toImage();
     ASSERT_EQ(image.size(), boardSize);
 
@@ -221,11 +230,13 @@ TEST_P(DiscViewBoard, ShowsEveryDiscOnItsPegInOrderWiderWithSizeUnderTheStepLine
         EXPECT_EQ(floor, floors.front());
     }
 
-    EXPECT_TRUE(samePicture(image.copy(0, 0, boardSize.width(), line),
-                            textLine(*view, QStringLiteral("Step: %1").arg(board.steps))));
+    const DiscView::Layout parts = view->layout(state.discs);
     EXPECT_TRUE(
-        samePicture(image.copy(0, boardSize.height() - line, boardSize.width(), line),
-                    textLine(*view, board.closed ? QStringLiteral("That is all.") : QString())));
+        samePicture(image.copy(parts.stepLine),
+                    textLine(*view, parts.stepLine, QStringLiteral("Step: %1").arg(board.steps))));
+    EXPECT_TRUE(samePicture(image.copy(parts.closingLine),
+                            textLine(*view, parts.closingLine,
+                                     board.closed ? QStringLiteral("That is all.") : QString())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,19 +271,20 @@ TEST(DiscColour, NeighbouringSizesAndTheBackgroundLookApart) {
 // Shows every position of a run on the view, as the window does, and checks each repaint.
 class WatchedRun final : public engine::StepHook, public QObject {
 public:
-    WatchedRun(engine::TowerState& state, DiscView& view) : state_(state), view_(view) {
+    WatchedRun(engine::TowerState& state, window::BoardModel& model, DiscView& view)
+        : state_(state), model_(model), view_(view) {
         view_.installEventFilter(this);
     }
 
     void cetak() override {
         painted.clear();
-        view_.showPosition(state_, false);
+        publish(model_, state_, false);
         ++shown;
         if (onShown) {
             onShown();
         }
     }
-    void finished() override { view_.showPosition(state_, true); }
+    void finished() override { publish(model_, state_, true); }
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
@@ -287,6 +299,7 @@ public:
 
 private:
     engine::TowerState& state_;
+    window::BoardModel& model_;
     DiscView& view_;
 };
 
@@ -294,7 +307,7 @@ TEST_F(DiscViewTest, AMoveRepaintsTwoDiscsAndTheStepLineAtOnce) {
     for (const std::int16_t discs : {std::int16_t{5}, std::int16_t{100}}) {
         SCOPED_TRACE(discs);
         engine::TowerState state;
-        WatchedRun run(state, *view);
+        WatchedRun run(state, model, *view);
         engine::Solver solver(state, run);
         const int line = view->fontMetrics().lineSpacing();
         std::int64_t lastSteps = -1;
@@ -332,7 +345,7 @@ TEST_F(DiscViewTest, AMoveRepaintsTwoDiscsAndTheStepLineAtOnce) {
 TEST_F(DiscViewTest, AHiddenViewPaintsNothingAndShowsTheLatestPositionWhenShown) {
     view->hide();
     engine::TowerState state;
-    WatchedRun run(state, *view);
+    WatchedRun run(state, model, *view);
     engine::Solver(state, run).run(3);
     EXPECT_TRUE(run.painted.empty());
     view->show();
@@ -457,7 +470,7 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
     type(text2(), "0");
     int compared = 0;
     // Every display after the switch is on the screen as discs when the printout is shown.
-    QObject::connect(board(), &window::SurfaceView::shown, form.get(), [&] {
+    QObject::connect(&form->model(), &window::BoardModel::displayChanged, form.get(), [&] {
         if (discs()->isVisible()) {
             EXPECT_EQ(pegsOnScreen(), pegsOfState()) << "step " << form->state().steps;
             ++compared;
@@ -479,12 +492,17 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
     EXPECT_TRUE(discs()->isVisible());
     EXPECT_FALSE(board()->isVisible());
     EXPECT_EQ(pegsOnScreen(), pegsOfState());
-    const QImage picture = discs()->grab().toImage();
-    const int line = discs()->fontMetrics().lineSpacing();
-    EXPECT_TRUE(samePicture(picture.copy(0, 0, discs()->width(), line),
-                            textLine(*discs(), QStringLiteral("Step: 13"))));
-    EXPECT_TRUE(samePicture(picture.copy(0, discs()->height() - line, discs()->width(), line),
-                            textLine(*discs(), QStringLiteral("That is all."))));
+    // Read from the screen as the run left it, not drawn afresh.
+    const QPoint at = discs()->mapTo(form.get(), QPoint(0, 0));
+    const QImage picture =
+        form->screen()
+            ->grabWindow(form->winId(), at.x(), at.y(), discs()->width(), discs()->height())
+            .toImage();
+    const DiscView::Layout parts = discs()->layout(5);
+    EXPECT_TRUE(samePicture(picture.copy(parts.stepLine),
+                            textLine(*discs(), parts.stepLine, QStringLiteral("Step: 13"))));
+    EXPECT_TRUE(samePicture(picture.copy(parts.closingLine),
+                            textLine(*discs(), parts.closingLine, QStringLiteral("That is all."))));
     // Screen readers get the printed text from the picture.
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(discs());
     ASSERT_NE(face, nullptr);

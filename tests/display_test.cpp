@@ -32,6 +32,7 @@ TEST_F(Printout, OneDiscRunShowsStartMoveFinalAgainAndClosingLine) {
     const std::string moved = "Step:  1 \n 0   0   0   1  \n\n";
     EXPECT_EQ(services.displays,
               (std::vector<std::string>{start, moved, moved, moved + "That is all.\n"}));
+    EXPECT_EQ(services.lastDisplay, platform::Display::Closing);
 }
 
 TEST_F(Printout, ThreeDiscRunShowsEveryRowTopLevelFirst) {
@@ -171,10 +172,10 @@ TEST_F(Pause, AskedWhileIdleIsAskedAtTheStartDisplayOfTheNextRun) {
 }
 
 TEST_F(Pause, CancelEndsTheProgramWithNothingFurtherPrinted) {
-    for (const int answer : {2, 0, -1}) {
+    {
         testing::RecordingServices fresh;
         StepDisplay cancelled(state, fresh);
-        fresh.answers = {answer};
+        fresh.answers = {platform::WindowServices::Answer::Cancel};
         fresh.onPump = [&](int pump) { state.pausing = pump == 3; };
         EXPECT_THROW(engine::Solver(state, cancelled).run(5), RunEnded);
         EXPECT_TRUE(fresh.ended());

@@ -13,8 +13,8 @@
 #include "platform/conversions.h"
 #include "tests/support/reading_printer.h"
 #include "tests/support/window_fixture.h"
+#include "window/board_model.h"
 #include "window/qt_window_services.h"
-#include "window/surface_view.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -62,8 +62,9 @@ protected:
     QWidget window;
     QLineEdit* discCount = new QLineEdit(&window);
     QLineEdit* delay = new QLineEdit(&window);
-    window::QtWindowServices services{{&window, new window::SurfaceView(&window), discCount, delay},
-                                      [] {}};
+    window::BoardModel model;
+    engine::TowerState state;
+    window::QtWindowServices services{{&window, discCount, delay}, model, state, [] {}};
 };
 
 TEST_P(FieldReading, ReadsWhatQtHoldsInEitherField) {

@@ -15,7 +15,9 @@ public:
     PrintingServices() { recording = false; }
 
 private:
-    void present() override { std::cout << shownText().text() << "----\n"; }
+    void present(hanoi4::platform::Display) override {
+        std::cout << shownText().text() << "----\n";
+    }
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "window/disc_view.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
@@ -9,7 +11,6 @@
 
 #include "display/step_display.h"
 #include "window/surface_accessible.h"
-#include "window/surface_view.h"
 
 namespace hanoi4::window {
 namespace {
@@ -49,7 +50,7 @@ public:
     void scrollToSubstring(int, int) override {}
 
 private:
-    QString allText() const override { return view()->text(); }
+    QString allText() const override { return view()->model().text(); }
     DiscView* view() const { return static_cast<DiscView*>(widget()); }
 };
 
@@ -60,32 +61,18 @@ QAccessibleInterface* accessibleDiscView(const QString& className, QObject* obje
     return new DiscAccessible(qobject_cast<DiscView*>(object));
 }
 
-// Where line `index` of `lines` starts in the text they were split from.
-qsizetype lineStart(const QStringList& lines, qsizetype index) {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < index; ++i) {
-        start += lines[i].size() + 1;
-    }
-    return start;
-}
-
 }  // namespace
 
-DiscView::DiscView(const SurfaceView& printout, QWidget* parent)
-    : QWidget(parent), printout_(&printout) {
+DiscView::DiscView(const BoardModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     // Keyboard users reach the board's menu with Tab and the Menu key.
     setFocusPolicy(Qt::StrongFocus);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(&model_, &BoardModel::displayChanged, this, &DiscView::follow);
 }
 
 void installAccessibleDiscView() {
     QAccessible::installFactory(accessibleDiscView);
-}
-
-QString DiscView::text() const {
-    return printout_ != nullptr ? printout_->text() : QString();
 }
 
 QColor DiscView::discColour(int size) {
@@ -119,8 +106,9 @@ QRect DiscView::Layout::disc(int peg, int level, int size, int discs) const {
 DiscView::Layout DiscView::layout(int discs) const {
     Layout parts;
     const int lineHeight = fontMetrics().lineSpacing();
-    parts.stepLine = {0, 0, width(), lineHeight};
-    parts.closingLine = {0, height() - lineHeight, width(), lineHeight};
+    // The margin keeps the lines clear of a focus ring drawn along the view's edge.
+    parts.stepLine = {margin, margin, width() - 2 * margin, lineHeight};
+    parts.closingLine = {margin, height() - margin - lineHeight, width() - 2 * margin, lineHeight};
     parts.base = {margin, parts.closingLine.top() - margin - baseThickness, width() - 2 * margin,
                   baseThickness};
     parts.floor = parts.base.top();
@@ -137,61 +125,37 @@ DiscView::Layout DiscView::layout(int discs) const {
     return parts;
 }
 
-void DiscView::showPosition(const engine::TowerState& state, bool closed) {
-    Shown next;
-    next.discs = state.discs;
-    next.steps = state.steps;
-    next.closed = closed;
-    for (int peg = 1; peg <= pegCount; ++peg) {
-        std::copy_n(state.tower[peg].begin(), state.discs + 1, next.pegs[peg - 1].begin());
+void DiscView::follow() {
+    if (isHidden()) {
+        behind_ = true;
+        return;
     }
-    const QRegion changed = isVisible() ? changedRegion(shown_, next) : QRegion();
-    shown_ = next;
+    const QRegion changed = changedRegion(shown_, model_.position());
+    shown_ = model_.position();
     // Painted now rather than at the next event pass, so the move is on screen during the wait.
     if (!changed.isEmpty()) {
         repaint(changed);
     }
-    // Describing the change builds strings at every step, so it waits for a listener.
-    if (isVisible() && QAccessible::isActive()) {
-        announceChange();
-    }
+}
+
+void DiscView::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard the menu opens below the step line, clear of what the user is reading.
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : mapToGlobal(layout(shown_.discs).stepLine.bottomLeft());
+    QMenu::exec(actions(), at, nullptr, this);
 }
 
 void DiscView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // What was printed while the picture was hidden is read from the view itself when it is
-    // reached; only later changes are announced.
-    announced_ = text();
+    if (behind_) {
+        behind_ = false;
+        shown_ = model_.position();
+        update();
+    }
 }
 
-void DiscView::announceChange() {
-    QString now = text();
-    // Whole rows from the first that changed to the last, so that a reader hears complete rows.
-    const QStringList was = announced_.split(QLatin1Char('\n'));
-    const QStringList is = now.split(QLatin1Char('\n'));
-    const qsizetype common = std::min(was.size(), is.size());
-    qsizetype head = 0;
-    while (head < common && was[head] == is[head]) {
-        ++head;
-    }
-    if (head == was.size() && head == is.size()) {
-        return;
-    }
-    qsizetype tail = 0;
-    while (tail < common - head && was[was.size() - 1 - tail] == is[is.size() - 1 - tail]) {
-        ++tail;
-    }
-    const qsizetype from = lineStart(is, head);
-    const qsizetype removedEnd = lineStart(was, was.size() - tail);
-    const qsizetype insertedEnd = lineStart(is, is.size() - tail);
-    QAccessibleTextUpdateEvent event(this, static_cast<int>(from),
-                                     announced_.mid(from, removedEnd - from),
-                                     now.mid(from, insertedEnd - from));
-    QAccessible::updateAccessibility(&event);
-    announced_ = std::move(now);
-}
-
-QRegion DiscView::changedRegion(const Shown& before, const Shown& after) const {
+QRegion DiscView::changedRegion(const Position& before, const Position& after) const {
     if (before.discs != after.discs) {
         return rect();
     }

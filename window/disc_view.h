@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -10,27 +9,21 @@
 #include <cstdint>
 
 #include "engine/tower_state.h"
+#include "window/board_model.h"
 
 namespace hanoi4::window {
 
-class SurfaceView;
-
 // The board as a picture: the four pegs from left to right with their discs, the step line
 // above and, once a run is over, the closing line below. Any count from 1 to 100 fits.
-// Screen readers get the printed board's text from it, as from the printout itself.
+// It draws the model's position; screen readers get the model's printed text from it, as from
+// the numbers.
 class DiscView final : public QWidget {
     Q_OBJECT
 
 public:
-    // `printout` is the printed board whose positions the picture shows.
-    explicit DiscView(const SurfaceView& printout, QWidget* parent = nullptr);
+    explicit DiscView(const BoardModel& model, QWidget* parent = nullptr);
 
-    // The printed board's text, as screen readers get it from this view.
-    [[nodiscard]] QString text() const;
-
-    // Shows `state`, with the closing line when `closed`. While the view is on screen only what
-    // differs from the picture shown before is repainted, at once, before the caller goes on.
-    void showPosition(const engine::TowerState& state, bool closed);
+    [[nodiscard]] const BoardModel& model() const noexcept { return model_; }
 
     // Sizes 1, 2, 3 ... take hues far apart, so that neighbouring sizes never look alike, and
     // none of them is the blue of the background.
@@ -58,25 +51,21 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The part of the position that the picture shows, kept to tell what a move changed.
-    struct Shown {
-        std::int16_t discs = 0;
-        std::int64_t steps = 0;
-        bool closed = false;
-        // Pegs 1 to 4 at index 0 to 3; level 0 holds the height.
-        std::array<std::array<std::int16_t, engine::gridSize>, 4> pegs{};
-    };
+    using Position = BoardModel::Position;
 
-    [[nodiscard]] QRegion changedRegion(const Shown& before, const Shown& after) const;
-    void announceChange();
+    // Shows the model's position: while the view is on screen only what differs from the picture
+    // shown before is repainted, at once, before the display goes on to its wait.
+    void follow();
+    [[nodiscard]] QRegion changedRegion(const Position& before, const Position& after) const;
 
-    // Guarded: the printout is a sibling and may be destroyed first when the window closes.
-    QPointer<const SurfaceView> printout_;
-    Shown shown_;
-    // The text assistive technology was last told of, so that the next change can be described.
-    QString announced_;
+    const BoardModel& model_;
+    // The position on the screen, kept to tell what a move changed.
+    Position shown_;
+    // A hidden view skips the displays and catches up when it is shown again.
+    bool behind_ = false;
 };
 
 // Registers the picture's accessibility factory with Qt; called once at start-up, before any

@@ -24,6 +24,7 @@
 #include "engine/solver.h"
 #include "rules/forecast.h"
 #include "rules/start_check.h"
+#include "window/board_announcer.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
 #include "window/surface_view.h"
@@ -97,6 +98,7 @@ QFont fittingFont(const QLineEdit& field, const QString& widest) {
 
 Form1::Form1(std::function<void()> quit, QWidget* parent)
     : QWidget(parent),
+      model_(this),
       label1_(new QLabel(QStringLiteral("Tower of Hanoi with 4 Pegs"), this)),
       label2_(new QLabel(QStringLiteral("Enter number of discs (1-100):"), this)),
       label3_(new QLabel(QStringLiteral("Enter the delay time (1-500):"), this)),
@@ -105,19 +107,15 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
       command1_(new QPushButton(QStringLiteral("EXIT"), this)),
       command2_(new QPushButton(QStringLiteral("Start"), this)),
       command3_(new QPushButton(QStringLiteral("Pause"), this)),
-      view_(new SurfaceView(this)),
-      discs_(new DiscView(*view_, this)),
-      services_({this, view_, text1_, text2_}, std::move(quit)) {
+      view_(new SurfaceView(model_, this)),
+      discs_(new DiscView(model_, this)),
+      services_({this, text1_, text2_}, model_, state_, std::move(quit)) {
     layOut();
     // Owned by the window like every control; it follows the focus by itself.
     new FocusRing(this);
     addBoardMenu();
     connectHandlers();
     load();
-}
-
-const platform::TextSurface& Form1::surface() const noexcept {
-    return view_->surface();
 }
 
 void Form1::defaultQuit() {
@@ -255,7 +253,8 @@ void Form1::connectHandlers() {
     }
     connect(text1_, &QLineEdit::textChanged, this, &Form1::forecastRun);
     text2_->installEventFilter(this);
-    connect(view_, &SurfaceView::shown, this, &Form1::followPrintout);
+    new BoardAnnouncer(
+        model_, [this] { return boardInView(); }, this);
 }
 
 void Form1::forecastRun() {
@@ -272,13 +271,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::followPrintout() {
-    discs_->showPosition(state_, closingLineShown());
-}
-
-bool Form1::closingLineShown() const {
-    const auto lines = view_->lines();
-    return !lines.empty() && lines.back() == display::closingLine;
+QWidget* Form1::boardInView() const {
+    return discs_->isHidden() ? static_cast<QWidget*>(view_) : discs_;
 }
 
 void Form1::showDiscs(bool discs) {
@@ -286,9 +280,6 @@ void Form1::showDiscs(bool discs) {
     const bool boardHadFocus = focusWidget() == view_ || focusWidget() == discs_;
     QWidget* shown = discs ? static_cast<QWidget*>(discs_) : view_;
     QWidget* hidden = discs ? static_cast<QWidget*>(view_) : discs_;
-    if (discs) {
-        followPrintout();
-    }
     shown->show();
     hidden->hide();
     // Painted now: a switch made between two steps is on the screen before the next wait.
@@ -316,9 +307,13 @@ void Form1::startClicked() {
         return;
     }
     running_ = true;
+    const auto discs = std::get<std::int16_t>(check);
+    model_.beginRun(discs, method_);
+    model_.setPhase(BoardModel::Phase::Running);
     display::StepDisplay display(state_, services_);
     try {
-        engine::Solver(state_, display).run(std::get<std::int16_t>(check), method_);
+        engine::Solver(state_, display).run(discs, method_);
+        model_.setPhase(BoardModel::Phase::Ended);
     } catch (const display::RunEnded&) {
         // The program has ended in the middle of the run; the event loop finishes next.
     }

@@ -7,6 +7,7 @@
 #include "engine/tower_state.h"
 #include "platform/text_surface.h"
 #include "rules/start_check.h"
+#include "window/board_model.h"
 #include "window/qt_window_services.h"
 
 class QLabel;
@@ -28,7 +29,10 @@ public:
     explicit Form1(std::function<void()> quit = defaultQuit, QWidget* parent = nullptr);
 
     [[nodiscard]] const engine::TowerState& state() const noexcept { return state_; }
-    [[nodiscard]] const platform::TextSurface& surface() const noexcept;
+    [[nodiscard]] const platform::TextSurface& surface() const noexcept {
+        return model_.printout();
+    }
+    [[nodiscard]] const BoardModel& model() const noexcept { return model_; }
     [[nodiscard]] bool ended() const noexcept { return services_.ended(); }
     [[nodiscard]] bool running() const noexcept { return running_; }
 
@@ -48,9 +52,7 @@ private:
 
     // Shows the board as discs, or as the printed numbers; the position stays as it is.
     void showDiscs(bool discs);
-    // Brings the picture up to the display the printout has just shown.
-    void followPrintout();
-    [[nodiscard]] bool closingLineShown() const;
+    [[nodiscard]] QWidget* boardInView() const;
     void forecastRun();
 
     void startClicked();
@@ -61,6 +63,8 @@ private:
     void refuse(rules::Refusal refusal);
 
     engine::TowerState state_;
+    // Declared before the views, which draw from it.
+    BoardModel model_;
 
     QLabel* label1_;
     QLabel* label2_;

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "window/surface_view.h"
+#include "window/board_model.h"
 
 namespace hanoi4::window {
 
@@ -19,15 +19,16 @@ QString toQString(std::string_view text) {
 
 }  // namespace
 
-QtWindowServices::QtWindowServices(Widgets widgets, std::function<void()> quit)
-    : widgets_(widgets), quit_(std::move(quit)) {}
+QtWindowServices::QtWindowServices(Widgets widgets, BoardModel& board,
+                                   const engine::TowerState& state, std::function<void()> quit)
+    : widgets_(widgets), board_(board), state_(state), quit_(std::move(quit)) {}
 
 TextSurface& QtWindowServices::text() noexcept {
-    return widgets_.surface->surface();
+    return board_.printout();
 }
 
-void QtWindowServices::present() {
-    widgets_.surface->refresh();
+void QtWindowServices::present(platform::Display display) {
+    board_.publish(state_, display == platform::Display::Closing);
 }
 
 void QtWindowServices::beep() {
@@ -38,14 +39,14 @@ void QtWindowServices::pumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-int QtWindowServices::confirm(std::string_view message, std::string_view title) {
+WindowServices::Answer QtWindowServices::confirm(std::string_view message, std::string_view title) {
     // Qt puts the executable's name on a window with an empty title, so the program's name
     // stands in for it.
     QMessageBox box(QMessageBox::NoIcon,
                     title.empty() ? widgets_.window->windowTitle() : toQString(title),
                     toQString(message), QMessageBox::Ok | QMessageBox::Cancel, widgets_.window);
     box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok ? platform::confirmOk : 0;
+    return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
 
 Int16Reading QtWindowServices::readField(Field field) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/tower_state.h"
 #include "platform/window_services.h"
 
 class QLineEdit;
@@ -15,33 +16,36 @@ using platform::Int16Reading;
 using platform::TextSurface;
 using platform::WindowServices;
 
-class SurfaceView;
+class BoardModel;
 
 // The window services on Qt Widgets.
 class QtWindowServices final : public WindowServices {
 public:
     struct Widgets {
         QWidget* window;
-        SurfaceView* surface;
         QLineEdit* discCount;
         QLineEdit* delay;
     };
 
-    // `quit` finishes the event loop; tests replace it so that ending leaves the test running.
-    QtWindowServices(Widgets widgets, std::function<void()> quit);
+    // Every display shows `state` on `board`. `quit` finishes the event loop; tests replace it
+    // so that ending leaves the test running.
+    QtWindowServices(Widgets widgets, BoardModel& board, const engine::TowerState& state,
+                     std::function<void()> quit);
 
     void beep() override;
     void pumpEvents() override;
-    int confirm(std::string_view message, std::string_view title) override;
+    Answer confirm(std::string_view message, std::string_view title) override;
     Int16Reading readField(Field field) const override;
     void end() override;
     bool ended() const noexcept override { return ended_; }
 
 private:
     TextSurface& text() noexcept override;
-    void present() override;
+    void present(platform::Display display) override;
 
     Widgets widgets_;
+    BoardModel& board_;
+    const engine::TowerState& state_;
     std::function<void()> quit_;
     bool ended_ = false;
 };

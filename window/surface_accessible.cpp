@@ -76,18 +76,10 @@ public:
     void setCursorPosition(int position) override { view()->setSelection(position, position); }
 
     QRect characterRect(int offset) const override {
-        const Place place = placeOf(offset);
-        if (!place.valid) {
-            return {};
-        }
-        const QFontMetrics metrics = view()->fontMetrics();
-        const QString line = fromLatin1(view()->lines()[place.line]);
-        const int x = metrics.horizontalAdvance(line.left(place.column));
-        const int width = place.column < line.size()
-                              ? metrics.horizontalAdvance(line.at(place.column))
-                              : metrics.horizontalAdvance(QLatin1Char(' '));
-        const int y = place.line * metrics.lineSpacing() - view()->verticalScrollBar()->value();
-        return {view()->viewport()->mapToGlobal(QPoint(x, y)), QSize(width, metrics.height())};
+        const QRect place = view()->characterRect(offset);
+        return place.isNull()
+                   ? QRect()
+                   : QRect(view()->viewport()->mapToGlobal(place.topLeft()), place.size());
     }
 
     int offsetAtPoint(const QPoint& point) const override {
@@ -113,37 +105,17 @@ public:
     }
 
     void scrollToSubstring(int startIndex, int) override {
-        const Place place = placeOf(startIndex);
-        if (place.valid) {
-            view()->verticalScrollBar()->setValue(place.line * view()->fontMetrics().lineSpacing());
+        const QRect place = view()->characterRect(startIndex);
+        if (!place.isNull()) {
+            QScrollBar* bar = view()->verticalScrollBar();
+            bar->setValue(bar->value() + place.top());
         }
     }
 
 private:
     QString allText() const override { return view()->text(); }
 
-    struct Place {
-        bool valid = false;
-        int line = 0;
-        int column = 0;  // the line's length stands for its newline
-    };
-
     SurfaceView* view() const { return static_cast<SurfaceView*>(widget()); }
-
-    Place placeOf(int offset) const {
-        if (offset < 0) {
-            return {};
-        }
-        const auto lines = view()->lines();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const int length = static_cast<int>(lines[i].size());
-            if (offset <= length) {
-                return {true, static_cast<int>(i), offset};
-            }
-            offset -= length + 1;
-        }
-        return {};
-    }
 };
 
 }  // namespace

@@ -20,14 +20,8 @@ namespace hanoi4::window {
 
 using platform::TextSurface;
 
-namespace {
-
-// Room for the tallest board, its step line, its empty line and the closing line.
-constexpr std::size_t reservedLines = 104;
-
-}  // namespace
-
-SurfaceView::SurfaceView(QWidget* parent) : QAbstractScrollArea(parent) {
+SurfaceView::SurfaceView(const BoardModel& model, QWidget* parent)
+    : QAbstractScrollArea(parent), model_(model) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -36,7 +30,12 @@ SurfaceView::SurfaceView(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
     viewport()->setCursor(Qt::IBeamCursor);
-    drawn_.resize(reservedLines);
+    // The margins show the window's background, where a focus ring covers no text.
+    setViewportMargins(textMargin, textMargin, 0, textMargin);
+    drawn_.resize(platform::reservedLines);
+    connect(&model_, &BoardModel::displayChanged, this, &SurfaceView::refresh);
+    // A selection belongs to the run it was made in.
+    connect(&model_, &BoardModel::runStarted, this, [this] { setSelection(0, 0); });
 }
 
 QString fromLatin1(const std::string& line) {
@@ -44,7 +43,11 @@ QString fromLatin1(const std::string& line) {
 }
 
 void SurfaceView::refresh() {
-    const auto lines = surface_.lines();
+    if (isHidden()) {
+        behind_ = true;
+        return;
+    }
+    const auto lines = model_.printout().lines();
     const std::size_t before = drawnCount_;
     if (drawn_.size() < lines.size()) {
         drawn_.resize(lines.size());
@@ -62,13 +65,20 @@ void SurfaceView::refresh() {
     if (drawnCount_ != before) {
         updateScrollRange();
     }
-    viewport()->repaint(changed);
-    // Describing the change builds strings at every step, so it waits for a listener; while the
-    // discs are shown instead, they speak for the board.
-    if (QAccessible::isActive() && isVisible()) {
-        announceChange();
+    if (selectionStart() != selectionEnd() && !changed.isEmpty()) {
+        // A line that changed length moves the selection's place in every line after it.
+        changed = viewport()->rect();
+        setSelection(anchor_, cursor_);  // kept within the new text
     }
-    emit shown();
+    viewport()->repaint(changed);
+}
+
+void SurfaceView::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    if (behind_) {
+        behind_ = false;
+        refresh();
+    }
 }
 
 QString SurfaceView::text() const {
@@ -114,6 +124,34 @@ int SurfaceView::offsetAt(QPoint point) const {
     return offset + static_cast<int>(text.size());
 }
 
+QRect SurfaceView::characterRect(int offset) const {
+    if (offset < 0) {
+        return {};
+    }
+    const QFontMetrics metrics = fontMetrics();
+    for (std::size_t line = 0; line < drawnCount_; ++line) {
+        const int length = static_cast<int>(drawn_[line].size());
+        if (offset <= length) {
+            const QString text = fromLatin1(drawn_[line]);
+            const int x = metrics.horizontalAdvance(text.left(offset));
+            const int width = offset < length ? metrics.horizontalAdvance(text.at(offset))
+                                              : metrics.horizontalAdvance(QLatin1Char(' '));
+            return {x, lineRect(line).top(), width, metrics.height()};
+        }
+        offset -= length + 1;
+    }
+    return {};
+}
+
+QPoint SurfaceView::menuPlace() const {
+    const QRect end = characterRect(std::max(selectionEnd() - 1, 0));
+    if (selectionStart() != selectionEnd() && viewport()->rect().intersects(end)) {
+        return viewport()->mapToGlobal(end.bottomRight());
+    }
+    const int belowStepLine = std::max(0, lineRect(0).bottom());
+    return viewport()->mapToGlobal(QPoint(0, belowStepLine));
+}
+
 void SurfaceView::setSelection(int anchor, int cursor) {
     const int count = characterCount();
     anchor = std::clamp(anchor, 0, count);
@@ -141,32 +179,9 @@ void SurfaceView::selectAll() {
 }
 
 void SurfaceView::copy() const {
-    if (selectionStart() != selectionEnd()) {
-        QGuiApplication::clipboard()->setText(selectedText());
+    if (const QString selected = selectedText(); !selected.isEmpty()) {
+        QGuiApplication::clipboard()->setText(selected);
     }
-}
-
-void SurfaceView::announceChange() {
-    QString now = text();
-    // Only what lies between the common beginning and the common end has changed.
-    const qsizetype shorter = std::min(now.size(), announced_.size());
-    qsizetype head = 0;
-    while (head < shorter && now[head] == announced_[head]) {
-        ++head;
-    }
-    qsizetype tail = 0;
-    while (tail < shorter - head &&
-           now[now.size() - 1 - tail] == announced_[announced_.size() - 1 - tail]) {
-        ++tail;
-    }
-    if (head == now.size() && head == announced_.size()) {
-        return;
-    }
-    QAccessibleTextUpdateEvent event(this, static_cast<int>(head),
-                                     announced_.mid(head, announced_.size() - head - tail),
-                                     now.mid(head, now.size() - head - tail));
-    QAccessible::updateAccessibility(&event);
-    announced_ = std::move(now);
 }
 
 QRect SurfaceView::lineRect(std::size_t line) const {
@@ -262,8 +277,7 @@ void SurfaceView::contextMenuEvent(QContextMenuEvent* event) {
         menu.addSeparator();
         menu.addActions(actions());
     }
-    menu.exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                          : viewport()->mapToGlobal(QPoint(0, 0)));
+    menu.exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : menuPlace());
 }
 
 void SurfaceView::updateScrollRange() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/text_surface.h"
+#include "window/board_model.h"
 
 class QPainter;
 
@@ -16,23 +17,19 @@ namespace hanoi4::window {
 
 using platform::TextSurface;
 
-// The board: owns the text the program prints and draws it in the window's own font and colours,
-// from the top-left corner, with a vertical scroll bar when the text is taller than the view.
-// The text can be selected with the mouse and copied.
+// The board as numbers: draws the model's printed text in the window's own font and colours, from
+// the top-left corner, with a vertical scroll bar when the text is taller than the view. The text
+// can be selected with the mouse or the keyboard and copied.
 class SurfaceView final : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit SurfaceView(QWidget* parent = nullptr);
+    // Keeps room round the text for a focus ring drawn along the board's edge.
+    static constexpr int textMargin = 3;
 
-    // The text the program prints on; refresh() puts it on the screen.
-    [[nodiscard]] TextSurface& surface() noexcept { return surface_; }
-    [[nodiscard]] const TextSurface& surface() const noexcept { return surface_; }
+    explicit SurfaceView(const BoardModel& model, QWidget* parent = nullptr);
 
-    // Shows the surface's current text now, before returning: only the lines that differ from
-    // what is on the screen are painted again. Keeps the reader's scroll position, and tells
-    // assistive technology what changed when one is listening.
-    void refresh();
+    [[nodiscard]] const BoardModel& model() const noexcept { return model_; }
 
     // The lines on the screen.
     [[nodiscard]] std::span<const std::string> lines() const noexcept {
@@ -42,6 +39,9 @@ public:
     [[nodiscard]] QString text() const;
     // The place of a point of the viewport in text(), the nearest place before it.
     [[nodiscard]] int offsetAt(QPoint point) const;
+    // Where the character at `offset` of text() is drawn in the viewport, a line's newline
+    // standing as a space after it; empty for an offset outside the text.
+    [[nodiscard]] QRect characterRect(int offset) const;
 
     // The selected part of text(), as [start, end) offsets that setSelection() takes in any order.
     [[nodiscard]] int selectionStart() const noexcept { return std::min(anchor_, cursor_); }
@@ -49,12 +49,8 @@ public:
     void setSelection(int anchor, int cursor);
     [[nodiscard]] QString selectedText() const;
     void selectAll();
-    // Puts the selected text on the clipboard.
+    // Puts the selected text on the clipboard; with nothing selected the clipboard keeps its own.
     void copy() const;
-
-signals:
-    // A display has been put on the screen.
-    void shown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,23 +59,28 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     [[nodiscard]] QRect lineRect(std::size_t line) const;
+    // Where a menu opened from the keyboard goes: below the selection, or below the step line.
+    [[nodiscard]] QPoint menuPlace() const;
     [[nodiscard]] int characterCount() const noexcept;
     void drawLine(QPainter& painter, std::size_t line, int lineStart) const;
     void updateScrollRange();
-    void announceChange();
+    // Shows the model's display now, before returning: only the lines that differ from what is on
+    // the screen are painted again, and the reader's scroll position stays.
+    void refresh();
 
-    TextSurface surface_;
+    const BoardModel& model_;
     // The lines as last put on the screen; kept apart from the surface, which is cleared and
     // printed anew for every display, so that a display can repaint only what it changed.
     std::vector<std::string> drawn_;
     std::size_t drawnCount_ = 0;
     int anchor_ = 0;
     int cursor_ = 0;
-    // The text assistive technology was last told of, so that the next change can be described.
-    QString announced_;
+    // A hidden view skips the displays and catches up when it is shown again.
+    bool behind_ = false;
 };
 
 // A line of the surface as Qt text; the surface only ever holds ASCII.

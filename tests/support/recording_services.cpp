@@ -2,8 +2,9 @@
 
 namespace hanoi4::testing {
 
-void RecordingServices::present() {
+void RecordingServices::present(platform::Display display) {
     log(Event::Show);
+    lastDisplay = display;
     if (recording) {
         displays.push_back(surface_.text());
     }
@@ -21,16 +22,17 @@ void RecordingServices::pumpEvents() {
     }
 }
 
-int RecordingServices::confirm(std::string_view message, std::string_view title) {
+platform::WindowServices::Answer RecordingServices::confirm(std::string_view message,
+                                                            std::string_view title) {
     log(Event::Confirm);
     questions.emplace_back(message, title);
     if (onConfirm) {
         onConfirm();
     }
     if (answers.empty()) {
-        return platform::confirmOk;
+        return Answer::Ok;
     }
-    const int answer = answers.front();
+    const Answer answer = answers.front();
     answers.pop_front();
     return answer;
 }

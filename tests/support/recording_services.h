@@ -20,7 +20,7 @@ public:
 
     void beep() override;
     void pumpEvents() override;
-    int confirm(std::string_view message, std::string_view title) override;
+    Answer confirm(std::string_view message, std::string_view title) override;
     platform::Int16Reading readField(platform::Field field) const override;
     void end() override;
     bool ended() const noexcept override { return ended_; }
@@ -29,7 +29,7 @@ public:
     std::u16string discText = u"5";
     std::u16string delayText = u"0";
     // Answers of the confirmation box, in order; OK once they run out.
-    std::deque<int> answers;
+    std::deque<Answer> answers;
     // Runs while the question is open, before it is answered.
     std::function<void()> onConfirm;
     // Runs at every event pump with the pump's number, counting from 1.
@@ -43,13 +43,15 @@ public:
     // Message and title of every question asked.
     std::vector<std::pair<std::string, std::string>> questions;
     int pumps = 0;
+    // What the last display was shown as.
+    platform::Display lastDisplay = platform::Display::Step;
 
     // The text as the last display left it.
     [[nodiscard]] const platform::TextSurface& shownText() const noexcept { return surface_; }
 
 protected:
     // Called with every display as it is shown.
-    void present() override;
+    void present(platform::Display display) override;
 
 private:
     platform::TextSurface& text() noexcept final { return surface_; }

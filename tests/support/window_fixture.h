@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "window/surface_view.h"
 #include "window/form1.h"
+#include "window/surface_view.h"
 
 namespace hanoi4::testing {
 

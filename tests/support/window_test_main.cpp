@@ -3,9 +3,9 @@
 
 #include <QApplication>
 
-#include "window/surface_accessible.h"
 #include "tests/support/window_fixture.h"
 #include "window/disc_view.h"
+#include "window/surface_accessible.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "engine/solver.h"
+#include "engine/tower_state.h"
+#include "platform/text_surface.h"
+
+namespace hanoi4::window {
+
+// What the board shows, for every view of it: the display as printed, the position it shows, and
+// the run it belongs to. The views draw from it alone, and it tells them of every change.
+class BoardModel final : public QObject {
+    Q_OBJECT
+
+public:
+    // The part of a position that a display shows.
+    struct Position {
+        std::int16_t discs = 0;
+        std::int64_t steps = 0;
+        // The run's closing line stands below the board.
+        bool closed = false;
+        // Pegs 1 to 4 at index 0 to 3; level 0 holds the peg's height, as in the run's record.
+        std::array<std::array<std::int16_t, engine::gridSize>, 4> pegs{};
+
+        bool operator==(const Position&) const = default;
+    };
+
+    // Idle before the first run; Running while moves are made; Held when the user has stopped a
+    // run to look around it; Ended once a run has printed its closing line.
+    enum class Phase { Idle, Running, Held, Ended };
+
+    explicit BoardModel(QObject* parent = nullptr);
+
+    // The text a display is printed on; publish() makes it the board's.
+    [[nodiscard]] platform::TextSurface& printout() noexcept { return printout_; }
+    [[nodiscard]] const platform::TextSurface& printout() const noexcept { return printout_; }
+    [[nodiscard]] const Position& position() const noexcept { return position_; }
+    // The printed text, every line ended by a newline, as screen readers read it.
+    [[nodiscard]] QString text() const;
+
+    [[nodiscard]] Phase phase() const noexcept { return phase_; }
+    [[nodiscard]] engine::Method method() const noexcept { return method_; }
+    // The number of moves the run makes: its last display but the closing one.
+    [[nodiscard]] std::int64_t lastMove() const noexcept { return lastMove_; }
+
+    // A new run of `discs` discs by `method` begins; what views kept of the last run is void.
+    void beginRun(std::int16_t discs, engine::Method method);
+    void setPhase(Phase phase);
+    // Makes the display just printed on printout() the board's: the position of `state`, with
+    // the closing line when `closed`. Every view has it on the screen when this returns.
+    void publish(const engine::TowerState& state, bool closed);
+
+signals:
+    // A display has been published.
+    void displayChanged();
+    // A new run has begun.
+    void runStarted();
+    void phaseChanged(hanoi4::window::BoardModel::Phase phase);
+
+private:
+    platform::TextSurface printout_;
+    Position position_;
+    Phase phase_ = Phase::Idle;
+    engine::Method method_ = engine::Method::SplitOfThree;
+    std::int64_t lastMove_ = 0;
+};
+
+// The moves a run of `discs` discs makes by `method`.
+[[nodiscard]] std::int64_t movesOfRun(std::int16_t discs, engine::Method method) noexcept;
+
+}  // namespace hanoi4::window
