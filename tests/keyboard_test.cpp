@@ -1,6 +1,7 @@
 // The window driven from the keyboard, as a user without a mouse meets it: keys that press
 // buttons, a focus that can be seen, fields that show what they accept, and the tooltips.
 #include <QApplication>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QImage>
 #include <QRegularExpression>
@@ -8,6 +9,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 
 #include "tests/support/window_fixture.h"
@@ -305,6 +307,21 @@ TEST_F(KeyboardTest, StartAndTheCountFieldForecastTheRunAsTheUserTypes) {
         EXPECT_EQ(text1()->toolTip(), c.forecast);
         EXPECT_EQ(start()->toolTip(), c.forecast);
     }
+}
+
+TEST_F(KeyboardTest, AnOpenTooltipFollowsTheCountAsItIsTyped) {
+    type(text1(), "7");
+    const QPoint middle = text1()->rect().center();
+    QCursor::setPos(text1()->mapToGlobal(middle));
+    QHelpEvent hover(QEvent::ToolTip, middle, text1()->mapToGlobal(middle));
+    QApplication::sendEvent(text1(), &hover);
+    toolkitWarnings().removeAll(QStringLiteral("This plugin does not support raise()"));
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "7 discs: 25 moves (fewest possible: 25)");
+    QTest::keyClick(text1(), Qt::Key_0);
+    toolkitWarnings().removeAll(QStringLiteral("This plugin does not support raise()"));
+    EXPECT_EQ(QToolTip::text(), "70 discs: 67,108,857 moves (fewest possible: 28,673)");
+    QToolTip::hideText();
 }
 
 TEST_F(KeyboardTest, TheDelaysWaitIsMeasuredWhenItsTooltipIsFirstAskedFor) {

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +31,7 @@
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
 #include "window/surface_view.h"
+#include "window/tooltips.h"
 
 namespace hanoi4::window {
 namespace {
@@ -44,9 +48,6 @@ constexpr int surfaceWidth = 7320 / twipsPerPixel;  // the controls start here
 // Qt offers no desktop colour, so the classic desktop blue stands in, with white text on it.
 constexpr QColor desktopColour{0x3A, 0x6E, 0xA5};
 constexpr QColor desktopText{0xFF, 0xFF, 0xFF};
-
-constexpr std::int16_t defaultDiscs = 5;
-constexpr std::int16_t defaultDelay = 250;
 
 // The widest texts the fields must show whole: the largest count, and the lowest delay.
 const QString widestCount = QStringLiteral("100");
@@ -258,15 +259,23 @@ void Form1::connectHandlers() {
 }
 
 void Form1::forecastRun() {
-    const QString forecast = fromStd(rules::runForecast(textOf(text1_->text())));
+    const QString before = text1_->toolTip();
+    const QString forecast = runTooltip(textOf(text1_->text()));
     text1_->setToolTip(forecast);
     command2_->setToolTip(forecast);
+    // A tooltip on the screen keeps the text it was raised with, so the forecast open as the user
+    // types is raised again with the new one.
+    if (QToolTip::isVisible() && QToolTip::text() == before) {
+        QWidget* under = QApplication::widgetAt(QCursor::pos());
+        QToolTip::showText(QCursor::pos(), forecast,
+                           under == command2_ ? static_cast<QWidget*>(command2_) : text1_);
+    }
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == text2_ && event->type() == QEvent::ToolTip && text2_->toolTip().isEmpty()) {
         // Measured when first asked for, never at start-up: the wait is the machine's own pace.
-        text2_->setToolTip(fromStd(rules::delayForecast(rules::measureWait(defaultDelay))));
+        text2_->setToolTip(delayTooltip(rules::measureWait(rules::defaultDelay)));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -290,8 +299,8 @@ void Form1::showDiscs(bool discs) {
 }
 
 void Form1::load() {
-    text1_->setText(fromStd(platform::int16ToText(defaultDiscs)));
-    text2_->setText(fromStd(platform::int16ToText(defaultDelay)));
+    text1_->setText(fromStd(platform::int16ToText(rules::defaultDiscs)));
+    text2_->setText(fromStd(platform::int16ToText(rules::defaultDelay)));
 }
 
 void Form1::startClicked() {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+namespace hanoi4::window {
+
+// The locale numbers are written in: the user's, with the bare C locale read as English so that
+// large counts are still grouped.
+[[nodiscard]] QLocale numberLocale();
+
+// What Start and the disc-count field tell of the count typed so far: the run's moves beside the
+// fewest possible, or why the text is not a count to run.
+[[nodiscard]] QString runTooltip(std::u16string_view discText);
+
+// How long the default and the largest delay wait on this machine, given the default's
+// measured wait.
+[[nodiscard]] QString delayTooltip(std::chrono::nanoseconds defaultDelayWait);
+
+// A duration to two significant figures in the unit that reads best, in numberLocale().
+[[nodiscard]] QString durationText(std::chrono::nanoseconds duration);
+
+}  // namespace hanoi4::window
