@@ -56,6 +56,8 @@ void StepDisplay::cetak() {
     tdelay();
     services_.pumpEvents();
     stopIfEnded();
+    // Holding asks nothing: a pause asked for meanwhile waits for the run to go on.
+    stopIfHeld();
     if (state_.pausing) {
         askToContinue();
     }
@@ -82,6 +84,12 @@ void StepDisplay::askToContinue() {
         throw RunEnded{};
     }
     state_.pausing = false;
+}
+
+void StepDisplay::stopIfHeld() const {
+    if (services_.holding()) {
+        throw RunHeld{};
+    }
 }
 
 void StepDisplay::stopIfEnded() const {

@@ -15,6 +15,8 @@ inline constexpr std::string_view pauseQuestion = "Do you want to Continue the G
 
 // Thrown out of a step when the program has ended, so that the run unwinds without printing more.
 struct RunEnded {};
+// Thrown out of a step when the user holds the run: the display stays, and nothing more is asked.
+struct RunHeld {};
 
 inline constexpr int roundsPerDelayUnit = 10000;
 
@@ -41,8 +43,10 @@ void printClosingLine(platform::TextSurface& surface);
 // events and the pause question. Make one for every run.
 class StepDisplay final : public engine::StepHook {
 public:
-    StepDisplay(engine::TowerState& state, platform::WindowServices& services) noexcept
-        : state_(state), services_(services) {}
+    // `delay` paces the steps until the delay field first holds a number.
+    StepDisplay(engine::TowerState& state, platform::WindowServices& services,
+                std::int16_t delay = 0) noexcept
+        : state_(state), services_(services), lastDelay_(delay) {}
 
     void cetak() override;
     void finished() override;
@@ -53,7 +57,9 @@ public:
 
 private:
     void askToContinue();
+    // Ends the step when the program has ended or the user has held the run.
     void stopIfEnded() const;
+    void stopIfHeld() const;
 
     engine::TowerState& state_;
     platform::WindowServices& services_;

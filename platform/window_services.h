@@ -38,6 +38,8 @@ public:
     // program must run no more of its own work.
     virtual void end() = 0;
     [[nodiscard]] virtual bool ended() const noexcept = 0;
+    // The user has asked, during the last event pump, to hold the run at the display shown.
+    [[nodiscard]] virtual bool holding() const noexcept { return false; }
 
 private:
     // The text the window shows, printed on only through show().

@@ -460,8 +460,10 @@ TEST_F(BoardViews, NumbersShowAtStartAndTheMenuOffersBothViews) {
     EXPECT_FALSE(discs()->isVisible());
     const MenuSeen menu = chooseFromMenu(QString());
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(menu.offered, QStringList({"&Copy", "Select &All", "-", "Show discs", "Show numbers",
-                                         "-", "Method: split of three", "Method: fewest moves"}));
+    EXPECT_EQ(menu.offered,
+              QStringList({"&Copy", "Select &All", "-", "Hold", "Resume", "Previous move",
+                           "Next move", "Go to move\u2026", "Stop", "-", "Show discs",
+                           "Show numbers", "-", "Method: split of three", "Method: fewest moves"}));
     EXPECT_EQ(menu.checked, QStringList({"Show numbers", "Method: split of three"}));
 }
 
@@ -533,8 +535,10 @@ TEST_F(BoardViews, TheMenuKeyOpensTheMenuOfTheFocusedBoardAndTheFocusFollowsTheS
     EXPECT_EQ(form->focusWidget(), discs());
     const MenuSeen menu = chooseFromMenu("Show numbers", QContextMenuEvent::Keyboard);
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(menu.offered, QStringList({"Show discs", "Show numbers", "-",
-                                         "Method: split of three", "Method: fewest moves"}));
+    EXPECT_EQ(menu.offered,
+              QStringList({"Hold", "Resume", "Previous move", "Next move", "Go to move\u2026",
+                           "Stop", "-", "Show discs", "Show numbers", "-", "Method: split of three",
+                           "Method: fewest moves"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_EQ(form->focusWidget(), board());
 }

@@ -10,12 +10,15 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QToolTip>
 #include <cstdint>
 #include <string>
@@ -24,12 +27,15 @@
 #include <variant>
 
 #include "display/step_display.h"
+#include "engine/random_access.h"
 #include "engine/solver.h"
 #include "rules/forecast.h"
+#include "rules/move_number.h"
 #include "rules/start_check.h"
 #include "window/board_announcer.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
+#include "window/progress_line.h"
 #include "window/surface_view.h"
 #include "window/tooltips.h"
 
@@ -110,6 +116,7 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
       command3_(new QPushButton(QStringLiteral("Pause"), this)),
       view_(new SurfaceView(model_, this)),
       discs_(new DiscView(model_, this)),
+      progress_(new ProgressLine(model_, this)),
       services_({this, text1_, text2_}, model_, state_, std::move(quit)) {
     layOut();
     // Owned by the window like every control; it follows the focus by itself.
@@ -150,6 +157,8 @@ void Form1::layOut() {
         {command2_, "Command2", fromTwips(7320, 4560, 1335, 495)},
         {command3_, "Command3", fromTwips(7320, 5280, 1335, 375)},
         {command1_, "Command1", fromTwips(9600, 5160, 735, 495)},
+        // In the free space below the buttons, clear of the board and of every control.
+        {progress_, "Progress", fromTwips(7320, 5760, 3015, 1140)},
     };
     for (const auto& control : controls) {
         control.widget->setObjectName(QLatin1String(control.name));
@@ -237,11 +246,80 @@ void Form1::addBoardMenu() {
     // The designed view and method at every start.
     showNumbers->setChecked(true);
     splitOfThree->setChecked(true);
-    auto* between = new QAction(this);
-    between->setSeparator(true);
+
+    const auto command = [this](const char* text, QKeySequence key, auto slot) {
+        auto* action = new QAction(QString::fromUtf8(text), this);
+        action->setShortcut(key);
+        // The keys work where the board has the focus, and leave the fields' own keys alone.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    run_.hold = command("Hold", Qt::Key_Space, &Form1::hold);
+    // Space also resumes; only one of the two is enabled at a time, and only that one keeps it.
+    run_.resume = command("Resume", {}, &Form1::resume);
+    run_.previous = command("Previous move", Qt::Key_Left, [this] { stepBy(-1); });
+    run_.next = command("Next move", Qt::Key_Right, [this] { stepBy(1); });
+    run_.goTo = command("Go to move\u2026", Qt::CTRL | Qt::Key_G, &Form1::goToMove);
+    run_.stop = command("Stop", {}, &Form1::stop);
+
+    const auto separator = [this] {
+        auto* between = new QAction(this);
+        between->setSeparator(true);
+        return between;
+    };
+    const QList<QAction*> entries = {run_.hold,   run_.resume, run_.previous, run_.next,
+                                     run_.goTo,   run_.stop,   separator(),   showDiscs,
+                                     showNumbers, separator(), splitOfThree,  fewestMoves};
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
-        board->addActions({showDiscs, showNumbers, between, splitOfThree, fewestMoves});
+        board->addActions(entries);
+        // Keys without a menu entry of their own: the run's parts, its first and closing display.
+        const struct {
+            QKeySequence key;
+            std::function<void()> go;
+        } keys[] = {
+            {Qt::CTRL | Qt::Key_PageUp, [this] { goToBoundary(false); }},
+            {Qt::CTRL | Qt::Key_PageDown, [this] { goToBoundary(true); }},
+            {Qt::CTRL | Qt::Key_Home, [this] { showDisplay(0, false); }},
+            {Qt::CTRL | Qt::Key_End, [this] { showDisplay(model_.lastMove(), true); }},
+        };
+        for (const auto& key : keys) {
+            auto* shortcut = new QShortcut(key.key, board, nullptr, nullptr, Qt::WidgetShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, go = key.go] {
+                if (browsing()) {
+                    go();
+                }
+            });
+        }
     }
+    connect(&model_, &BoardModel::phaseChanged, this, &Form1::updateRunActions);
+    connect(&model_, &BoardModel::displayChanged, this, [this] {
+        // A running run changes none of them until it stops.
+        if (model_.phase() != BoardModel::Phase::Running) {
+            updateRunActions();
+        }
+    });
+    updateRunActions();
+}
+
+bool Form1::browsing() const noexcept {
+    return model_.phase() == BoardModel::Phase::Held || model_.phase() == BoardModel::Phase::Ended;
+}
+
+void Form1::updateRunActions() {
+    const BoardModel::Phase phase = model_.phase();
+    const BoardModel::Position& shown = model_.position();
+    const bool atEnd = shown.steps >= model_.lastMove();
+    run_.hold->setEnabled(phase == BoardModel::Phase::Running);
+    run_.resume->setEnabled(phase == BoardModel::Phase::Held ||
+                            (phase == BoardModel::Phase::Ended && !atEnd));
+    run_.hold->setShortcut(run_.hold->isEnabled() ? QKeySequence(Qt::Key_Space) : QKeySequence());
+    run_.resume->setShortcut(run_.resume->isEnabled() ? QKeySequence(Qt::Key_Space)
+                                                      : QKeySequence());
+    run_.previous->setEnabled(browsing() && (shown.steps > 0 || shown.closed));
+    run_.next->setEnabled(browsing() && !shown.closed);
+    run_.goTo->setEnabled(phase == BoardModel::Phase::Running || browsing());
+    run_.stop->setEnabled(phase == BoardModel::Phase::Held);
 }
 
 void Form1::connectHandlers() {
@@ -304,8 +382,9 @@ void Form1::load() {
 }
 
 void Form1::startClicked() {
-    // The event pump of a running step lets clicks through; one run at a time.
-    if (running_ || services_.ended()) {
+    // The event pump of a running step lets clicks through; one run at a time, and a held run
+    // goes on only by Resume or is abandoned by Stop.
+    if (running_ || services_.ended() || model_.phase() == BoardModel::Phase::Held) {
         return;
     }
     const rules::StartCheck check =
@@ -315,18 +394,126 @@ void Form1::startClicked() {
         refuse(*refusal);
         return;
     }
-    running_ = true;
     const auto discs = std::get<std::int16_t>(check);
     model_.beginRun(discs, method_);
+    lastDelay_ = 0;
+    runFrom(discs, method_, 0);
+}
+
+void Form1::runFrom(std::int16_t discs, engine::Method method, std::int64_t from) {
+    running_ = true;
+    services_.clearHold();
     model_.setPhase(BoardModel::Phase::Running);
-    display::StepDisplay display(state_, services_);
+    display::StepDisplay display(state_, services_, lastDelay_);
     try {
-        engine::Solver(state_, display).run(discs, method_);
+        engine::Solver(state_, display).run(discs, method, from);
         model_.setPhase(BoardModel::Phase::Ended);
+    } catch (const display::RunHeld&) {
+        services_.clearHold();
+        model_.setPhase(BoardModel::Phase::Held);
     } catch (const display::RunEnded&) {
         // The program has ended in the middle of the run; the event loop finishes next.
     }
+    lastDelay_ = display.currentDelay();
     running_ = false;
+    if (std::exchange(goToWhenHeld_, false) && model_.phase() == BoardModel::Phase::Held) {
+        // Asked from the window's own event loop, now that the run has stopped.
+        QTimer::singleShot(0, this, &Form1::goToMove);
+    }
+}
+
+void Form1::hold() {
+    if (running_) {
+        services_.askToHold();
+    }
+}
+
+void Form1::resume() {
+    if (running_ || services_.ended() || !run_.resume->isEnabled()) {
+        return;
+    }
+    const BoardModel::Position& shown = model_.position();
+    runFrom(shown.discs, model_.method(), shown.steps);
+}
+
+void Form1::stop() {
+    if (model_.phase() == BoardModel::Phase::Held) {
+        model_.setPhase(BoardModel::Phase::Idle);
+    }
+}
+
+void Form1::showDisplay(std::int64_t move, bool closed) {
+    const BoardModel::Position& shown = model_.position();
+    if (!browsing() || (move == shown.steps && closed == shown.closed)) {
+        return;
+    }
+    engine::setPositionAfter(state_, shown.discs, move, model_.method());
+    display::printBoard(model_.printout(), state_);
+    if (closed) {
+        display::printClosingLine(model_.printout());
+    }
+    model_.publish(state_, closed);
+    progress_->announceMove();
+}
+
+void Form1::stepBy(int moves) {
+    const BoardModel::Position& shown = model_.position();
+    const std::int64_t last = model_.lastMove();
+    // The closing display follows the last move's, as a run shows them.
+    if (moves > 0) {
+        if (!shown.closed) {
+            shown.steps >= last ? showDisplay(last, true) : showDisplay(shown.steps + 1, false);
+        }
+    } else if (shown.closed) {
+        showDisplay(last, false);
+    } else if (shown.steps > 0) {
+        showDisplay(shown.steps - 1, false);
+    }
+}
+
+void Form1::goToBoundary(bool forward) {
+    const BoardModel::Position& shown = model_.position();
+    const auto discs = shown.discs;
+    const std::int64_t move = forward
+                                  ? engine::nextBoundary(discs, shown.steps, model_.method())
+                                  : engine::previousBoundary(discs, shown.steps, model_.method());
+    showDisplay(move, false);
+}
+
+void Form1::goToMove() {
+    if (running_) {
+        services_.askToHold();
+        goToWhenHeld_ = true;
+        return;
+    }
+    if (!browsing() || services_.ended()) {
+        return;
+    }
+    const std::int64_t last = model_.lastMove();
+    const QLocale locale = numberLocale();
+    bool accepted = false;
+    const QString typed = QInputDialog::getText(
+        this, windowTitle(),
+        QStringLiteral("Go to move (0 to %1):").arg(locale.toString(static_cast<qlonglong>(last))),
+        QLineEdit::Normal, QString(), &accepted);
+    if (!accepted || services_.ended()) {
+        return;
+    }
+    const QString separator = locale.groupSeparator();
+    const auto move = rules::readMoveNumber(
+        textOf(typed), separator.size() == 1 ? separator.front().unicode() : u',', last);
+    if (const auto* error = std::get_if<platform::ParseError>(&move)) {
+        const QString range = QStringLiteral("Enter a whole number from 0 to %1.")
+                                  .arg(locale.toString(static_cast<qlonglong>(last)));
+        const QString why = *error == platform::ParseError::Empty
+                                ? QStringLiteral("Please enter a move.")
+                            : *error == platform::ParseError::OutOfRange
+                                ? QStringLiteral("There is no such move in this run.")
+                                : QStringLiteral("The move must be a whole number.");
+        QMessageBox::warning(this, windowTitle(), why + QLatin1Char('\n') + range);
+        return;
+    }
+    showDisplay(std::get<std::int64_t>(move), false);
 }
 
 void Form1::pauseClicked() {

@@ -10,6 +10,7 @@
 #include "window/board_model.h"
 #include "window/qt_window_services.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +20,7 @@ namespace hanoi4::window {
 class SurfaceView;
 
 class DiscView;
+class ProgressLine;
 
 // The program's one window: two fields, three buttons, and the board printed on its left part.
 class Form1 final : public QWidget {
@@ -59,6 +61,19 @@ private:
     void pauseClicked();
     void exitClicked();
 
+    // Runs the model's run from display `from` until it ends, is held or the program ends.
+    void runFrom(std::int16_t discs, engine::Method method, std::int64_t from);
+    void hold();
+    void resume();
+    void stop();
+    // Shows display `move` of the run, the closing one when `closed`, without beep or wait.
+    void showDisplay(std::int64_t move, bool closed);
+    void stepBy(int moves);
+    void goToBoundary(bool forward);
+    void goToMove();
+    [[nodiscard]] bool browsing() const noexcept;
+    void updateRunActions();
+
     // Tells the user why Start cannot run and hands them the field to correct.
     void refuse(rules::Refusal refusal);
 
@@ -77,8 +92,21 @@ private:
     // Owns the printed text, so nothing that reads it can outlive it.
     SurfaceView* view_;
     DiscView* discs_;
+    ProgressLine* progress_;
     // The method the next Start uses; a run keeps the one it started with.
     engine::Method method_ = engine::Method::SplitOfThree;
+    struct RunActions {
+        QAction* hold;
+        QAction* resume;
+        QAction* previous;
+        QAction* next;
+        QAction* goTo;
+        QAction* stop;
+    } run_{};
+    // Go to move was chosen during a run, which it holds first.
+    bool goToWhenHeld_ = false;
+    // The pace a resumed run starts with, until the delay field holds a number.
+    std::int16_t lastDelay_ = 0;
 
     QtWindowServices services_;
     bool running_ = false;

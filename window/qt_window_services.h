@@ -38,6 +38,11 @@ public:
     Int16Reading readField(Field field) const override;
     void end() override;
     bool ended() const noexcept override { return ended_; }
+    bool holding() const noexcept override { return holding_; }
+    // Holds the run at the display shown when the current event pump is over; clearHold() once
+    // the run has stopped.
+    void askToHold() noexcept { holding_ = true; }
+    void clearHold() noexcept { holding_ = false; }
 
 private:
     TextSurface& text() noexcept override;
@@ -48,6 +53,7 @@ private:
     const engine::TowerState& state_;
     std::function<void()> quit_;
     bool ended_ = false;
+    bool holding_ = false;
 };
 
 }  // namespace hanoi4::window

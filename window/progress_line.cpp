@@ -1,0 +1,164 @@
+#include "window/progress_line.h"
+
+#include <QApplication>
+#include <cmath>
+#include <utility>
+
+#include "window/board_model.h"
+#include "window/tooltips.h"
+
+namespace hanoi4::window {
+namespace {
+
+QString number(std::int64_t value) {
+    return numberLocale().toString(static_cast<qlonglong>(value));
+}
+
+}  // namespace
+
+QString timeLeftText(std::chrono::seconds left) {
+    using namespace std::chrono;
+    const double seconds = std::max<double>(1.0, static_cast<double>(left.count()));
+    const auto about = [](double amount) { return std::max<qlonglong>(1, std::llround(amount)); };
+    if (seconds < 60) {
+        return QStringLiteral("about %1 s left").arg(about(seconds));
+    }
+    if (seconds < 3600) {
+        return QStringLiteral("about %1 min left").arg(about(seconds / 60));
+    }
+    if (seconds < 2 * 86400) {
+        return QStringLiteral("about %1 h left").arg(about(seconds / 3600));
+    }
+    constexpr double secondsPerYear = 365.25 * 86400;
+    if (seconds < secondsPerYear) {
+        return QStringLiteral("about %1 days left").arg(about(seconds / 86400));
+    }
+    const qlonglong years = about(seconds / secondsPerYear);
+    return years == 1 ? QStringLiteral("about 1 year left")
+                      : QStringLiteral("about %1 years left").arg(number(years));
+}
+
+QString progressText(std::int64_t move, std::int64_t last,
+                     std::optional<std::chrono::seconds> left) {
+    const double percent =
+        last > 0 ? 100.0 * static_cast<double>(move) / static_cast<double>(last) : 100.0;
+    QString text = QStringLiteral("Move %1 of %2 (%3 %)")
+                       .arg(number(move), number(last), numberLocale().toString(percent, 'f', 1));
+    if (left) {
+        text += QLatin1Char('\n') + timeLeftText(*left);
+    }
+    return text;
+}
+
+QString heldText(std::int64_t move, std::int64_t last) {
+    return QStringLiteral("Held at move %1 of %2").arg(number(move), number(last));
+}
+
+QString moveSentence(std::int64_t move, std::int64_t last, engine::Move made) {
+    return QStringLiteral("Move %1 of %2: disc %3 from peg %4 to peg %5")
+        .arg(number(move), number(last))
+        .arg(made.disc)
+        .arg(made.from)
+        .arg(made.to);
+}
+
+ProgressLine::ProgressLine(const BoardModel& model, QWidget* parent,
+                           std::function<Clock::time_point()> now)
+    : QLabel(parent), model_(model), now_(std::move(now)) {
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    timer_.setInterval(interval);
+    connect(&timer_, &QTimer::timeout, this, &ProgressLine::tick);
+    connect(&model_, &BoardModel::displayChanged, this, &ProgressLine::follow);
+    connect(&model_, &BoardModel::phaseChanged, this, &ProgressLine::phaseChanged);
+    // Nothing to tell before the first run.
+    hide();
+}
+
+double ProgressLine::fraction() const noexcept {
+    const std::int64_t last = model_.lastMove();
+    return last > 0 ? static_cast<double>(model_.position().steps) / static_cast<double>(last)
+                    : 0.0;
+}
+
+void ProgressLine::phaseChanged() {
+    samples_.clear();
+    setVisible(model_.lastMove() > 0);
+    if (model_.phase() == BoardModel::Phase::Running) {
+        // The first tick comes from the run's first event pump, after its first display.
+        timer_.start();
+    } else {
+        timer_.stop();
+        follow();
+    }
+}
+
+void ProgressLine::follow() {
+    const std::int64_t move = model_.position().steps;
+    const std::int64_t last = model_.lastMove();
+    switch (model_.phase()) {
+        case BoardModel::Phase::Running:
+            return;  // the ticks follow a running run
+        case BoardModel::Phase::Held:
+            setText(heldText(move, last));
+            break;
+        case BoardModel::Phase::Idle:
+        case BoardModel::Phase::Ended:
+            if (last == 0) {
+                return;  // no run yet
+            }
+            setText(progressText(move, last, std::nullopt));
+            break;
+    }
+    setAccessibleName(sentence());
+}
+
+void ProgressLine::tick() {
+    // While the pause question is open the run waits; that time must not slow the pace.
+    if (QApplication::activeModalWidget() != nullptr) {
+        samples_.clear();
+        return;
+    }
+    const Clock::time_point now = now_();
+    const std::int64_t move = model_.position().steps;
+    samples_.emplace_back(now, move);
+    while (now - samples_.front().first > paceWindow) {
+        samples_.pop_front();
+    }
+    setText(progressText(move, model_.lastMove(), timeLeft()));
+    setAccessibleName(sentence());
+    emit progressed(fraction());
+}
+
+std::optional<std::chrono::seconds> ProgressLine::timeLeft() const {
+    if (samples_.size() < 2) {
+        return std::nullopt;
+    }
+    const auto& [since, from] = samples_.front();
+    const auto& [now, to] = samples_.back();
+    const double seconds = std::chrono::duration<double>(now - since).count();
+    if (to <= from || seconds <= 0.0) {
+        return std::nullopt;
+    }
+    const double movesPerSecond = static_cast<double>(to - from) / seconds;
+    const double left = static_cast<double>(model_.lastMove() - to) / movesPerSecond;
+    // Beyond this the count of years says enough; it also keeps the cast in range.
+    constexpr double longest = 1e15;
+    return std::chrono::seconds(static_cast<std::int64_t>(std::min(left, longest)));
+}
+
+QString ProgressLine::sentence() const {
+    const std::int64_t move = model_.position().steps;
+    const std::int64_t last = model_.lastMove();
+    const BoardModel::Position& shown = model_.position();
+    if (move == 0 || move > last) {
+        return progressText(move, last, std::nullopt);
+    }
+    return moveSentence(move, last, engine::moveAt(shown.discs, move, model_.method()));
+}
+
+void ProgressLine::announceMove() {
+    setAccessibleName(sentence());
+}
+
+}  // namespace hanoi4::window

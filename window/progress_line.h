@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "engine/random_access.h"
+
+namespace hanoi4::window {
+
+class BoardModel;
+
+// "Move 1,234 of 65,529 (1.9 %)"; the time left follows on a line of its own when it is known.
+[[nodiscard]] QString progressText(std::int64_t move, std::int64_t last,
+                                   std::optional<std::chrono::seconds> left);
+// "about 3 min left", "about 6 years left".
+[[nodiscard]] QString timeLeftText(std::chrono::seconds left);
+// "Held at move 1,234 of 65,529".
+[[nodiscard]] QString heldText(std::int64_t move, std::int64_t last);
+// "Move 1,234 of 65,529: disc 3 from peg 1 to peg 4", as screen readers hear a move.
+[[nodiscard]] QString moveSentence(std::int64_t move, std::int64_t last, engine::Move made);
+
+// How far the board's run has got: the move shown of the run's moves, and while the run goes on
+// the time left at the pace of the last few seconds. During a run it is brought up to date a few
+// times a second rather than at every step; held or ended, at every display. Its accessible name
+// is the progress and the latest move as one sentence.
+class ProgressLine final : public QLabel {
+    Q_OBJECT
+
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // `now` tells the time; tests pass their own clock.
+    explicit ProgressLine(const BoardModel& model, QWidget* parent = nullptr,
+                          std::function<Clock::time_point()> now = Clock::now);
+
+    // How often the line follows a running run.
+    static constexpr std::chrono::milliseconds interval{250};
+    // The pace is that of this last stretch of the run.
+    static constexpr std::chrono::seconds paceWindow{3};
+
+    // Tells screen readers of the move shown, as a move taken by hand.
+    void announceMove();
+
+    // A running run's progress as a fraction of its moves, for the task bar.
+    [[nodiscard]] double fraction() const noexcept;
+
+signals:
+    // The line has followed a running run; sent no more often than `interval`.
+    void progressed(double fraction);
+
+private:
+    void follow();
+    void tick();
+    void phaseChanged();
+    [[nodiscard]] std::optional<std::chrono::seconds> timeLeft() const;
+    [[nodiscard]] QString sentence() const;
+
+    const BoardModel& model_;
+    std::function<Clock::time_point()> now_;
+    QTimer timer_;
+    // Moves shown at recent ticks; a pause or a hold starts them afresh, so that their time does
+    // not count in the pace.
+    std::deque<std::pair<Clock::time_point, std::int64_t>> samples_;
+};
+
+}  // namespace hanoi4::window
