@@ -42,7 +42,7 @@ QString progressText(std::int64_t move, std::int64_t last,
                      std::optional<std::chrono::seconds> left) {
     const double percent =
         last > 0 ? 100.0 * static_cast<double>(move) / static_cast<double>(last) : 100.0;
-    QString text = QStringLiteral("Move %1 of %2 (%3 %)")
+    QString text = QStringLiteral("Move %1 of %2 (%3\u00a0%)")
                        .arg(number(move), number(last), numberLocale().toString(percent, 'f', 1));
     if (left) {
         text += QLatin1Char('\n') + timeLeftText(*left);

@@ -1,0 +1,305 @@
+// Holding a run, going back and forth over it, going to a move and going on from there, and the
+// progress line that follows it: all through the window, as a user reaches them.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <vector>
+
+#include "display/step_display.h"
+#include "engine/solver.h"
+#include "tests/support/recording_services.h"
+#include "tests/support/window_fixture.h"
+#include "window/disc_view.h"
+#include "window/progress_line.h"
+
+namespace hanoi4::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every display of a whole run as the display layer prints it, the closing one last.
+std::vector<std::string> displaysOfRun(std::int16_t discs, engine::Method method) {
+    RecordingServices services;
+    engine::TowerState state;
+    display::StepDisplay display(state, services);
+    engine::Solver(state, display).run(discs, method);
+    return services.displays;
+}
+
+// Answers the Go to move question with `typed` as soon as it is open.
+class MoveTyper {
+public:
+    explicit MoveTyper(QString typed) : typed_(std::move(typed)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                label = dialog->labelText();
+                dialog->setTextValue(typed_);
+                dialog->accept();
+            }
+        });
+        timer_.start();
+    }
+    QString label;
+
+private:
+    QString typed_;
+    QTimer timer_;
+};
+
+class Browse : public WindowTest {
+protected:
+    QAction* entry(const QString& text) const {
+        for (QAction* action : board()->actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return nullptr;
+    }
+
+    // Starts a run and holds it at its first display, as Hold from the menu does.
+    void startHeld(const QString& discs) {
+        type(text1(), discs);
+        type(text2(), "0");
+        atNextPump([this] { entry("Hold")->trigger(); });
+        QTest::mouseClick(start(), Qt::LeftButton);
+        ASSERT_EQ(form->model().phase(), window::BoardModel::Phase::Held);
+        // The board's keys work where it has the focus, as Tab or a click gives it.
+        board()->setFocus();
+    }
+
+    void goTo(const QString& typed) {
+        MoveTyper typer(typed);
+        entry(QStringLiteral("Go to move\u2026"))->trigger();
+    }
+
+    QString progress() const { return child<QLabel>("Progress")->text(); }
+};
+
+struct Jump {
+    const char* name;
+    engine::Method method;
+    bool discs;
+    std::int16_t count;
+    std::vector<std::int64_t> moves;
+};
+
+class GoToMove : public Browse, public ::testing::WithParamInterface<Jump> {};
+
+TEST_P(GoToMove, ShowsTheDisplayTheRunPrintsAfterThatMove) {
+    const Jump& jump = GetParam();
+    if (jump.method == engine::Method::FewestMoves) {
+        entry("Method: fewest moves")->trigger();
+    }
+    if (jump.discs) {
+        entry("Show discs")->trigger();
+    }
+    const std::vector<std::string> displays = displaysOfRun(jump.count, jump.method);
+    startHeld(QString::number(jump.count));
+    for (const std::int64_t move : jump.moves) {
+        goTo(QString::number(move));
+        EXPECT_EQ(surfaceText(), displays[static_cast<std::size_t>(move)]) << "move " << move;
+        EXPECT_EQ(form->model().position().steps, move);
+    }
+    // The numbers, shown again, hold the same display the picture showed.
+    entry("Show numbers")->trigger();
+    EXPECT_EQ(board()->text().toStdString(), displays[static_cast<std::size_t>(jump.moves.back())]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, GoToMove,
+    ::testing::Values(
+        Jump{"split_numbers", engine::Method::SplitOfThree, false, 10, {57, 0, 31, 1, 56}},
+        Jump{"split_discs", engine::Method::SplitOfThree, true, 10, {24, 25, 57}},
+        Jump{"fewest_numbers", engine::Method::FewestMoves, false, 10, {49, 13, 20}},
+        Jump{"fewest_discs", engine::Method::FewestMoves, true, 12, {81, 1, 40}}),
+    ByName());
+
+TEST_F(Browse, HeldBrowsedAndResumedTheRunMakesOnlyLegalMovesToItsClosingLine) {
+    startHeld("6");
+    // Back and forth by the keys, then on from display 3.
+    for (const Qt::Key key :
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
+        QTest::keyClick(board(), key);
+    }
+    EXPECT_EQ(form->model().position().steps, 3);
+    EXPECT_EQ(progress(), "Held at move 3 of 17");
+    std::vector<window::BoardModel::Position> shown;
+    QObject::connect(&form->model(), &window::BoardModel::displayChanged, form.get(),
+                     [&] { shown.push_back(form->model().position()); });
+    QTest::keyClick(board(), Qt::Key_Space);
+
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().steps, 3);  // the display held at, shown again first
+    // Every display but the repeated last ones is one move on from the one before.
+    for (std::size_t i = 1; i < shown.size() && shown[i].steps != shown[i - 1].steps; ++i) {
+        const auto& before = shown[i - 1].pegs;
+        const auto& after = shown[i].pegs;
+        int from = -1;
+        int onto = -1;
+        for (int peg = 0; peg < 4; ++peg) {
+            if (after[peg][0] == before[peg][0] - 1) {
+                from = peg;
+            } else if (after[peg][0] == before[peg][0] + 1) {
+                onto = peg;
+            }
+        }
+        ASSERT_TRUE(from >= 0 && onto >= 0) << "display " << i;
+        const std::int16_t disc = before[from][before[from][0]];
+        ASSERT_EQ(after[onto][after[onto][0]], disc);
+        // Onto an empty peg or a larger disc.
+        ASSERT_TRUE(before[onto][0] == 0 || before[onto][before[onto][0]] > disc) << i;
+    }
+    EXPECT_EQ(shown.size(), 14u + 2u + 1u) << "displays 3 to 17, 17 once more and closed";
+    EXPECT_EQ(shown.back().steps, 17);
+    EXPECT_TRUE(shown.back().closed);
+    EXPECT_TRUE(surfaceText().ends_with("\nThat is all.\n"));
+    EXPECT_EQ(form->model().phase(), window::BoardModel::Phase::Ended);
+    EXPECT_EQ(progress(), "Move 17 of 17 (100.0\u00a0%)");
+}
+
+TEST_F(Browse, TheKeysGoToNeighboursThePartsOfTheRunItsStartAndItsClosingDisplay) {
+    const std::vector<std::string> displays = displaysOfRun(5, engine::Method::SplitOfThree);
+    startHeld("5");
+    // Five discs: two set aside in 3 moves, three moved below them in 7, two brought back in 3.
+    const struct {
+        QKeySequence key;
+        std::size_t display;  // 15 is the closing one, after 13 shown twice
+    } presses[] = {
+        {Qt::CTRL | Qt::Key_PageDown, 3},
+        {Qt::CTRL | Qt::Key_PageDown, 10},
+        {Qt::Key_Right, 11},
+        {Qt::CTRL | Qt::Key_PageUp, 10},
+        {Qt::CTRL | Qt::Key_End, 15},
+        {Qt::Key_Right, 15},
+        {Qt::Key_Left, 13},
+        {Qt::Key_Left, 12},
+        {Qt::CTRL | Qt::Key_Home, 0},
+        {Qt::Key_Left, 0},
+        {Qt::CTRL | Qt::Key_PageUp, 0},
+    };
+    for (const auto& press : presses) {
+        QTest::keySequence(board(), press.key);
+        EXPECT_EQ(surfaceText(), displays[press.display]) << press.key.toString().toStdString();
+    }
+}
+
+TEST_F(Browse, GoToMoveRefusesWhatIsNotAMoveOfTheRunAndChangesNothing) {
+    startHeld("5");
+    goTo("4");
+    const std::string before = surfaceText();
+    const struct {
+        const char* typed;
+        const char* why;
+    } refused[] = {
+        {"", "Please enter a move."},
+        {"abc", "The move must be a whole number."},
+        {"1.5", "The move must be a whole number."},
+        {"-1", "The move must be a whole number."},
+        {"1,2", "The move must be a whole number."},
+        {"14", "There is no such move in this run."},
+        {"99999999999999999999", "There is no such move in this run."},
+    };
+    for (const auto& c : refused) {
+        BoxAnswerer answerer(QMessageBox::Ok);
+        goTo(QString::fromUtf8(c.typed));
+        EXPECT_EQ(answerer.seen.boxes, 1) << c.typed;
+        EXPECT_EQ(answerer.seen.text,
+                  QString::fromUtf8(c.why) + "\nEnter a whole number from 0 to 13.")
+            << c.typed;
+        EXPECT_EQ(surfaceText(), before) << c.typed;
+    }
+    // Spaces anywhere are allowed.
+    MoveTyper typer(" 1 2 ");
+    entry(QStringLiteral("Go to move\u2026"))->trigger();
+    EXPECT_EQ(typer.label, "Go to move (0 to 13):");
+    EXPECT_EQ(form->model().position().steps, 12);
+}
+
+TEST_F(Browse, GoToMoveDuringARunHoldsItFirst) {
+    type(text1(), "8");
+    type(text2(), "0");
+    MoveTyper typer("30");
+    atNextPump([this] { atNextPump([this] { entry("Go to move\u2026")->trigger(); }); });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    QTest::qWait(50);  // the question is asked from the window's own event loop
+    EXPECT_EQ(form->model().phase(), window::BoardModel::Phase::Held);
+    EXPECT_EQ(form->model().position().steps, 30);
+}
+
+TEST_F(Browse, StartWaitsWhileHeldAndStopLeavesTheDisplayForANewRun) {
+    startHeld("5");
+    QTest::keyClick(board(), Qt::Key_Right);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(form->model().position().steps, 1) << "Start does nothing while held";
+    entry("Stop")->trigger();
+    EXPECT_EQ(form->model().phase(), window::BoardModel::Phase::Idle);
+    EXPECT_EQ(form->model().position().steps, 1);
+    EXPECT_FALSE(entry("Resume")->isEnabled());
+    EXPECT_FALSE(entry("Next move")->isEnabled());
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(form->model().phase(), window::BoardModel::Phase::Ended);
+    EXPECT_EQ(form->model().position().steps, 13);
+}
+
+TEST_F(Browse, ExitAndTheCloseBoxEndTheProgramWhileHeld) {
+    startHeld("5");
+    QTest::mouseClick(exit(), Qt::LeftButton);
+    EXPECT_TRUE(form->ended());
+    EXPECT_EQ(quits, 1);
+
+    quits = 0;
+    form = std::make_unique<window::Form1>([this] { ++quits; });
+    form->show();
+    startHeld("5");
+    form->close();
+    EXPECT_TRUE(form->ended());
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Browse, PausePressedWhileHeldAsksAtTheFirstDisplayAfterResume) {
+    startHeld("3");
+    goTo("2");
+    QTest::mouseClick(pause(), Qt::LeftButton);
+    BoxAnswerer answerer(QMessageBox::Ok);
+    std::int64_t askedAt = -1;
+    answerer.onShown = [&] { askedAt = form->model().position().steps; };
+    entry("Resume")->trigger();
+    EXPECT_EQ(answerer.seen.boxes, 1);
+    EXPECT_EQ(askedAt, 2);
+    EXPECT_EQ(form->model().phase(), window::BoardModel::Phase::Ended);
+}
+
+TEST(ProgressText, ReadsAsMoveOfTotalWithTheTimeLeft) {
+    using window::progressText;
+    EXPECT_EQ(progressText(1234, 65529, 180s),
+              "Move 1,234 of 65,529 (1.9\u00a0%)\nabout 3 min left");
+    EXPECT_EQ(progressText(0, 13, std::nullopt), "Move 0 of 13 (0.0\u00a0%)");
+    EXPECT_EQ(progressText(68719476728, 68719476729, 1s),
+              "Move 68,719,476,728 of 68,719,476,729 (100.0\u00a0%)\nabout 1 s left");
+    const struct {
+        std::chrono::seconds left;
+        const char* text;
+    } cases[] = {
+        {0s, "about 1 s left"},           {59s, "about 59 s left"},
+        {90s, "about 2 min left"},        {3599s, "about 60 min left"},
+        {5h, "about 5 h left"},           {72h, "about 3 days left"},
+        {24h * 400, "about 1 year left"}, {24h * 365 * 6, "about 6 years left"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(window::timeLeftText(c.left), c.text) << c.left.count();
+    }
+    EXPECT_EQ(window::heldText(1234, 65529), "Held at move 1,234 of 65,529");
+    EXPECT_EQ(window::moveSentence(1234, 65529, {3, 1, 4}),
+              "Move 1,234 of 65,529: disc 3 from peg 1 to peg 4");
+}
+
+}  // namespace
+}  // namespace hanoi4::testing
