@@ -82,13 +82,13 @@ void StepWindow::setDelay(std::int16_t delay) {
 void StepWindow::step() {
     if (!backwards_) {
         const auto [from, onto] = moves_[next_];
-        solver_.movedisc(from, onto);
+        solver_.checkedMove(from, onto);
         if (++next_ == moves_.size()) {
             backwards_ = true;
         }
     } else {
         const auto [from, onto] = moves_[--next_];
-        solver_.movedisc(onto, from);
+        solver_.checkedMove(onto, from);
         if (next_ == 0) {
             backwards_ = false;
         }

@@ -30,34 +30,56 @@ inline constexpr std::int16_t fourpegSplit = 3;
 // How a run moves the tower. The split of three is the program's own method and the default.
 enum class Method { SplitOfThree, FewestMoves };
 
+namespace detail {
+struct Path;
+}  // namespace detail
+
 // Moves a tower from peg 1 to peg 4 by a recursive method, showing every move.
 class Solver {
 public:
     Solver(TowerState& state, StepHook& hook) noexcept : state_(state), hook_(hook) {}
 
-    // Resets the state for `count` discs and solves it by `method`. A count outside 1..maxDiscs
-    // throws std::out_of_range before the state changes.
-    void run(std::int16_t count, Method method = Method::SplitOfThree);
+    // Sets the state to the position after move `from` of a run of `count` discs by `method`,
+    // shows it, and makes and shows every later move, the last one twice; then finished(). A run
+    // from 0 starts with the whole tower on peg 1. Getting to `from` costs O(count), whatever
+    // `from` is. A count outside 1..maxDiscs or a `from` outside 0..totalMoves throws
+    // std::out_of_range before the state changes.
+    void run(std::int16_t count, Method method = Method::SplitOfThree, std::int64_t from = 0);
 
+    // Moves the top disc of `source` onto `desti` and shows it, as a move of a run would be.
+    // Throws std::invalid_argument, before the state changes, unless both are pegs 1..4, apart,
+    // `source` holds a disc and `desti` is empty or has a larger disc on top.
+    void checkedMove(std::int16_t source, std::int16_t desti);
+
+private:
+    // The run's own procedures, which issue only legal moves between pegs 1..4. movedisc needs a
+    // disc on `source` and room on `desti`, which debug builds assert.
     void movedisc(std::int16_t source, std::int16_t desti);
     void hanoi3(std::int16_t n, std::int16_t p1, std::int16_t p2, std::int16_t p3);
     void fourpeg(std::int16_t n, std::int16_t p1, std::int16_t p2, std::int16_t p3,
                  std::int16_t p4);
     // Moves the top `n` discs from p1 to p4 in the fewest moves four pegs allow.
     void fewest(std::int16_t n, std::int16_t p1, std::int16_t p2, std::int16_t p3, std::int16_t p4);
+    // Makes the moves of `path`'s calls from its move on, as the calls themselves would have.
+    void carryOn(const detail::Path& path);
 
-private:
     TowerState& state_;
     StepHook& hook_;
 };
 
-// Moves that fourpeg makes for `n` discs: 1, 3, 5 for one to three discs, then 2·M(n−3) + 7.
-[[nodiscard]] constexpr std::int64_t fourpegMoves(int n) noexcept {
-    constexpr std::int64_t base[] = {0, 1, 3, 5};
-    return n <= 3 ? base[n] : 2 * fourpegMoves(n - 3) + 7;
+namespace detail {
+
+// Moves that fourpeg makes for `n` discs: 1, 3, 5 for one to three discs, then 2·M(n−3) + 7, the
+// three lower discs taking 2³ − 1 on three pegs.
+constexpr std::array<std::int64_t, gridSize> makeFourpegTable() {
+    std::array<std::int64_t, gridSize> moves{0, 1, 3, 5};
+    for (int n = 4; n <= maxDiscs; ++n) {
+        moves[n] = 2 * moves[n - fourpegSplit] + 7;
+    }
+    return moves;
 }
 
-namespace detail {
+inline constexpr std::array<std::int64_t, gridSize> fourpegTable = makeFourpegTable();
 
 struct FewestTable {
     std::array<std::int64_t, gridSize> moves{};
@@ -87,6 +109,11 @@ constexpr FewestTable makeFewestTable() {
 inline constexpr FewestTable fewestTable = makeFewestTable();
 
 }  // namespace detail
+
+// The moves fourpeg makes for `n` discs; 0 for a count outside 1..maxDiscs.
+[[nodiscard]] constexpr std::int64_t fourpegMoves(int n) noexcept {
+    return isValidDiscCount(n) ? detail::fourpegTable[n] : 0;
+}
 
 // The fewest moves four pegs allow for `n` discs, FS(n); 0 for a count outside 1..maxDiscs.
 [[nodiscard]] constexpr std::int64_t fewestMoves(int n) noexcept {

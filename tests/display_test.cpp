@@ -81,7 +81,7 @@ TEST_F(Printout, StepCountPastTwoToTheThirtyFirst) {
     state.tower[1][0] = 1;
     state.tower[1][1] = 1;
     state.steps = 2147483647;
-    engine::Solver(state, display).movedisc(1, 4);
+    engine::Solver(state, display).checkedMove(1, 4);
     EXPECT_EQ(services.shownText().text(), "Step:  2147483648 \n 0   0   0   1  \n\n");
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/random_access.h"
 #include "engine/solver.h"
 
 namespace hanoi4::engine {
@@ -136,6 +137,9 @@ TEST(MoveCounts, FewestAtPublishedCountsAndNoneOutsideTheRange) {
                  {100, 172033}, {0, 0},    {-1, 0},    {101, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(fewestMoves(c.discs), c.moves) << c.discs << " discs";
+    }
+    for (const int discs : {0, -1, -32768, 101, 32767}) {
+        EXPECT_EQ(fourpegMoves(discs), 0) << discs << " discs";
     }
 }
 
@@ -316,6 +320,32 @@ TEST(Run, AcceptsTheLargestCountWithoutLeavingTheGrid) {
     EXPECT_EQ(state.tower[0][0] + state.tower[1][0] + state.tower[2][0] + state.tower[3][0] +
                   state.tower[4][0],
               100);
+}
+
+TEST(CheckedMove, RefusesIllegalMovesBeforeChangingAnythingAndMakesLegalOnes) {
+    struct Count final : StepHook {
+        void cetak() override { ++displays; }
+        void finished() override {}
+        int displays = 0;
+    } count;
+    // Disc 2 on peg 1, disc 1 on peg 2, pegs 3 and 4 empty.
+    TowerState state = positionAfter(2, 1, Method::SplitOfThree);
+    const TowerState before = state;
+    const struct {
+        std::int16_t source;
+        std::int16_t desti;
+    } refused[] = {{3, 4}, {1, 2}, {1, 1}, {0, 4}, {1, 5}, {-1, 4}, {2, -32768}};
+    for (const auto& move : refused) {
+        EXPECT_THROW(Solver(state, count).checkedMove(move.source, move.desti),
+                     std::invalid_argument)
+            << move.source << "->" << move.desti;
+        EXPECT_EQ(state, before) << move.source << "->" << move.desti;
+    }
+    EXPECT_EQ(count.displays, 0);
+    // The run's own next move.
+    Solver(state, count).checkedMove(1, 4);
+    EXPECT_EQ(state, positionAfter(2, 2, Method::SplitOfThree));
+    EXPECT_EQ(count.displays, 1);
 }
 
 }  // namespace
