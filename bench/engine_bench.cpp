@@ -1,8 +1,13 @@
-// The engine's own speed: the real moves of each method with a display that does nothing.
+// The engine's own speed: the real moves of each method with a display that does nothing, and
+// the lookup of any one position.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <random>
+#include <vector>
 
+#include "engine/random_access.h"
 #include "engine/solver.h"
 
 namespace {
@@ -37,7 +42,28 @@ void fewest(benchmark::State& bench) {
     solve(bench, Method::FewestMoves);
 }
 
+// The position after a random move of the program's own run, as a jump to that move needs it.
+void position_after(benchmark::State& bench) {
+    const auto discs = static_cast<int>(bench.range(0));
+    // Drawn before timing, with a fixed seed so that every run looks up the same moves.
+    std::mt19937_64 random(20261213);
+    std::uniform_int_distribution<std::int64_t> move(
+        0, hanoi4::engine::totalMoves(discs, Method::SplitOfThree));
+    std::vector<std::int64_t> moves(4096);
+    for (std::int64_t& k : moves) {
+        k = move(random);
+    }
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        TowerState state = hanoi4::engine::positionAfter(discs, moves[next++ % moves.size()],
+                                                         Method::SplitOfThree);
+        benchmark::DoNotOptimize(state);
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(fourpeg)->Arg(30)->Arg(45)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(fewest)->Arg(30)->Arg(60)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(position_after)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -33,8 +33,10 @@ struct Call {
 };
 
 struct Path {
-    // Outermost first; the last is the call that makes the move itself.
-    std::array<Call, maxDiscs> calls;
+    // Outermost first; the last is the call that makes the move itself. Each call moves fewer
+    // discs than the one it is part of, and one more place lets the walk fill in the next call
+    // before it knows whether there is one.
+    std::array<Call, maxDiscs + 1> calls;
     int depth = 0;
     Move move;
     // The split as the move saw it; 0 when no call up to the move has set it.

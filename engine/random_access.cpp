@@ -18,6 +18,18 @@ constexpr FixedMove fixedMoves[] = {
     {1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {2, 2, 3}, {1, 1, 3},  // three
 };
 
+// Fills in a call field by field: building one whole and copying it made every step of the path
+// wait for the narrow stores to reach the wide loads of the copy.
+void enter(Call& call, Procedure procedure, int discs, int smallest,
+           std::array<std::int16_t, 4> pegs, std::int64_t before) noexcept {
+    call.procedure = procedure;
+    call.discs = static_cast<std::int16_t>(discs);
+    call.smallest = static_cast<std::int16_t>(smallest);
+    call.pegs = pegs;
+    call.before = before;
+    call.part = 0;
+}
+
 }  // namespace
 
 std::int64_t callMoves(Procedure procedure, int discs) noexcept {
@@ -48,19 +60,15 @@ Path pathTo(int n, std::int64_t k, Method method, std::span<std::int16_t> pegOfD
         }
     };
     Path path;
-    Call call{method == Method::SplitOfThree ? Procedure::Fourpeg : Procedure::Fewest,
-              static_cast<std::int16_t>(n),
-              1,
-              {1, 2, 3, 4},
-              0,
-              0};
+    enter(path.calls[0], method == Method::SplitOfThree ? Procedure::Fourpeg : Procedure::Fewest, n,
+          1, {1, 2, 3, 4}, 0);
     for (;;) {
+        Call& call = path.calls[path.depth++];
+        Call& next = path.calls[path.depth];
         const std::int64_t j = k - call.before;  // 1 for the call's first move
         const auto [p1, p2, p3, p4] = call.pegs;
         const int top = call.smallest;
         const int bottom = top + call.discs - 1;
-        Call& here = path.calls[path.depth++];
-        here = call;
         // The three parts of a call of more than one disc: the `upper` discs aside in `aside`
         // moves, the lower group in `lower` moves, the upper discs back.
         int upper = 0;
@@ -70,7 +78,7 @@ Path pathTo(int n, std::int64_t k, Method method, std::span<std::int16_t> pegOfD
             case Procedure::Fourpeg: {
                 if (call.discs <= 3) {
                     const std::span<const FixedMove> fixed = fourpegFixedMoves(call.discs);
-                    here.part = static_cast<int>(j - 1);
+                    call.part = static_cast<int>(j - 1);
                     // At most five moves, so they are simply made.
                     settle(top, bottom, p1);
                     for (std::int64_t i = 0; i < j; ++i) {
@@ -104,43 +112,39 @@ Path pathTo(int n, std::int64_t k, Method method, std::span<std::int16_t> pegOfD
                 const std::int64_t half = std::int64_t{1} << (call.discs - 1);
                 const auto rest = static_cast<std::int16_t>(call.discs - 1);
                 if (j == half) {
-                    here.part = 1;
+                    call.part = 1;
                     path.move = {static_cast<std::int16_t>(bottom), p1, p3};
                     settle(top, bottom - 1, p2);
                     settle(bottom, bottom, p3);
                     return path;
                 }
-                here.part = j < half ? 0 : 2;
-                settle(bottom, bottom, j < half ? p1 : p3);
-                call = j < half ? Call{Procedure::Hanoi3, rest,        call.smallest,
-                                       {p1, p3, p2, 0},   call.before, 0}
-                                : Call{Procedure::Hanoi3,  rest, call.smallest, {p2, p1, p3, 0},
-                                       call.before + half, 0};
+                if (j < half) {
+                    call.part = 0;
+                    settle(bottom, bottom, p1);
+                    enter(next, Procedure::Hanoi3, rest, top, {p1, p3, p2, 0}, call.before);
+                } else {
+                    call.part = 2;
+                    settle(bottom, bottom, p3);
+                    enter(next, Procedure::Hanoi3, rest, top, {p2, p1, p3, 0}, call.before + half);
+                }
                 continue;
             }
         }
         // fourpeg and fewest split alike: upper discs to p2 on four pegs, the lower group to p4
         // on three, the upper discs onto it on four.
-        const auto upperDiscs = static_cast<std::int16_t>(upper);
-        const auto lowerDiscs = static_cast<std::int16_t>(call.discs - upper);
         if (j <= aside) {
-            here.part = 0;
+            call.part = 0;
             settle(top + upper, bottom, p1);
-            call = {call.procedure, upperDiscs, call.smallest, {p1, p4, p3, p2}, call.before, 0};
+            enter(next, call.procedure, upper, top, {p1, p4, p3, p2}, call.before);
         } else if (j <= aside + lower) {
-            here.part = 1;
+            call.part = 1;
             settle(top, top + upper - 1, p2);
-            call = {Procedure::Hanoi3, lowerDiscs,          static_cast<std::int16_t>(top + upper),
-                    {p1, p3, p4, 0},   call.before + aside, 0};
+            enter(next, Procedure::Hanoi3, call.discs - upper, top + upper, {p1, p3, p4, 0},
+                  call.before + aside);
         } else {
-            here.part = 2;
+            call.part = 2;
             settle(top + upper, bottom, p4);
-            call = {call.procedure,
-                    upperDiscs,
-                    call.smallest,
-                    {p2, p1, p3, p4},
-                    call.before + aside + lower,
-                    0};
+            enter(next, call.procedure, upper, top, {p2, p1, p3, p4}, call.before + aside + lower);
         }
     }
 }

@@ -24,7 +24,9 @@ struct TowerState {
     std::int16_t peg2 = 0;
     std::int16_t peg3 = 0;
     std::int16_t peg4 = 0;
-    std::int16_t srctop = 0;
+    // Every move stores the two heights together; a pair on a 4-byte boundary never straddles
+    // two cache lines, wherever the state lies.
+    alignas(4) std::int16_t srctop = 0;
     std::int16_t dsttop = 0;
     // The split of the sub-tower being moved: the three bottom discs that the split of three
     // moves on three pegs, or the k upper discs that the fewest moves set aside on four.

@@ -66,16 +66,20 @@ files=(
     ./usr/share/icons/hicolor/scalable/apps/"$id".svg
     ./usr/share/metainfo/"$id".metainfo.xml
     ./usr/share/man/man1/hanoi4.1.gz
+    ./usr/share/man/man1/hanoi4-transcript.1.gz
     ./usr/share/doc/hanoi4/changelog.gz
     ./usr/share/doc/hanoi4/copyright
 )
-expect_entry -rwxr-xr-x ./usr/bin/hanoi4
+programs=(./usr/bin/hanoi4 ./usr/bin/hanoi4-transcript)
+for file in "${programs[@]}"; do
+    expect_entry -rwxr-xr-x "$file"
+done
 for file in "${files[@]}"; do
     expect_entry -rw-r--r-- "$file"
 done
 # Nothing of the build or the tests comes along.
 unexpected=$(awk '$1 !~ /^d/ { print $NF }' "$work/contents" |
-    grep -Fxv -e ./usr/bin/hanoi4 "${files[@]/#/-e}" || true)
+    grep -Fxv "${programs[@]/#/-e}" "${files[@]/#/-e}" || true)
 [ -z "$unexpected" ] || fail "unexpected files: $unexpected"
 
 dpkg-deb -x "$deb" "$work/root"
@@ -95,6 +99,11 @@ shipped_version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$binary" --version) ||
     fail "usr/bin/hanoi4 --version failed"
 [ "$shipped_version" = "hanoi4 $(field Version)" ] ||
     fail "usr/bin/hanoi4 --version says '$shipped_version', the package is $(field Version)"
+
+# The transcript tool prints a one-disc run, whose closing display ends it.
+transcript=$("$root/usr/bin/hanoi4-transcript" 1) || fail "usr/bin/hanoi4-transcript 1 failed"
+[ "$(tail -n 2 <<<"$transcript")" = "$(printf 'That is all.\n----')" ] ||
+    fail "usr/bin/hanoi4-transcript 1 printed: $transcript"
 
 # The menu entry is valid and names what the package ships.
 entry=$root/usr/share/applications/$id.desktop

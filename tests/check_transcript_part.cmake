@@ -1,0 +1,56 @@
+# Runs the transcript tool with --from and --count and compares what it prints with the same
+# displays cut out of the whole run's transcript; or, with -DREFUSED=ON, checks that it refuses
+# the arguments with a message, exit status 2 and nothing on standard output.
+#   cmake -DTOOL=... -DARGS="10|--from|5|--count|3" [-DREFUSED=ON] -P check_transcript_part.cmake
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND ${TOOL} ${args}
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(REFUSED)
+    if(NOT status EQUAL 2 OR NOT output STREQUAL "" OR NOT errors MATCHES "usage: ")
+        message(FATAL_ERROR "'${ARGS}' was not refused (status ${status}, ${errors}):\n${output}")
+    endif()
+    message(STATUS "${errors}")
+    return()
+endif()
+
+# The whole run's arguments, and the part asked for.
+set(whole "")
+set(first 0)
+set(count -1)
+list(LENGTH args length)
+set(i 0)
+while(i LESS length)
+    list(GET args ${i} arg)
+    if(arg STREQUAL "--from" OR arg STREQUAL "--count")
+        math(EXPR i "${i} + 1")
+        list(GET args ${i} value)
+        if(arg STREQUAL "--from")
+            set(first ${value})
+        else()
+            set(count ${value})
+        endif()
+    else()
+        list(APPEND whole ${arg})
+    endif()
+    math(EXPR i "${i} + 1")
+endwhile()
+
+execute_process(COMMAND ${TOOL} ${whole} OUTPUT_VARIABLE full RESULT_VARIABLE full_status)
+# One list item per display, each with its separator line; the text holds no semicolons.
+string(REPLACE "----\n" "----\n;" displays "${full}")
+list(POP_BACK displays)
+list(LENGTH displays shown)
+math(EXPR left "${shown} - ${first}")
+if(count EQUAL -1 OR count GREATER left)
+    set(count ${left})
+endif()
+set(expected "")
+if(count GREATER 0)
+    list(SUBLIST displays ${first} ${count} part)
+    string(JOIN "" expected ${part})
+endif()
+if(NOT status EQUAL 0 OR NOT full_status EQUAL 0 OR NOT output STREQUAL expected)
+    message(FATAL_ERROR "'${ARGS}' differs from displays ${first} on of the whole run "
+        "(status ${status}, ${errors}):\n${output}")
+endif()

@@ -1,0 +1,164 @@
+// Prints the displays of a run, or of any part of one, byte for byte as the window shows them.
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "display/step_display.h"
+#include "engine/random_access.h"
+#include "engine/solver.h"
+#include "platform/text_surface.h"
+#include "platform/window_services.h"
+
+namespace {
+
+using hanoi4::engine::Method;
+
+constexpr std::string_view usage =
+    "usage: hanoi4-transcript [--fewest] DISCS [--from MOVE] [--count DISPLAYS]\n";
+
+// Prints each display as it is shown, each followed by a separator line, and ends the run once
+// `limit` displays are out. Nothing waits, beeps or asks.
+class PrintingServices final : public hanoi4::platform::WindowServices {
+public:
+    explicit PrintingServices(std::int64_t limit) : limit_(limit) {}
+
+    void beep() override {}
+    void pumpEvents() override {
+        if (printed_ >= limit_) {
+            end();
+        }
+    }
+    Answer confirm(std::string_view, std::string_view) override { return Answer::Ok; }
+    hanoi4::platform::Int16Reading readField(hanoi4::platform::Field) const override {
+        return std::int16_t{0};  // no delay
+    }
+    void end() override { ended_ = true; }
+    bool ended() const noexcept override { return ended_; }
+
+private:
+    hanoi4::platform::TextSurface& text() noexcept override { return surface_; }
+    void present(hanoi4::platform::Display) override {
+        std::cout << surface_.text() << "----\n";
+        ++printed_;
+    }
+
+    hanoi4::platform::TextSurface surface_;
+    std::int64_t limit_;
+    std::int64_t printed_ = 0;
+    bool ended_ = false;
+};
+
+struct Options {
+    Method method = Method::SplitOfThree;
+    std::optional<std::int64_t> discs;
+    std::int64_t from = 0;
+    std::int64_t count = std::numeric_limits<std::int64_t>::max();
+};
+
+// Thrown with the message for the user when the command line cannot be used.
+struct Refused {
+    std::string message;
+};
+
+// A whole number of digits only; one too large for 64 bits reads as the largest.
+std::int64_t wholeNumber(std::string_view what, std::string_view text) {
+    const auto digitsOnly = [](std::string_view digits) {
+        return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digitsOnly(text)) {
+        const bool negative = text.starts_with('-') && digitsOnly(text.substr(1));
+        throw Refused{std::string(what) +
+                      (negative ? " must not be negative" : " must be a whole number") + ", not '" +
+                      std::string(text) + "'"};
+    }
+    std::int64_t value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    return value;
+}
+
+Options readOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto value = [&]() -> std::string_view {
+            if (i + 1 == argc) {
+                throw Refused{std::string(arg) + " needs a number after it"};
+            }
+            return argv[++i];
+        };
+        if (arg == "--fewest") {
+            options.method = Method::FewestMoves;
+        } else if (arg == "--from") {
+            options.from = wholeNumber("MOVE", value());
+        } else if (arg == "--count") {
+            options.count = wholeNumber("DISPLAYS", value());
+        } else if (arg.starts_with("--")) {
+            throw Refused{"unknown option '" + std::string(arg) + "'"};
+        } else if (options.discs) {
+            throw Refused{"one number of discs only, not also '" + std::string(arg) + "'"};
+        } else {
+            std::int64_t discs = 0;
+            const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), discs);
+            if (error != std::errc{} || end != arg.data() + arg.size() ||
+                !hanoi4::engine::isValidDiscCount(static_cast<int>(discs))) {
+                throw Refused{"DISCS must be a whole number from 1 to " +
+                              std::to_string(hanoi4::engine::maxDiscs) + ", not '" +
+                              std::string(arg) + "'"};
+            }
+            options.discs = discs;
+        }
+    }
+    if (!options.discs) {
+        throw Refused{"the number of discs is missing"};
+    }
+    const std::int64_t last =
+        hanoi4::engine::totalMoves(static_cast<int>(*options.discs), options.method);
+    if (options.from > last) {
+        throw Refused{
+            "MOVE must be from 0 to " + std::to_string(last) + ", the last move of " +
+            std::to_string(*options.discs) + " discs by " +
+            (options.method == Method::SplitOfThree ? "the split of three" : "the fewest moves")};
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            std::cout << usage;
+            return 0;
+        }
+    }
+    Options options;
+    try {
+        options = readOptions(argc, argv);
+    } catch (const Refused& refused) {
+        std::cerr << "hanoi4-transcript: " << refused.message << "\n" << usage;
+        return 2;
+    }
+    if (options.count == 0) {
+        return 0;
+    }
+    std::ios::sync_with_stdio(false);
+    PrintingServices services(options.count);
+    hanoi4::engine::TowerState state;
+    hanoi4::display::StepDisplay display(state, services);
+    try {
+        hanoi4::engine::Solver(state, display)
+            .run(static_cast<std::int16_t>(*options.discs), options.method, options.from);
+    } catch (const hanoi4::display::RunEnded&) {
+        // The last display asked for is out.
+    }
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
