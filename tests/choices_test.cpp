@@ -138,7 +138,9 @@ protected:
 
 TEST(SettingsFile, LivesInTheDesktopsConfigurationFolder) {
     const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    ASSERT_FALSE(configHome.isEmpty()) << "the test's main gives it a folder of its own";
+    // The test's main gives it a folder of its own, never the user's.
+    ASSERT_TRUE(configHome.startsWith(QDir::tempPath() + QLatin1Char('/')))
+        << configHome.toStdString();
     const auto settings = openSettings();
     EXPECT_EQ(settings->fileName(), configHome + QStringLiteral("/hanoi4/hanoi4.conf"));
     EXPECT_EQ(settings->format(), QSettings::NativeFormat);
