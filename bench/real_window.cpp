@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
@@ -14,8 +15,6 @@
 
 namespace hanoi4::bench {
 namespace {
-
-const QEvent::Type pumped = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 template <class T>
 T* child(const QWidget& window, const char* name) {
@@ -85,21 +84,20 @@ void RealWindow::goTo(std::int64_t move) {
 
 PumpClock::PumpClock(benchmark::State& bench, std::function<void()> stop)
     : bench_(bench), stop_(std::move(stop)) {
-    QCoreApplication::postEvent(this, new QEvent(pumped));
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
+            &PumpClock::pumped);
 }
 
-bool PumpClock::event(QEvent* event) {
-    if (event->type() != pumped) {
-        return QObject::event(event);
+void PumpClock::pumped() {
+    if (done_) {
+        return;
     }
     ++pumps_;
-    if (bench_.KeepRunning()) {
-        QCoreApplication::postEvent(this, new QEvent(pumped));
-    } else {
+    if (!bench_.KeepRunning()) {
         done_ = true;
+        disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
         stop_();
     }
-    return true;
 }
 
 }  // namespace hanoi4::bench

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QEvent>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -44,9 +43,10 @@ private:
     window::Form1 form_;
 };
 
-// Times a benchmark's iterations from inside a run: one iteration from one step's event pump to
-// the next's. Each pump delivers one event posted at the pump before, which counts the iteration;
-// once the benchmark has enough, `stop` is called there to end the run.
+// Times a benchmark's iterations from inside a run: one iteration from the start of one step's
+// event pump to the start of the next's, as the event dispatcher tells of each pump; that costs
+// a direct call, well below what a step costs. Once the benchmark has enough, `stop` is called
+// there to end the run.
 class PumpClock final : public QObject {
 public:
     PumpClock(benchmark::State& bench, std::function<void()> stop);
@@ -55,10 +55,9 @@ public:
     // The pumps seen so far.
     [[nodiscard]] std::int64_t pumps() const noexcept { return pumps_; }
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
+    void pumped();
+
     benchmark::State& bench_;
     std::function<void()> stop_;
     bool done_ = false;

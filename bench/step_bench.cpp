@@ -142,6 +142,10 @@ void window_step(benchmark::State& bench, Board board) {
             return;
         }
     }
+    // A 100-disc run is held long before its end, after one pump for each display.
+    if (bench.range(0) == hundred && clock.pumps() != window.form().state().steps + 1) {
+        bench.SkipWithError("the clock did not count one pump a step");
+    }
 }
 
 // Finds the progress line's own timer: the first one of its interval that fires.
