@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -15,6 +17,7 @@
 #include "tests/support/recording_services.h"
 #include "tests/support/window_fixture.h"
 #include "window/disc_view.h"
+#include "window/focus_ring.h"
 #include "window/progress_line.h"
 
 namespace hanoi4::testing {
@@ -81,6 +84,27 @@ protected:
     }
 
     QString progress() const { return child<QLabel>("Progress")->text(); }
+
+    // Whether the screen shows what the board in view draws afresh now, once the display is
+    // shown and before any other event is handled: a view that left a changed part unpainted
+    // shows it stale. The focus ring along the board's edge is left out.
+    ::testing::AssertionResult screenShowsTheBoard() const {
+        auto* discs = child<window::DiscView>("Discs");
+        QWidget* shown = discs->isVisible() ? static_cast<QWidget*>(discs) : board()->viewport();
+        constexpr int ring = window::FocusRing::thickness + window::FocusRing::gap;
+        const QRect inside = shown->rect().adjusted(ring, ring, -ring, -ring);
+        const QPoint at = shown->mapTo(form.get(), inside.topLeft());
+        const QImage screen =
+            form->screen()
+                ->grabWindow(form->winId(), at.x(), at.y(), inside.width(), inside.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = shown->grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
+        if (screen == drawn) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the screen differs from the board's drawing";
+    }
 };
 
 struct Jump {
@@ -107,6 +131,7 @@ TEST_P(GoToMove, ShowsTheDisplayTheRunPrintsAfterThatMove) {
         goTo(QString::number(move));
         EXPECT_EQ(surfaceText(), displays[static_cast<std::size_t>(move)]) << "move " << move;
         EXPECT_EQ(form->model().position().steps, move);
+        EXPECT_TRUE(screenShowsTheBoard()) << "move " << move;
     }
     // The numbers, shown again, hold the same display the picture showed.
     entry("Show numbers")->trigger();
