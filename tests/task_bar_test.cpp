@@ -2,6 +2,7 @@
 #include "window/task_bar.h"
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <iterator>
 #include <limits>
@@ -56,6 +58,8 @@ class TaskBarOnBus : public ::testing::Test {
 protected:
     void SetUp() override {
         describeProgram();
+        // The bus goes with the test, also when the test crashes.
+        daemon_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         daemon_.start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
                        QStringLiteral("--print-address")});
