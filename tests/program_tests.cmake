@@ -7,7 +7,8 @@ target_compile_definitions(command_line_test PRIVATE
     HANOI4_PROGRAM="$<TARGET_FILE:hanoi4>"
     HANOI4_PACKAGING_DIR="${PROJECT_SOURCE_DIR}/packaging")
 add_dependencies(command_line_test hanoi4)
-gtest_discover_tests(command_line_test DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 60)
+gtest_discover_tests(command_line_test DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT 60 LABELS program)
 
 # Starts the window on a headless Wayland compositor and closes it as the compositor would.
 find_package(Qt6 REQUIRED COMPONENTS Test)
@@ -23,3 +24,10 @@ add_test(NAME x11_exit COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_exit_test.sh $<TA
 # Both skip, saying why, where their display server cannot run; a hang fails instead of blocking.
 set_tests_properties(wayland_window x11_exit PROPERTIES
     LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The task bar's progress, read off a session bus of the test's own; skipped, saying why, where no
+# bus can start. The test program is also the program without a bus that it starts.
+add_executable(task_bar_test task_bar_test.cpp)
+target_link_libraries(task_bar_test PRIVATE
+    hanoi4_window hanoi4_lsan_suppressions Qt6::Test GTest::gtest)
+gtest_discover_tests(task_bar_test DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 60 LABELS program)

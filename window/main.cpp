@@ -9,7 +9,9 @@ int main(int argc, char* argv[]) {
     using hanoi4::window::answerCommandLine;
     using hanoi4::window::Stage;
     hanoi4::window::describeProgram();
-    // Help and version are answered before Qt looks for a display, so they work in any terminal.
+    // Help, version and mistakes are answered before Qt looks for a display, so they work in any
+    // terminal. Qt may still leave one of its options in (-geometry off X), so the arguments it
+    // leaves are read again after it.
     if (const auto status =
             answerCommandLine(hanoi4::window::argumentsOf(argc, argv), Stage::BeforeToolkit)) {
         return *status;
