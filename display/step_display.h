@@ -41,8 +41,12 @@ void printClosingLine(platform::TextSurface& surface);
 // events and the pause question. Make one for every run.
 class StepDisplay final : public engine::StepHook {
 public:
-    StepDisplay(engine::TowerState& state, platform::WindowServices& services) noexcept
-        : state_(state), services_(services) {}
+    // How a step waits for a delay; wait() unless a test watches the waits.
+    using Wait = void (*)(std::int16_t d);
+
+    StepDisplay(engine::TowerState& state, platform::WindowServices& services,
+                Wait wait = display::wait) noexcept
+        : state_(state), services_(services), wait_(wait) {}
 
     void cetak() override;
     void finished() override;
@@ -57,6 +61,7 @@ private:
 
     engine::TowerState& state_;
     platform::WindowServices& services_;
+    Wait wait_;
     // A delay field caught half-edited during a run keeps the pace it had.
     std::int16_t lastDelay_ = 0;
 };

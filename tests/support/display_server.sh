@@ -47,3 +47,17 @@ wait_for() {
 other_than_suppressions() {
     grep -Ev '^(-+|Suppressions used:|  count +bytes template| +[0-9]+ +[0-9]+ .*|)$' "$1" || true
 }
+
+# Starts an X server of its own (Xvfb) and exports DISPLAY for it, or skips the test saying why.
+start_xvfb() {
+    need Xvfb xvfb
+    # The server picks a free display number and writes it on the given descriptor.
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$runtime/display" \
+        2>"$runtime/xvfb.log" &
+    background+=($!)
+    if ! wait_for "$!" test -s "$runtime/display"; then
+        skip "Xvfb could not start: $(tail -n 1 "$runtime/xvfb.log")"
+    fi
+    DISPLAY=":$(cat "$runtime/display")"
+    export DISPLAY
+}
