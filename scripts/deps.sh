@@ -32,10 +32,12 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
 
 # What the tests need besides: lintian, which checks the package; appstreamcli, which validates
 # the software-centre metadata; man, which checks the manual page; a headless Wayland compositor
-# and Qt's Wayland plugin, and an X server with a tool that clicks, for the window on both; and the
-# checker of every script, shellcheck.
+# and Qt's Wayland plugin, and an X server with a tool that clicks and types, for the window on
+# both; a D-Bus session and its accessibility bus, through which the screen-reader test reads the
+# program; and the checker of every script, shellcheck.
 # shellcheck disable=SC2034
-TEST_PACKAGES=(lintian appstream man-db weston qt6-wayland xvfb xdotool shellcheck)
+TEST_PACKAGES=(lintian appstream man-db weston qt6-wayland xvfb xdotool dbus-daemon at-spi2-core
+    shellcheck)
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 # shellcheck disable=SC2034

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "display/step_display.h"
@@ -56,6 +57,15 @@ void pressKey(const char* key) {
 void dragBetween(QPoint from, QPoint to) {
     xdotool(at(from) << QStringLiteral("mousedown") << QStringLiteral("1") << at(to)
                      << QStringLiteral("mouseup") << QStringLiteral("1"));
+}
+
+// Failures name a case of a table by its name.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
 }
 
 class OnX : public WindowTest {

@@ -26,13 +26,17 @@ add_executable(desktop_test desktop_test.cpp)
 target_link_libraries(desktop_test PRIVATE hanoi4_window_fixture hanoi4_lsan_suppressions)
 add_test(NAME desktop COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_test.sh $<TARGET_FILE:desktop_test>)
 
-# The real program worked by a screen reader through the accessibility bus, on an X server.
+# The real program worked by a screen reader through the accessibility bus, on X and on Wayland.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 add_executable(screen_reader_probe screen_reader_probe.cpp)
 target_link_libraries(screen_reader_probe PRIVATE Qt6::DBus hanoi4_lsan_suppressions)
-add_test(NAME screen_reader COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_screen_reader_test.sh
-    $<TARGET_FILE:hanoi4> $<TARGET_FILE:screen_reader_probe>)
+foreach(platform xcb wayland)
+    add_test(NAME screen_reader.${platform}
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.sh ${platform}
+            $<TARGET_FILE:hanoi4> $<TARGET_FILE:screen_reader_probe>)
+endforeach()
 
 # They skip, saying why, where their display server cannot run; a hang fails instead of blocking.
-set_tests_properties(wayland_window x11_exit desktop screen_reader PROPERTIES
+set_tests_properties(wayland_window x11_exit desktop screen_reader.xcb screen_reader.wayland
+    PROPERTIES
     LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120)

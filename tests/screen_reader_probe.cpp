@@ -1,8 +1,9 @@
-// Starts the real program and works it as a screen reader does, through the accessibility bus
-// (AT-SPI) of the D-Bus session it runs in: finds both views of the board as texts, presses Start,
-// reads the board once the run is over, then presses EXIT and expects status 0.
-// Ends with 77 (skipped), saying why, when the session has no accessibility bus.
-// Usage: screen_reader_probe PROGRAM
+// Starts the real program on Qt's PLATFORM and works it as a screen reader does, through the
+// accessibility bus (AT-SPI) of the D-Bus session it runs in: finds both views of the board as
+// texts, presses Start, reads the board once the run is over, then presses EXIT and expects
+// status 0. Ends with 77 (skipped), saying why, when Qt has no such platform or the session has no
+// accessibility bus.
+// Usage: screen_reader_probe PLATFORM PROGRAM
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -10,6 +11,8 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QThread>
 #include <cstdio>
@@ -213,9 +216,16 @@ int probe(const Reader& reader, QProcess& program) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("Usage: screen_reader_probe PROGRAM\n", stderr);
+    if (argc != 3) {
+        std::fputs("Usage: screen_reader_probe PLATFORM PROGRAM\n", stderr);
         return failed;
+    }
+    const QString platform = QString::fromLocal8Bit(argv[1]);
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                       QStringLiteral("/platforms"));
+    if (plugins.entryList({QStringLiteral("libq%1*").arg(platform)}).isEmpty()) {
+        std::printf("SKIPPED: Qt has no %s platform plugin here\n", qPrintable(platform));
+        return skipped;
     }
     const std::optional<Reader> reader = turnScreenReaderOn();
     if (!reader) {
@@ -223,8 +233,7 @@ int main(int argc, char* argv[]) {
     }
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QString::fromLocal8Bit(argv[1]),
-                  {QStringLiteral("-platform"), QStringLiteral("xcb")});
+    program.start(QString::fromLocal8Bit(argv[2]), {QStringLiteral("-platform"), platform});
     if (!program.waitForStarted()) {
         return fail(QStringLiteral("the program could not start"));
     }

@@ -61,3 +61,19 @@ start_xvfb() {
     DISPLAY=":$(cat "$runtime/display")"
     export DISPLAY
 }
+
+# Starts a headless Wayland compositor of its own (Weston) and exports WAYLAND_DISPLAY for it, or
+# skips the test saying why.
+start_weston() {
+    need weston weston
+    local socket=hanoi4-test
+    weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+        --log="$runtime/weston.log" &
+    background+=($!)
+    if ! wait_for "$!" test -S "$runtime/$socket"; then
+        tail -n 5 "$runtime/weston.log" || true
+        skip "weston could not start a headless compositor here"
+    fi
+    WAYLAND_DISPLAY=$socket
+    export WAYLAND_DISPLAY
+}
