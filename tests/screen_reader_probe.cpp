@@ -162,8 +162,13 @@ int probe(const Reader& reader, QProcess& program) {
                 reader.collect(application, all);
             }
         }
-        return all.size() > 1;
+        return all.size() > 1 || program.waitForFinished(0);
     });
+    if (program.state() == QProcess::NotRunning) {
+        return fail(QStringLiteral("the program ended with status %1 before it showed up on the "
+                                   "accessibility bus")
+                        .arg(program.exitCode()));
+    }
     if (!found) {
         return fail(QStringLiteral("the program never showed up on the accessibility bus"));
     }
