@@ -43,10 +43,13 @@ void printClosingLine(platform::TextSurface& surface);
 // events and the pause question. Make one for every run.
 class StepDisplay final : public engine::StepHook {
 public:
+    // How a step waits for a delay; wait() unless a test watches the waits.
+    using Wait = void (*)(std::int16_t d);
+
     // `delay` paces the steps until the delay field first holds a number.
     StepDisplay(engine::TowerState& state, platform::WindowServices& services,
-                std::int16_t delay = 0) noexcept
-        : state_(state), services_(services), lastDelay_(delay) {}
+                std::int16_t delay = 0, Wait wait = display::wait) noexcept
+        : state_(state), services_(services), wait_(wait), lastDelay_(delay) {}
 
     void cetak() override;
     void finished() override;
@@ -63,6 +66,7 @@ private:
 
     engine::TowerState& state_;
     platform::WindowServices& services_;
+    Wait wait_;
     // A delay field caught half-edited during a run keeps the pace it had.
     std::int16_t lastDelay_ = 0;
 };

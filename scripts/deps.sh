@@ -58,12 +58,13 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 
 # What running the tests needs besides: desktop-file-validate and lintian, which check the package;
 # appstreamcli, which validates the software-centre metadata; man, which checks the manual page; a
-# headless Wayland compositor and Qt's Wayland plugin, and an X server with a tool that clicks, for
-# the window on both; a D-Bus daemon, for a session bus of the tests' own; and shellcheck, which
+# headless Wayland compositor and Qt's Wayland plugin, and an X server with a tool that clicks and
+# types, for the window on both; a D-Bus daemon and the accessibility bus, for a session bus of the
+# tests' own and the screen-reader test that reads the program through it; and shellcheck, which
 # checks every script.
 # shellcheck disable=SC2034
 TEST_PACKAGES=(desktop-file-utils lintian appstream man-db weston qt6-wayland xvfb xdotool
-    dbus-daemon shellcheck)
+    dbus-daemon at-spi2-core shellcheck)
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 # shellcheck disable=SC2034

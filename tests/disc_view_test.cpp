@@ -21,6 +21,7 @@
 
 #include "display/step_display.h"
 #include "engine/solver.h"
+#include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
 #include "window/surface_view.h"
 
@@ -105,37 +106,8 @@ std::vector<SeenDisc> discsSeen(const QImage& image, int x, int top, int bottom,
     return seen;
 }
 
-// A line of text as the window draws it on its background, to compare with the picture's.
-// `text` drawn in `view`'s font and colours, in a line as wide as `place`.
-QImage textLine(const QWidget& view, const QRect& place, const QString& text) {
-    const QFontMetrics metrics = view.fontMetrics();
-    QImage line(place.width(), metrics.lineSpacing(), QImage::Format_ARGB32_Premultiplied);
-    line.fill(view.palette().color(QPalette::Window));
-    QPainter painter(&line);
-    painter.setFont(view.font());
-    painter.setPen(view.palette().color(QPalette::WindowText));
-    painter.drawText(0, metrics.ascent(), text);
-    return line.convertToFormat(QImage::Format_RGB32);
-}
-
-// Equal pictures, or where the first difference lies.
-::testing::AssertionResult samePicture(const QImage& shown, const QImage& expected) {
-    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
-    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
-    if (a.size() != b.size()) {
-        return ::testing::AssertionFailure() << "sizes differ";
-    }
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                return ::testing::AssertionFailure()
-                       << "first difference at (" << x << ", " << y << "): " << std::hex
-                       << a.pixel(x, y) << " instead of " << b.pixel(x, y);
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using testing::samePicture;
+using testing::textLine;
 
 // A view on the window's blue, as large as the board's part of the window.
 class DiscViewTest : public ::testing::Test {
