@@ -78,6 +78,14 @@ struct SeenDisc {
 // The discs seen on one peg from the base upwards: runs of a disc's colour up the peg's middle
 // column, each as wide as its colour runs to the left and right.
 std::vector<SeenDisc> discsSeen(const QImage& image, int x, int top, int bottom, int discs) {
+    // The picture may be at a larger scale than the widget's pixels the places are given in.
+    const qreal scale = image.devicePixelRatio();
+    if (scale != 1.0) {
+        QImage sampled = image.scaled((QSizeF(image.size()) / scale).toSize(),
+                                      Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        sampled.setDevicePixelRatio(1.0);
+        return discsSeen(sampled, x, top, bottom, discs);
+    }
     std::map<QRgb, int> sizeOf;
     for (int size = 1; size <= discs; ++size) {
         sizeOf[DiscView::discColour(size).rgb()] = size;
@@ -106,6 +114,7 @@ std::vector<SeenDisc> discsSeen(const QImage& image, int x, int top, int bottom,
     return seen;
 }
 
+using testing::partOf;
 using testing::samePicture;
 using testing::textLine;
 
@@ -154,7 +163,7 @@ TEST_P(DiscViewBoard, ShowsEveryDiscOnItsPegInOrderWiderWithSizeUnderTheStepLine
     const engine::TowerState state = positionOf(board.pegs, board.steps);
     publish(model, state, board.closed);
     const QImage image = view->grab().toImage();
-    ASSERT_EQ(image.size(), boardSize);
+    ASSERT_EQ((QSizeF(image.size()) / image.devicePixelRatio()).toSize(), boardSize);
 
     const int line = view->fontMetrics().lineSpacing();
     const int column = boardSize.width() / 4;
@@ -204,9 +213,9 @@ TEST_P(DiscViewBoard, ShowsEveryDiscOnItsPegInOrderWiderWithSizeUnderTheStepLine
 
     const DiscView::Layout parts = view->layout(state.discs);
     EXPECT_TRUE(
-        samePicture(image.copy(parts.stepLine),
+        samePicture(partOf(image, parts.stepLine),
                     textLine(*view, parts.stepLine, QStringLiteral("Step: %1").arg(board.steps))));
-    EXPECT_TRUE(samePicture(image.copy(parts.closingLine),
+    EXPECT_TRUE(samePicture(partOf(image, parts.closingLine),
                             textLine(*view, parts.closingLine,
                                      board.closed ? QStringLiteral("That is all.") : QString())));
 }
@@ -474,9 +483,9 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
             ->grabWindow(form->winId(), at.x(), at.y(), discs()->width(), discs()->height())
             .toImage();
     const DiscView::Layout parts = discs()->layout(5);
-    EXPECT_TRUE(samePicture(picture.copy(parts.stepLine),
+    EXPECT_TRUE(samePicture(partOf(picture, parts.stepLine),
                             textLine(*discs(), parts.stepLine, QStringLiteral("Step: 13"))));
-    EXPECT_TRUE(samePicture(picture.copy(parts.closingLine),
+    EXPECT_TRUE(samePicture(partOf(picture, parts.closingLine),
                             textLine(*discs(), parts.closingLine, QStringLiteral("That is all."))));
     // Screen readers get the printed text from the picture.
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(discs());
@@ -497,7 +506,7 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
               " 0   0   0   1  \n 0   0   0   2  \n 0   0   0   3  \n"
               " 0   0   0   4  \n 0   0   0   5  \n\nThat is all.\n");
     const QRect area(board()->mapTo(form.get(), QPoint(0, 0)), board()->size());
-    const QImage screen = form->screen()->grabWindow(form->winId()).toImage().copy(area);
+    const QImage screen = partOf(form->screen()->grabWindow(form->winId()).toImage(), area);
     EXPECT_TRUE(samePicture(screen, board()->grab().toImage()));
 }
 

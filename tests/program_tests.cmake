@@ -48,3 +48,11 @@ add_executable(task_bar_test task_bar_test.cpp)
 target_link_libraries(task_bar_test PRIVATE
     hanoi4_window hanoi4_lsan_suppressions Qt6::Test GTest::gtest)
 gtest_discover_tests(task_bar_test DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 60 LABELS program)
+
+# The pixel tests of both views again at twice the scale, read from a real X server's screen.
+foreach(pixels board_pixels_test disc_view_test)
+    add_test(NAME scaled.${pixels}
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scaled_test.sh $<TARGET_FILE:${pixels}>)
+    set_tests_properties(scaled.${pixels} PROPERTIES
+        LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 180)
+endforeach()

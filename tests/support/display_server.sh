@@ -53,11 +53,13 @@ other_than_suppressions() {
 }
 
 # Starts an X server of its own (Xvfb) and exports DISPLAY for it, or skips the test saying why.
+# Usage: start_xvfb [WIDTHxHEIGHTxDEPTH]   (default 1024x768x24)
 start_xvfb() {
+    local screen=${1:-1024x768x24}
     need Xvfb xvfb
     # The server picks a free display number and writes it on the given descriptor. It does not
     # reset when its last client leaves, which would turn away a client connecting meanwhile.
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$runtime/display" \
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$screen" 3>"$runtime/display" \
         2>"$runtime/xvfb.log" &
     background+=($!)
     if ! wait_for "$!" test -s "$runtime/display"; then

@@ -15,9 +15,21 @@ QImage onScreen(const QWidget& widget, const QRect& area) {
         .toImage();
 }
 
+QImage partOf(const QImage& picture, const QRect& area) {
+    const qreal scale = picture.devicePixelRatio();
+    QImage part = picture.copy(
+        QRect((QPointF(area.topLeft()) * scale).toPoint(), (QSizeF(area.size()) * scale).toSize()));
+    part.setDevicePixelRatio(scale);
+    return part;
+}
+
 QImage textLine(const QWidget& view, const QRect& place, const QString& text) {
     const QFontMetrics metrics = view.fontMetrics();
-    QImage line(place.width(), metrics.lineSpacing(), QImage::Format_ARGB32_Premultiplied);
+    // At the screen's scale, so that a scaled screen is held to its own sharpness.
+    const qreal scale = view.devicePixelRatioF();
+    QImage line((QSizeF(place.width(), metrics.lineSpacing()) * scale).toSize(),
+                QImage::Format_ARGB32_Premultiplied);
+    line.setDevicePixelRatio(scale);
     line.fill(view.palette().color(QPalette::Window));
     QPainter painter(&line);
     painter.setFont(view.font());
@@ -30,7 +42,10 @@ QImage textLine(const QWidget& view, const QRect& place, const QString& text) {
     const QImage a = shown.convertToFormat(QImage::Format_RGB32);
     const QImage b = expected.convertToFormat(QImage::Format_RGB32);
     if (a.size() != b.size()) {
-        return ::testing::AssertionFailure() << "sizes differ";
+        return ::testing::AssertionFailure()
+               << "sizes differ: " << a.width() << "x" << a.height() << " at "
+               << shown.devicePixelRatio() << " and " << b.width() << "x" << b.height() << " at "
+               << expected.devicePixelRatio();
     }
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {

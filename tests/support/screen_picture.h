@@ -19,6 +19,9 @@ namespace hanoi4::testing {
 // as `place`: a line of text as the window draws it, to compare with the screen's.
 [[nodiscard]] QImage textLine(const QWidget& view, const QRect& place, const QString& text);
 
+// The part of `picture` at `area`, given in the widget's own pixels, at the picture's scale.
+[[nodiscard]] QImage partOf(const QImage& picture, const QRect& area);
+
 // Equal pictures, or where the first difference lies.
 [[nodiscard]] ::testing::AssertionResult samePicture(const QImage& shown, const QImage& expected);
 
