@@ -318,5 +318,37 @@ TEST_F(AccessibilityTest, ASelectionMadeWithTheMouseOrTheKeysIsAnnouncedWhereItL
     }
 }
 
+std::vector<QString>& namesHeard() {
+    static std::vector<QString> heard;
+    return heard;
+}
+
+void collectNameChange(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged && event->object() == watchedBoard()) {
+        namesHeard().push_back(static_cast<QWidget*>(event->object())->accessibleName());
+    }
+}
+
+TEST_F(AccessibilityTest, AMoveTakenByHandIsHeardAsOneSentence) {
+    type(text1(), "5");
+    type(text2(), "0");
+    QTest::mouseClick(start(), Qt::LeftButton);
+    QWidget* progress = child<QWidget>("Progress");
+    ListeningScreenReader reader(progress);
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    namesHeard().clear();
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(collectNameChange);
+    child<QWidget>("Surface")->setFocus();
+    QTest::keyClick(child<QWidget>("Surface"), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(child<QWidget>("Surface"), Qt::Key_Right);
+    QTest::keyClick(child<QWidget>("Surface"), Qt::Key_Right);
+    QAccessible::installUpdateHandler(before);
+    EXPECT_EQ(namesHeard(), (std::vector<QString>{"Move 0 of 13 (0.0\u00a0%)",
+                                                  "Move 1 of 13: disc 1 from peg 1 to peg 4",
+                                                  "Move 2 of 13: disc 2 from peg 1 to peg 2"}));
+}
+
 }  // namespace
 }  // namespace hanoi4::testing

@@ -556,7 +556,6 @@ void Form1::showDisplay(std::int64_t move, bool closed) {
         display::printClosingLine(model_.printout());
     }
     model_.publish(state_, closed);
-    progress_->announceMove();
 }
 
 void Form1::stepBy(int moves) {
