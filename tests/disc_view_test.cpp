@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "display/step_display.h"
+#include "engine/random_access.h"
 #include "engine/solver.h"
 #include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
@@ -249,13 +250,26 @@ TEST(DiscColour, NeighbouringSizesAndTheBackgroundLookApart) {
     }
 }
 
+// Keeps the region of every paint of a view.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& view) { view.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+
+    std::vector<QRegion> painted;
+};
+
 // Shows every position of a run on the view, as the window does, and checks each repaint.
-class WatchedRun final : public engine::StepHook, public QObject {
+class WatchedRun final : public engine::StepHook, public PaintRecorder {
 public:
     WatchedRun(engine::TowerState& state, window::BoardModel& model, DiscView& view)
-        : state_(state), model_(model), view_(view) {
-        view_.installEventFilter(this);
-    }
+        : PaintRecorder(view), state_(state), model_(model) {}
 
     void cetak() override {
         painted.clear();
@@ -267,21 +281,12 @@ public:
     }
     void finished() override { publish(model_, state_, true); }
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted.push_back(static_cast<QPaintEvent*>(event)->region());
-        }
-        return false;
-    }
-
-    std::vector<QRegion> painted;
     std::function<void()> onShown;
     int shown = 0;
 
 private:
     engine::TowerState& state_;
     window::BoardModel& model_;
-    DiscView& view_;
 };
 
 TEST_F(DiscViewTest, AMoveRepaintsTwoDiscsAndTheStepLineAtOnce) {
@@ -320,6 +325,39 @@ TEST_F(DiscViewTest, AMoveRepaintsTwoDiscsAndTheStepLineAtOnce) {
         } catch (const std::runtime_error&) {
         }
         EXPECT_GE(lastSteps, discs == 5 ? 13 : 40);
+    }
+}
+
+TEST_F(DiscViewTest, AJumpRepaintsWhatChangedAtOnceAndLeavesTheDiscsBelowItAlone) {
+    constexpr int discs = 100;
+    const std::int64_t last = engine::totalMoves(discs, engine::Method::SplitOfThree);
+    engine::TowerState before = engine::positionAfter(discs, 0, engine::Method::SplitOfThree);
+    publish(model, before, false);
+    PaintRecorder recorder(*view);
+    const DiscView::Layout parts = view->layout(discs);
+    // Far and near, forth and back, to the end with its closing line and back to the start.
+    for (const std::int64_t move : {std::int64_t{1234567}, std::int64_t{99}, std::int64_t{100},
+                                    std::int64_t{20000000000}, last / 2, last, std::int64_t{0}}) {
+        SCOPED_TRACE(move);
+        const engine::TowerState after =
+            engine::positionAfter(discs, move, engine::Method::SplitOfThree);
+        recorder.painted.clear();
+        publish(model, after, move == last);
+        // Painted before the display returns, in one go.
+        ASSERT_EQ(recorder.painted.size(), 1u);
+        EXPECT_TRUE(samePicture(onScreen(), view->grab().toImage()));
+        // The discs of each peg below its lowest changed level are not painted again.
+        for (int peg = 1; peg <= 4; ++peg) {
+            int same = 0;
+            while (same < discs && before.tower[peg][same + 1] == after.tower[peg][same + 1]) {
+                ++same;
+            }
+            const int bottom = same == discs ? parts.rodTop : parts.floor - same * parts.discHeight;
+            const QRect kept((peg - 1) * parts.columnWidth, bottom, parts.columnWidth,
+                             parts.floor - bottom);
+            EXPECT_FALSE(recorder.painted.front().intersects(kept)) << "peg " << peg;
+        }
+        before = after;
     }
 }
 
