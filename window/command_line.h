@@ -23,6 +23,9 @@ struct CommandLine {
 // option the program does not know may still be one of those, so it is not yet a mistake.
 enum class Stage { BeforeToolkit, AfterToolkit };
 
+// The arguments ask for help or the version, which need no display to answer.
+[[nodiscard]] bool needsNoDisplay(const QStringList& arguments);
+
 // Prints what the request calls for and returns the exit status when the program is to end
 // without a window.
 [[nodiscard]] std::optional<int> answerCommandLine(const QStringList& arguments, Stage stage);

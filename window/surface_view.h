@@ -83,7 +83,4 @@ private:
     bool behind_ = false;
 };
 
-// A line of the surface as Qt text; the surface only ever holds ASCII.
-[[nodiscard]] QString fromLatin1(const std::string& line);
-
 }  // namespace hanoi4::window
