@@ -4,8 +4,8 @@
 // The results agree with Solver::run move for move: the same splits, pegs and tie rule.
 //
 // Display k is the position after move k: display 0 is the start and display totalMoves the end.
-// Every function here throws std::out_of_range for a disc count outside 1..maxDiscs or a move
-// number outside the range it names, before it changes anything.
+// Every function here but totalMoves throws std::out_of_range for a disc count outside
+// 1..maxDiscs or a move number outside the range it names, before it changes anything.
 
 #include <array>
 #include <cstddef>

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 
+#include "tests/support/private_config.h"
 #include "window/form1.h"
 
 namespace {
@@ -55,6 +56,7 @@ TEST(Icon, WindowShowsTheInstalledIcon) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    const hanoi4::testing::PrivateConfigHome configHome;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -117,11 +117,15 @@ TEST_P(RunProgram, PrintsAndEndsWithoutAWindow) {
     const RunCase& c = GetParam();
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
+    // The program's settings are its own too, never the user's.
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QLatin1String(name));
     }
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     if (c.display) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }

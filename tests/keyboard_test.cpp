@@ -4,8 +4,11 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
@@ -264,14 +267,15 @@ public:
     }
 };
 
-TEST_F(FocusTest, FieldsShowTheWidestValuesWholeAtTheirDesignedSize) {
+TEST_F(FocusTest, FieldsShowTheWidestValuesWholeInTheWindowsOwnFont) {
     const struct {
         QLineEdit* field;
         QString widest;
     } cases[] = {{text1(), "100"}, {text2(), "-32768"}, {text2(), "32767"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.widest.toStdString());
-        EXPECT_EQ(c.field->size(), QSize(33, 25));
+        EXPECT_EQ(c.field->height(), 25);
+        EXPECT_EQ(c.field->geometry().right(), 688);
         EXPECT_LE(c.field->fontMetrics().horizontalAdvance(c.widest), FieldTextRoom::of(*c.field));
         // Typed, the text stays where it is whether the cursor is at its end or its start.
         type(c.field, c.widest);
@@ -283,10 +287,53 @@ TEST_F(FocusTest, FieldsShowTheWidestValuesWholeAtTheirDesignedSize) {
         exit()->setFocus();
         EXPECT_EQ(c.field->grab().toImage(), atEnd);
     }
-    // Still legible: no smaller than two thirds of the window's own text.
     for (QLineEdit* field : {text1(), text2()}) {
-        EXPECT_GE(QFontInfo(field->font()).pixelSize() * 3,
-                  QFontInfo(form->font()).pixelSize() * 2);
+        EXPECT_EQ(QFontInfo(field->font()).pixelSize(), QFontInfo(form->font()).pixelSize());
+    }
+    // The prompts keep clear of the fields they name.
+    EXPECT_LT(child<QWidget>("Label2")->geometry().right(), text1()->geometry().left());
+    EXPECT_LT(child<QWidget>("Label3")->geometry().right(), text2()->geometry().left());
+}
+
+TEST_F(FocusTest, EveryCaptionFitsItsControl) {
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+        const auto* label = child<QLabel>(name);
+        const QRect needed =
+            label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                              Qt::TextWordWrap | label->alignment(), label->text());
+        EXPECT_LE(needed.width(), label->width()) << name;
+        EXPECT_LE(needed.height(), label->height()) << name;
+    }
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        const auto* button = child<QPushButton>(name);
+        // What the style draws round a button's caption.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QSize frame =
+            button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(), button);
+        const QFontMetrics metrics = button->fontMetrics();
+        EXPECT_LE(metrics.horizontalAdvance(button->text()), button->width() - frame.width() / 2)
+            << name;
+        EXPECT_LE(metrics.height(), button->height() - 4) << name;
+    }
+    for (QLineEdit* field : {text1(), text2()}) {
+        EXPECT_LE(field->fontMetrics().horizontalAdvance("-32768"), FieldTextRoom::of(*field));
+        EXPECT_LE(field->fontMetrics().height(), field->height() - 4);
+    }
+    // Nothing runs into anything else, and all of it lies inside the window.
+    QList<QWidget*> controls;
+    for (const char* name : {"Label1", "Label2", "Text1", "Label3", "Text2", "Command2", "Command3",
+                             "Command1", "Progress"}) {
+        controls << child<QWidget>(name);
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(form->rect().contains(controls[i]->geometry()))
+            << controls[i]->objectName().toStdString();
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[i]->objectName().toStdString() << " and "
+                << controls[j]->objectName().toStdString();
+        }
     }
 }
 

@@ -110,7 +110,10 @@ void checkSubTasks(int n, Method method, const Recorder& run) {
                 EXPECT_LE(move.disc, moved.front());
                 pegsUsed.insert({move.from, move.to});
             }
-            EXPECT_LE(pegsUsed.size(), task.fourPegs ? 4U : 3U);
+            // Three discs or more on four pegs use them all.
+            EXPECT_TRUE(task.fourPegs ? task.discs < 3 || pegsUsed.size() == 4
+                                      : pegsUsed.size() <= 3)
+                << pegsUsed.size() << " pegs used";
         }
     }
 }
@@ -257,6 +260,16 @@ TEST(Boundaries, HandCheckedRuns) {
         EXPECT_EQ(previousBoundary(c.discs, c.k, c.method), c.previous);
         EXPECT_EQ(nextBoundary(c.discs, c.k, c.method), c.next);
     }
+}
+
+TEST(SubTasks, HandCheckedFifthMoveOfFiveDiscs) {
+    // The upper two discs are aside on peg 2 after three moves; the lower three go to peg 4 on
+    // three pegs in moves 4 to 10, their upper two to peg 3 first, the largest of those two now.
+    const SubTasks tasks = subtasksAt(5, 5, Method::SplitOfThree);
+    EXPECT_EQ(std::vector<SubTask>(tasks.begin(), tasks.end()),
+              (std::vector<SubTask>{
+                  {5, 1, 4, true, 1, 13}, {3, 1, 4, false, 4, 10}, {2, 1, 3, false, 4, 6}}));
+    EXPECT_EQ(moveAt(5, 5, Method::SplitOfThree), (Move{4, 1, 3}));
 }
 
 TEST(RunFrom, ShowsTheSameDisplaysAsAWholeRunFromThatMoveOn) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/private_config.h"
 #include "window/form1.h"
 
 namespace {
@@ -36,6 +37,7 @@ long peakResidentKiB() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const hanoi4::testing::PrivateConfigHome configHome;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -52,7 +52,17 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
     for (const auto& control : controls) {
         const QWidget* widget = child<QWidget>(control.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), control.place) << control.name;
+        if (qobject_cast<const QLineEdit*>(widget) != nullptr) {
+            // The fields grow to the left where their text needs it, from the same right edge.
+            const QRect at = widget->geometry();
+            EXPECT_EQ(QRect(at.right() - control.place.width() + 1, at.top(), control.place.width(),
+                            at.height()),
+                      control.place)
+                << control.name;
+            EXPECT_GE(at.width(), control.place.width()) << control.name;
+        } else {
+            EXPECT_EQ(widget->geometry(), control.place) << control.name;
+        }
         QString caption;
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             caption = label->text();
@@ -66,13 +76,36 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
     // The board has the part of the client area left of the controls, and follows its height.
     const QWidget* board = child<QWidget>("Surface");
     EXPECT_EQ(board->geometry(), QRect(0, 0, 488, 465));
-    form->resize(709, 600);
-    EXPECT_EQ(board->geometry(), QRect(0, 0, 488, 600));
 
     const auto* title = child<QLabel>("Label1");
     EXPECT_TRUE(title->font().bold());
     EXPECT_EQ(title->font().pointSize(), 12);
     EXPECT_EQ(title->alignment(), Qt::AlignCenter);
+}
+
+TEST_F(WindowTest, ALargerWindowGivesTheBoardTheRoomAndKeepsTheControlsTogetherOnTheRight) {
+    const QStringList names = {"Label1",   "Label2",   "Text1",    "Label3",  "Text2",
+                               "Command2", "Command3", "Command1", "Progress"};
+    std::vector<QRect> before;
+    for (const QString& name : names) {
+        before.push_back(child<QWidget>(name.toLatin1().constData())->geometry());
+    }
+    for (const QSize size : {QSize(1400, 1000), QSize(709, 600), QSize(900, 465)}) {
+        SCOPED_TRACE(size.width());
+        form->resize(size);
+        const int shift = size.width() - 709;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(child<QWidget>(names[i].toLatin1().constData())->geometry(),
+                      before[static_cast<std::size_t>(i)].translated(shift, 0))
+                << names[i].toStdString();
+        }
+        for (const char* view : {"Surface", "Discs"}) {
+            EXPECT_EQ(child<QWidget>(view)->geometry(), QRect(0, 0, 488 + shift, size.height()));
+        }
+    }
+    // Never smaller than the controls need.
+    form->resize(300, 200);
+    EXPECT_EQ(form->size(), QSize(709, 465));
 }
 
 // Relative luminance and contrast ratio as the Web Content Accessibility Guidelines define them.

@@ -58,8 +58,6 @@ constexpr QColor desktopText{0xFF, 0xFF, 0xFF};
 // The widest texts the fields must show whole: the largest count, and the lowest delay.
 const QString widestCount = QStringLiteral("100");
 const QString widestDelay = QStringLiteral("-32768");
-// Below this a field's text would be too small to read; no font Qt offers comes near it.
-constexpr int smallestFieldPixels = 6;
 // Qt keeps two pixels free at either side of a field's text, and the cursor takes one more.
 constexpr int fieldSideMargin = 2;
 constexpr int cursorWidth = 1;
@@ -82,23 +80,6 @@ int textRoom(const QLineEdit& field) {
     const QRect contents =
         field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
     return contents.marginsRemoved(field.textMargins()).width() - 2 * fieldSideMargin - cursorWidth;
-}
-
-// The largest font, up to the field's own, that shows `widest` whole: letters set a little
-// closer first, then a pixel smaller, so the digits stay as large as the field allows.
-QFont fittingFont(const QLineEdit& field, const QString& widest) {
-    QFont font = field.font();
-    const int room = textRoom(field);
-    for (int pixels = QFontInfo(font).pixelSize(); pixels >= smallestFieldPixels; --pixels) {
-        for (const qreal spacing : {0.0, -0.5, -1.0}) {
-            font.setPixelSize(pixels);
-            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-            if (QFontMetrics(font).horizontalAdvance(widest) <= room) {
-                return font;
-            }
-        }
-    }
-    return font;
 }
 
 }  // namespace
@@ -142,8 +123,6 @@ void Form1::layOut() {
     setWindowTitle(tr("Tower of Hanoi"));
     // The same drawing that the menu entry shows, so the running window is recognised as it.
     setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.hanoi4.hanoi4.svg")));
-    resize(clientSize);
-    setMinimumSize(clientSize);
 
     QPalette desktop = palette();
     desktop.setColor(QPalette::Window, desktopColour);
@@ -154,22 +133,13 @@ void Form1::layOut() {
     const struct {
         QWidget* widget;
         const char* name;
-        QRect place;
     } controls[] = {
-        {label1_, "Label1", fromTwips(7920, 840, 2295, 615)},
-        {label2_, "Label2", fromTwips(7920, 2520, 1575, 375)},
-        {text1_, "Text1", fromTwips(9840, 2520, 495, 375)},
-        {label3_, "Label3", fromTwips(7800, 3000, 1695, 375)},
-        {text2_, "Text2", fromTwips(9840, 3000, 495, 375)},
-        {command2_, "Command2", fromTwips(7320, 4560, 1335, 495)},
-        {command3_, "Command3", fromTwips(7320, 5280, 1335, 375)},
-        {command1_, "Command1", fromTwips(9600, 5160, 735, 495)},
-        // In the free space below the buttons, clear of the board and of every control.
-        {progress_, "Progress", fromTwips(7320, 5760, 3015, 1140)},
+        {label1_, "Label1"},     {label2_, "Label2"},     {text1_, "Text1"},
+        {label3_, "Label3"},     {text2_, "Text2"},       {command2_, "Command2"},
+        {command3_, "Command3"}, {command1_, "Command1"}, {progress_, "Progress"},
     };
     for (const auto& control : controls) {
         control.widget->setObjectName(QLatin1String(control.name));
-        control.widget->setGeometry(control.place);
     }
 
     QFont title = label1_->font();
@@ -190,7 +160,7 @@ void Form1::layOut() {
     }
     label2_->setBuddy(text1_);
     label3_->setBuddy(text2_);
-    fitFields();
+    arrangeControls();
     // Return and Enter press the button that has the focus, as Space does.
     for (QPushButton* button : {command1_, command2_, command3_}) {
         button->setAutoDefault(true);
@@ -223,14 +193,78 @@ void Form1::layOut() {
     command1_->setFocus();
 }
 
-void Form1::fitFields() {
-    // One font for both fields, chosen by the widest text either must show.
-    QFont font = fittingFont(*text2_, widestDelay);
-    if (QFontMetrics(font).horizontalAdvance(widestCount) > textRoom(*text1_)) {
-        font = fittingFont(*text1_, widestCount);
+void Form1::arrangeControls() {
+    // The fields show their widest values whole in the window's own font, growing to the left of
+    // their designed places where they must; the labels keep clear of them and wrap instead.
+    constexpr QRect field1 = fromTwips(9840, 2520, 495, 375);
+    constexpr QRect field2 = fromTwips(9840, 3000, 495, 375);
+    constexpr int labelGap = 6;
+    for (QLineEdit* field : {text1_, text2_}) {
+        field->setFont(font());
     }
-    text1_->setFont(font);
-    text2_->setFont(font);
+    text2_->setGeometry(field2);
+    const int frame = field2.width() - textRoom(*text2_);
+    const QFontMetrics digits(font());
+    const int fieldWidth = std::max({field2.width(), frame + digits.horizontalAdvance(widestDelay),
+                                     frame + digits.horizontalAdvance(widestCount)});
+    const int fieldHeight = std::max(field2.height(), text2_->sizeHint().height());
+
+    places_.clear();
+    // How far everything below has moved down to make room for what grew above it.
+    int down = 0;
+    const auto place = [this, &down](QWidget* widget, QRect designed, int height) {
+        const QRect at(designed.left(), designed.top() + down, designed.width(),
+                       std::max(designed.height(), height));
+        places_.push_back({widget, at});
+        return at;
+    };
+    constexpr QRect title = fromTwips(7920, 840, 2295, 615);
+    down += place(label1_, title, label1_->heightForWidth(title.width())).height() - title.height();
+    const struct {
+        QLabel* label;
+        QLineEdit* field;
+        QRect labelPlace;
+        QRect fieldPlace;
+    } rows[] = {
+        {label2_, text1_, fromTwips(7920, 2520, 1575, 375), field1},
+        {label3_, text2_, fromTwips(7800, 3000, 1695, 375), field2},
+    };
+    for (const auto& row : rows) {
+        QRect field = row.fieldPlace;
+        field.setLeft(field.right() - fieldWidth + 1);
+        QRect label = row.labelPlace;
+        label.setRight(std::min(label.right(), field.left() - labelGap - 1));
+        const int labelHeight =
+            place(row.label, label, row.label->heightForWidth(label.width())).height();
+        place(row.field, field, fieldHeight);
+        down += std::max(labelHeight, fieldHeight) - row.labelPlace.height();
+    }
+    constexpr QRect start = fromTwips(7320, 4560, 1335, 495);
+    down += place(command2_, start, command2_->sizeHint().height()).height() - start.height();
+    constexpr QRect pause = fromTwips(7320, 5280, 1335, 375);
+    constexpr QRect exit = fromTwips(9600, 5160, 735, 495);
+    const int pauseGrowth =
+        place(command3_, pause, command3_->sizeHint().height()).height() - pause.height();
+    const int exitGrowth =
+        place(command1_, exit, command1_->sizeHint().height()).height() - exit.height();
+    down += std::max(pauseGrowth, exitGrowth);
+    // In the free space below the buttons, clear of the board and of every control.
+    const QRect progress = place(progress_, fromTwips(7320, 5760, 3015, 1140), 0);
+
+    const QSize smallest(clientSize.width(), std::max(clientSize.height(), progress.bottom() + 1));
+    setMinimumSize(smallest);
+    resize(smallest);
+    placeControls();
+}
+
+void Form1::placeControls() {
+    // The controls keep to the right edge and the top as one group; the board takes the rest.
+    const int shift = width() - clientSize.width();
+    for (const auto& [widget, place] : places_) {
+        widget->setGeometry(place.translated(shift, 0));
+    }
+    view_->setGeometry(0, 0, surfaceWidth + shift, height());
+    discs_->setGeometry(view_->geometry());
 }
 
 void Form1::addBoardMenu() {
@@ -546,9 +580,7 @@ void Form1::exitClicked() {
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // The controls keep their places; a taller window shows more of a tall board.
-    view_->setGeometry(0, 0, surfaceWidth, height());
-    discs_->setGeometry(view_->geometry());
+    placeControls();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/solver.h"
 #include "engine/tower_state.h"
@@ -50,7 +53,9 @@ private:
     void connectHandlers();
     void load();
     void addBoardMenu();
-    void fitFields();
+    // Works out the controls' places from their designed ones and what their texts need.
+    void arrangeControls();
+    void placeControls();
 
     // Shows the board as discs, or as the printed numbers; the position stays as it is.
     void showDiscs(bool discs);
@@ -93,6 +98,8 @@ private:
     SurfaceView* view_;
     DiscView* discs_;
     ProgressLine* progress_;
+    // Where each control goes in a window of the designed width.
+    std::vector<std::pair<QWidget*, QRect>> places_;
     // The method the next Start uses; a run keeps the one it started with.
     engine::Method method_ = engine::Method::SplitOfThree;
     struct RunActions {

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # What the tests that start a display server of their own share: a private runtime folder, as a
-# login session has one, and servers and programs that are stopped however the test ends.
+# login session has one, a configuration folder of their own, and servers and programs that are
+# stopped however the test ends.
 # Sourced by the scripts in tests/; a test that cannot run here ends with 77, which ctest counts as
 # skipped.
 
@@ -17,6 +18,9 @@ need() {
 # mktemp makes the folder private (0700), as Qt and the servers expect of a runtime folder.
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime
+# The program's settings start empty and go with the test, never touching the user's.
+config=$(mktemp -d)
+export XDG_CONFIG_HOME=$config
 
 background=()
 stop_background() {
@@ -25,7 +29,7 @@ stop_background() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$runtime"
+    rm -rf "$runtime" "$config"
 }
 trap stop_background EXIT
 

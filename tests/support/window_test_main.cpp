@@ -1,9 +1,10 @@
-// Runs the window tests on Qt's offscreen platform unless another is asked for, in the language
-// the environment asks for.
+// Runs the window tests on Qt's offscreen platform unless another is asked for, with settings of
+// their own, in the language the environment asks for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "tests/support/private_config.h"
 #include "tests/support/window_fixture.h"
 #include "window/disc_view.h"
 #include "window/surface_accessible.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    const hanoi4::testing::PrivateConfigHome configHome;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -1,0 +1,454 @@
+// The choices kept from one start to the next: what a first start gets, what comes back, what a
+// damaged, unreadable or impossible file gives, and when the file is written.
+#include "window/choices.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+#include "tests/support/window_fixture.h"
+
+// Failures show texts as text.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace hanoi4::window {
+
+void PrintTo(Saved saved, std::ostream* out) {
+    constexpr const char* names[] = {"NothingChanged", "Written", "NotWritten"};
+    *out << names[static_cast<int>(saved)];
+}
+
+void PrintTo(const Choices& c, std::ostream* out) {
+    *out << "{view " << static_cast<int>(c.view) << ", method " << static_cast<int>(c.method)
+         << ", sound " << c.sound << ", zoom " << c.zoom << ", size " << c.size.width() << "x"
+         << c.size.height() << ", place ";
+    if (c.position) {
+        *out << c.position->x() << "," << c.position->y();
+    } else {
+        *out << "none";
+    }
+    *out << "}";
+}
+
+namespace {
+
+using testing::toolkitWarnings;
+
+// Failures name the case of a table.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Two screens side by side, the second one lower, each less its panel.
+const Desktop twoScreens{{QRect(0, 0, 1920, 1050), QRect(1920, 0, 1280, 1024)}, true};
+const Desktop wayland{twoScreens.screens, false};
+const QSize minimumSize(600, 400);
+
+// A file with every choice away from its default, as a user might have edited it: the comment and
+// the spaces would not survive Qt writing the file again.
+const QByteArray handWritten =
+    "; edited by hand\n"
+    "[board]\n"
+    "view = discs\n"
+    "method = fewest-moves\n"
+    "sound = false\n"
+    "zoom = 3\n"
+    "\n"
+    "[window]\n"
+    "width = 1000\n"
+    "height = 700\n"
+    "x = 200\n"
+    "y = 100\n";
+
+Choices handWrittenChoices() {
+    return {BoardView::Discs, engine::Method::FewestMoves, false, 3, QSize(1000, 700),
+            QPoint(200, 100)};
+}
+
+// Each test has a configuration folder of its own, and ends with no toolkit warning.
+class ChoicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        toolkitWarnings().clear();
+    }
+
+    void TearDown() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           qEnvironmentVariable("XDG_CONFIG_HOME"));
+        EXPECT_TRUE(toolkitWarnings().isEmpty()) << toolkitWarnings().join('\n').toStdString();
+    }
+
+    [[nodiscard]] QString file() const {
+        return home.path() + QStringLiteral("/hanoi4/hanoi4.conf");
+    }
+
+    void writeFile(const QByteArray& bytes) const {
+        ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/hanoi4")));
+        QFile out(file());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+
+    [[nodiscard]] QByteArray fileBytes() const {
+        QFile in(file());
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    // Starts the way the program starts.
+    [[nodiscard]] static RememberedChoices start(const Desktop& desktop = twoScreens) {
+        return {openSettings(), desktop, minimumSize};
+    }
+
+    // What a later start reads from the file now on disk. The copy has a name of its own, so
+    // nothing Qt keeps in memory about the original can stand in for what the file holds.
+    [[nodiscard]] Choices readBack(QStringList* keys = nullptr) const {
+        QTemporaryDir elsewhere;
+        const QString copy = elsewhere.filePath(QStringLiteral("copy.conf"));
+        if (!QFile::copy(file(), copy)) {
+            ADD_FAILURE() << "no file at " << file().toStdString();
+            return {};
+        }
+        const QSettings settings(copy, QSettings::IniFormat);
+        if (keys != nullptr) {
+            *keys = settings.allKeys();
+            keys->sort();
+        }
+        return loadChoices(settings, twoScreens, minimumSize);
+    }
+
+    QTemporaryDir home;
+};
+
+TEST(SettingsFile, LivesInTheDesktopsConfigurationFolder) {
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // The test's main gives it a folder of its own, never the user's.
+    ASSERT_TRUE(configHome.startsWith(QDir::tempPath() + QLatin1Char('/')))
+        << configHome.toStdString();
+    const auto settings = openSettings();
+    EXPECT_EQ(settings->fileName(), configHome + QStringLiteral("/hanoi4/hanoi4.conf"));
+    EXPECT_EQ(settings->format(), QSettings::NativeFormat);
+}
+
+TEST_F(ChoicesTest, FirstStartHasTheDesignedChoicesAndWritesNothing) {
+    RememberedChoices remembered = start();
+    const Choices& first = remembered.choices();
+    EXPECT_EQ(first.view, BoardView::Numbers);
+    EXPECT_EQ(first.method, engine::Method::SplitOfThree);
+    EXPECT_TRUE(first.sound);
+    EXPECT_EQ(first.zoom, 0);
+    EXPECT_EQ(first.size, QSize(709, 465));
+    EXPECT_EQ(first.position, std::nullopt);
+
+    EXPECT_EQ(remembered.remember(first), Saved::NothingChanged);
+    EXPECT_FALSE(QFile::exists(file()));
+}
+
+TEST_F(ChoicesTest, NoOtherFileIsRead) {
+    // Where Qt looks for settings shared by all of an organisation's programs.
+    QFile shared(home.filePath(QStringLiteral("hanoi4.conf")));
+    ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
+    shared.write(handWritten);
+    shared.close();
+    EXPECT_EQ(start().choices(), Choices{});
+}
+
+TEST_F(ChoicesTest, ThePlaceOnTheRunningDesktopComesBack) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Choices placed;
+    placed.size = minimumSize;
+    placed.position = screen.topLeft() + QPoint(10, 10);
+    ASSERT_EQ(start(Desktop::current()).remember(placed), Saved::Written);
+    EXPECT_EQ(start(Desktop::current()).choices(), placed);
+}
+
+struct PlatformCase {
+    const char* name;
+    bool places;
+};
+
+class PlatformPlaces : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(PlatformPlaces, OnlyWaylandKeepsThePlaceToItself) {
+    EXPECT_EQ(programPlacesWindows(QString::fromLatin1(GetParam().name)), GetParam().places);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, PlatformPlaces,
+                         ::testing::Values(PlatformCase{"wayland", false},
+                                           PlatformCase{"wayland-egl", false},
+                                           PlatformCase{"xcb", true},
+                                           PlatformCase{"offscreen", true},
+                                           PlatformCase{"windows", true}),
+                         [](const auto& info) {
+                             QString name = QLatin1String(info.param.name);
+                             return name.replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+                         });
+
+// One change from the defaults, and the keys the file then holds: nothing else is written.
+struct ChangeCase {
+    std::string name;
+    std::function<void(Choices&)> change;
+    QStringList keys;
+};
+
+class RoundTrip : public ChoicesTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(RoundTrip, WhatIsRememberedComesBackAndNothingElseIsWritten) {
+    RememberedChoices remembered = start();
+    Choices now = remembered.choices();
+    GetParam().change(now);
+    ASSERT_NE(now, Choices{}) << "the case changes nothing";
+
+    EXPECT_EQ(remembered.remember(now), Saved::Written);
+    QStringList keys;
+    EXPECT_EQ(readBack(&keys), now);
+    EXPECT_EQ(keys, GetParam().keys);
+    EXPECT_EQ(start().choices(), now);
+}
+
+const QStringList windowKeys{"window/height", "window/width"};
+const QStringList placeKeys{"window/x", "window/y"};
+
+INSTANTIATE_TEST_SUITE_P(
+    EachChoice, RoundTrip,
+    ::testing::Values(
+        ChangeCase{"discs", [](Choices& c) { c.view = BoardView::Discs; }, {"board/view"}},
+        ChangeCase{"fewest_moves",
+                   [](Choices& c) { c.method = engine::Method::FewestMoves; },
+                   {"board/method"}},
+        ChangeCase{"sound_off", [](Choices& c) { c.sound = false; }, {"board/sound"}},
+        ChangeCase{"largest_zoom", [](Choices& c) { c.zoom = Choices::maxZoom; }, {"board/zoom"}},
+        ChangeCase{"smallest_zoom", [](Choices& c) { c.zoom = Choices::minZoom; }, {"board/zoom"}},
+        ChangeCase{"larger", [](Choices& c) { c.size = QSize(1500, 1000); }, windowKeys},
+        ChangeCase{"smallest", [](Choices& c) { c.size = minimumSize; }, windowKeys},
+        ChangeCase{"as_large_as_both_screens", [](Choices& c) { c.size = QSize(3200, 1050); },
+                   windowKeys},
+        ChangeCase{"placed", [](Choices& c) { c.position = QPoint(100, 50); }, placeKeys},
+        ChangeCase{"on_the_second_screen", [](Choices& c) { c.position = QPoint(2500, 900); },
+                   placeKeys},
+        // Enough of the title bar still shows to drag the window back.
+        ChangeCase{"mostly_off_the_left_edge", [](Choices& c) { c.position = QPoint(48 - 709, 0); },
+                   placeKeys},
+        ChangeCase{"everything",
+                   [](Choices& c) { c = handWrittenChoices(); },
+                   {"board/method", "board/sound", "board/view", "board/zoom", "window/height",
+                    "window/width", "window/x", "window/y"}}),
+    testing::ByName());
+
+// A start from the hand-written file, then what the window hands back at a change or at its end.
+struct RewriteCase {
+    std::string name;
+    const Desktop* desktop;
+    std::function<void(Choices&)> change;
+    bool rewritten;
+};
+
+class Rewrite : public ChoicesTest, public ::testing::WithParamInterface<RewriteCase> {};
+
+TEST_P(Rewrite, TheFileIsRewrittenOnlyWhenAChoiceChanged) {
+    writeFile(handWritten);
+    RememberedChoices remembered = start(*GetParam().desktop);
+    Choices now = remembered.choices();
+    GetParam().change(now);
+
+    const Saved saved = remembered.remember(now);
+    if (!GetParam().rewritten) {
+        EXPECT_EQ(saved, Saved::NothingChanged);
+        EXPECT_EQ(fileBytes(), handWritten);
+        return;
+    }
+    EXPECT_EQ(saved, Saved::Written);
+    EXPECT_NE(fileBytes(), handWritten);
+    Choices expected = now;
+    if (!GetParam().desktop->placesWindows) {
+        expected.position = handWrittenChoices().position;
+    }
+    EXPECT_EQ(readBack(), expected);
+    // Rewritten once, the file now holds what the window holds, and closing again changes nothing.
+    const QByteArray once = fileBytes();
+    EXPECT_EQ(remembered.remember(now), Saved::NothingChanged);
+    EXPECT_EQ(fileBytes(), once);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, Rewrite,
+    ::testing::Values(
+        RewriteCase{"nothing_changed", &twoScreens, [](Choices&) {}, false},
+        // On Wayland the window cannot know its place, so whatever it says is not a change.
+        RewriteCase{"moved_on_wayland", &wayland, [](Choices& c) { c.position = QPoint(0, 0); },
+                    false},
+        RewriteCase{"moved", &twoScreens, [](Choices& c) { c.position = QPoint(300, 100); }, true},
+        RewriteCase{"resized", &twoScreens, [](Choices& c) { c.size = QSize(1001, 700); }, true},
+        RewriteCase{"resized_on_wayland", &wayland, [](Choices& c) { c.size = QSize(1000, 701); },
+                    true},
+        RewriteCase{"numbers", &twoScreens, [](Choices& c) { c.view = BoardView::Numbers; }, true},
+        RewriteCase{"sound_on", &twoScreens, [](Choices& c) { c.sound = true; }, true},
+        RewriteCase{"zoomed_out", &twoScreens, [](Choices& c) { c.zoom = 2; }, true}),
+    testing::ByName());
+
+// A file with one value replaced, or taken out, and the choice that then has its default.
+struct ImpossibleCase {
+    std::string name;
+    QByteArray line;         // the line of the hand-written file replaced
+    QByteArray replacement;  // empty takes the line out
+    std::function<void(Choices&)> toDefault;
+};
+
+class Impossible : public ChoicesTest, public ::testing::WithParamInterface<ImpossibleCase> {};
+
+TEST_P(Impossible, GivesTheDefaultForThatChoiceAlone) {
+    QByteArray bytes = handWritten;
+    const qsizetype at = bytes.indexOf(GetParam().line + '\n');
+    ASSERT_GE(at, 0) << GetParam().line.toStdString();
+    bytes.replace(at, GetParam().line.size(), GetParam().replacement);
+    writeFile(bytes);
+
+    Choices expected = handWrittenChoices();
+    GetParam().toDefault(expected);
+    EXPECT_EQ(start().choices(), expected);
+}
+
+const auto defaultView = [](Choices& c) { c.view = Choices{}.view; };
+const auto defaultMethod = [](Choices& c) { c.method = Choices{}.method; };
+const auto defaultSound = [](Choices& c) { c.sound = Choices{}.sound; };
+const auto defaultZoom = [](Choices& c) { c.zoom = Choices{}.zoom; };
+const auto defaultSize = [](Choices& c) { c.size = Choices{}.size; };
+const auto noPlace = [](Choices& c) { c.position.reset(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Impossible,
+    ::testing::Values(
+        ImpossibleCase{"unknown_view", "view = discs", "view = pegs", defaultView},
+        ImpossibleCase{"empty_view", "view = discs", "view =", defaultView},
+        ImpossibleCase{"unknown_method", "method = fewest-moves", "method = quickest",
+                       defaultMethod},
+        ImpossibleCase{"method_as_a_list", "method = fewest-moves",
+                       "method = fewest-moves, split-of-three", defaultMethod},
+        ImpossibleCase{"sound_as_a_number", "sound = false", "sound = 0", defaultSound},
+        ImpossibleCase{"zoom_too_large", "zoom = 3", "zoom = 21", defaultZoom},
+        ImpossibleCase{"zoom_too_small", "zoom = 3", "zoom = -6", defaultZoom},
+        ImpossibleCase{"zoom_as_text", "zoom = 3", "zoom = big", defaultZoom},
+        ImpossibleCase{"zoom_as_a_fraction", "zoom = 3", "zoom = 3.5", defaultZoom},
+        ImpossibleCase{"negative_width", "width = 1000", "width = -1000", defaultSize},
+        ImpossibleCase{"no_height", "height = 700", "height = 0", defaultSize},
+        ImpossibleCase{"narrower_than_the_controls", "width = 1000", "width = 599", defaultSize},
+        ImpossibleCase{"wider_than_both_screens", "width = 1000", "width = 3201", defaultSize},
+        ImpossibleCase{"width_as_text", "width = 1000", "width = wide", defaultSize},
+        ImpossibleCase{"size_as_qt_writes_a_qsize", "width = 1000", "width = @Size(1000 700)",
+                       defaultSize},
+        ImpossibleCase{"height_missing", "height = 700", "", defaultSize},
+        ImpossibleCase{"right_of_every_screen", "x = 200", "x = 3200", noPlace},
+        ImpossibleCase{"below_every_screen", "y = 100", "y = 1050", noPlace},
+        // Only the bottom of the window would show: its title bar is out of reach.
+        ImpossibleCase{"above_every_screen", "y = 100", "y = -650", noPlace},
+        ImpossibleCase{"left_of_every_screen", "x = 200", "x = -990", noPlace},
+        // Below the second screen, which is shorter than the first, and right of the first.
+        ImpossibleCase{"in_the_gap_below_the_second_screen", "x = 200\ny = 100",
+                       "x = 2000\ny = 1030", noPlace},
+        ImpossibleCase{"place_beyond_any_desktop", "x = 200", "x = 99999999999", noPlace},
+        ImpossibleCase{"place_as_text", "y = 100", "y = top", noPlace},
+        ImpossibleCase{"place_without_y", "y = 100", "", noPlace}),
+    testing::ByName());
+
+TEST_F(ChoicesTest, WaylandStartsWithoutThePlaceAndKeepsTheRest) {
+    writeFile(handWritten);
+    Choices expected = handWrittenChoices();
+    expected.position.reset();
+    EXPECT_EQ(start(wayland).choices(), expected);
+}
+
+// A file cut short or full of junk, the choices it still gives, and a change then written.
+struct DamagedCase {
+    std::string name;
+    QByteArray bytes;
+    Choices kept;
+};
+
+class Damaged : public ChoicesTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(Damaged, KeepsWhatCanBeReadAndWritesAWholeFileAtTheNextChange) {
+    writeFile(GetParam().bytes);
+    RememberedChoices remembered = start();
+    ASSERT_EQ(remembered.choices(), GetParam().kept);
+
+    Choices now = remembered.choices();
+    now.method = engine::Method::SplitOfThree == now.method ? engine::Method::FewestMoves
+                                                            : engine::Method::SplitOfThree;
+    EXPECT_EQ(remembered.remember(now), Saved::Written);
+    EXPECT_EQ(readBack(), now);
+}
+
+QByteArray junk() {
+    QByteArray bytes;
+    // Every byte value, NUL and broken UTF-8 included, in an order that makes no lines.
+    for (int i = 0; i < 4096; ++i) {
+        bytes.append(static_cast<char>((i * 73 + 11) % 256));
+    }
+    return bytes;
+}
+
+Choices cutAtTheHeight() {
+    Choices c = handWrittenChoices();
+    c.size = Choices{}.size;
+    c.position.reset();
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Damaged,
+    ::testing::Values(
+        DamagedCase{"binary_junk", junk(), Choices{}}, DamagedCase{"empty", "", Choices{}},
+        DamagedCase{"cut_in_a_value", handWritten.left(handWritten.indexOf("hei") + 3),
+                    cutAtTheHeight()},
+        DamagedCase{"cut_in_a_group_name", handWritten.left(handWritten.indexOf("[window]") + 4),
+                    cutAtTheHeight()},
+        DamagedCase{"junk_after_the_choices", handWritten + junk(), handWrittenChoices()}),
+    testing::ByName());
+
+// A settings file the program may neither read nor write.
+class Unreadable : public ChoicesTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Unreadable, GivesTheDefaultsAndSaysTheChoicesWereNotWritten) {
+    if (GetParam() == "no_permission") {
+        if (::geteuid() == 0) {
+            GTEST_SKIP() << "root reads and writes a file whatever its permissions say; "
+                            "a folder in the file's place stands for it in the other case";
+        }
+        writeFile(handWritten);
+        ASSERT_TRUE(QFile::setPermissions(file(), {}));
+        // Qt is to read nothing of the choices in it.
+    } else {
+        ASSERT_TRUE(QDir().mkpath(file()));
+    }
+    RememberedChoices remembered = start();
+    EXPECT_EQ(remembered.choices(), Choices{});
+
+    Choices now = remembered.choices();
+    now.view = BoardView::Discs;
+    EXPECT_EQ(remembered.remember(now), Saved::NotWritten);
+    // Not written, so still to be written at the next chance.
+    EXPECT_EQ(remembered.choices(), Choices{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Unreadable,
+                         ::testing::Values("no_permission", "a_folder_in_its_place"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace hanoi4::window

@@ -1,0 +1,224 @@
+#include "window/choices.h"
+
+#include <QGuiApplication>
+#include <QLatin1String>
+#include <QScreen>
+#include <QSettings>
+#include <QVariant>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace hanoi4::window {
+namespace {
+
+// Both the program and a user who edits the file by hand read these names.
+const QString viewKey = QStringLiteral("board/view");
+const QString methodKey = QStringLiteral("board/method");
+const QString soundKey = QStringLiteral("board/sound");
+const QString zoomKey = QStringLiteral("board/zoom");
+const QString widthKey = QStringLiteral("window/width");
+const QString heightKey = QStringLiteral("window/height");
+const QString xKey = QStringLiteral("window/x");
+const QString yKey = QStringLiteral("window/y");
+
+template <class Value>
+struct Name {
+    Value value;
+    QLatin1String text;
+};
+
+constexpr std::array viewNames{
+    Name<BoardView>{BoardView::Numbers, QLatin1String("numbers")},
+    Name<BoardView>{BoardView::Discs, QLatin1String("discs")},
+};
+constexpr std::array methodNames{
+    Name<engine::Method>{engine::Method::SplitOfThree, QLatin1String("split-of-three")},
+    Name<engine::Method>{engine::Method::FewestMoves, QLatin1String("fewest-moves")},
+};
+constexpr std::array switchNames{
+    Name<bool>{true, QLatin1String("true")},
+    Name<bool>{false, QLatin1String("false")},
+};
+
+// Far beyond any screen, and small enough that a place plus a size cannot overflow an int.
+constexpr int largestCoordinate = 1 << 20;
+// A window can be dragged back while this much of its top edge, where the title bar is, shows.
+constexpr int titleStrip = 32;
+constexpr QSize grip{48, 16};
+
+// The value's text, or none when the key is missing or holds something other than text: a list,
+// or a value Qt wrote with a type of its own, such as @Size(…).
+std::optional<QString> textAt(const QSettings& settings, const QString& key) {
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    return value.toString();
+}
+
+template <class Value, std::size_t count>
+std::optional<Value> namedAt(const QSettings& settings, const QString& key,
+                             const std::array<Name<Value>, count>& names) {
+    const std::optional<QString> text = textAt(settings, key);
+    if (!text) {
+        return std::nullopt;
+    }
+    const auto found = std::find_if(names.begin(), names.end(),
+                                    [&](const Name<Value>& name) { return *text == name.text; });
+    if (found == names.end()) {
+        return std::nullopt;
+    }
+    return found->value;
+}
+
+template <class Value, std::size_t count>
+QString nameOf(Value value, const std::array<Name<Value>, count>& names) {
+    const auto found = std::find_if(names.begin(), names.end(),
+                                    [&](const Name<Value>& name) { return name.value == value; });
+    return found == names.end() ? QString() : QString(found->text);
+}
+
+// A whole number within ±largestCoordinate, or none.
+std::optional<int> integerAt(const QSettings& settings, const QString& key) {
+    const std::optional<QString> text = textAt(settings, key);
+    if (!text) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int number = text->toInt(&ok);
+    if (!ok || number < -largestCoordinate || number > largestCoordinate) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+bool fits(QSize size, QSize minimumSize, const QList<QRect>& screens) {
+    if (size.width() < minimumSize.width() || size.height() < minimumSize.height() ||
+        size.width() <= 0 || size.height() <= 0) {
+        return false;
+    }
+    // A window may span screens, but never be larger than all of them together.
+    QRect all;
+    for (const QRect& screen : screens) {
+        all |= screen;
+    }
+    return screens.isEmpty() || (size.width() <= all.width() && size.height() <= all.height());
+}
+
+bool reachable(QPoint place, QSize size, const QList<QRect>& screens) {
+    const QRect top(place, QSize(size.width(), titleStrip));
+    const QSize least = grip.boundedTo(QSize(size.width(), titleStrip));
+    return std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) {
+        const QRect shown = top & screen;
+        return shown.width() >= least.width() && shown.height() >= least.height();
+    });
+}
+
+}  // namespace
+
+Desktop Desktop::current() {
+    Desktop desktop;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        desktop.screens.append(screen->availableGeometry());
+    }
+    desktop.placesWindows = programPlacesWindows(QGuiApplication::platformName());
+    return desktop;
+}
+
+bool programPlacesWindows(QStringView platformName) {
+    return !platformName.startsWith(QLatin1String("wayland"));
+}
+
+std::unique_ptr<QSettings> openSettings() {
+    // On Linux the native format is an INI file named .conf, where desktops keep such files.
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                QStringLiteral("hanoi4"), QStringLiteral("hanoi4"));
+    // Qt would also read ~/.config/hanoi4.conf and the files in /etc/xdg, which deleting the
+    // user's file would not reset.
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+Choices loadChoices(const QSettings& settings, const Desktop& desktop, QSize minimumSize) {
+    Choices choices;
+    choices.view = namedAt(settings, viewKey, viewNames).value_or(choices.view);
+    choices.method = namedAt(settings, methodKey, methodNames).value_or(choices.method);
+    choices.sound = namedAt(settings, soundKey, switchNames).value_or(choices.sound);
+    if (const auto zoom = integerAt(settings, zoomKey);
+        zoom && *zoom >= Choices::minZoom && *zoom <= Choices::maxZoom) {
+        choices.zoom = *zoom;
+    }
+    const auto width = integerAt(settings, widthKey);
+    const auto height = integerAt(settings, heightKey);
+    if (width && height && fits(QSize(*width, *height), minimumSize, desktop.screens)) {
+        choices.size = QSize(*width, *height);
+    }
+    const auto x = integerAt(settings, xKey);
+    const auto y = integerAt(settings, yKey);
+    if (desktop.placesWindows && x && y &&
+        reachable(QPoint(*x, *y), choices.size, desktop.screens)) {
+        choices.position = QPoint(*x, *y);
+    }
+    return choices;
+}
+
+Saved saveChoices(QSettings& settings, const Choices& before, const Choices& now,
+                  bool placesWindows) {
+    bool changed = false;
+    // Numbers go in as text too: QSettings hands back what it holds in memory as it was given, and
+    // the reader takes text alone, as the file holds it.
+    const auto put = [&](const QString& key, const QString& value) {
+        settings.setValue(key, value);
+        changed = true;
+    };
+    const auto putNumber = [&](const QString& key, int value) { put(key, QString::number(value)); };
+    if (now.view != before.view) {
+        put(viewKey, nameOf(now.view, viewNames));
+    }
+    if (now.method != before.method) {
+        put(methodKey, nameOf(now.method, methodNames));
+    }
+    if (now.sound != before.sound) {
+        put(soundKey, nameOf(now.sound, switchNames));
+    }
+    if (now.zoom != before.zoom) {
+        putNumber(zoomKey, now.zoom);
+    }
+    if (now.size != before.size) {
+        putNumber(widthKey, now.size.width());
+        putNumber(heightKey, now.size.height());
+    }
+    if (placesWindows && now.position != before.position) {
+        if (now.position) {
+            putNumber(xKey, now.position->x());
+            putNumber(yKey, now.position->y());
+        } else {
+            settings.remove(xKey);
+            settings.remove(yKey);
+            changed = true;
+        }
+    }
+    if (!changed) {
+        return Saved::NothingChanged;
+    }
+    settings.sync();
+    return settings.status() == QSettings::AccessError ? Saved::NotWritten : Saved::Written;
+}
+
+RememberedChoices::RememberedChoices(std::unique_ptr<QSettings> settings, const Desktop& desktop,
+                                     QSize minimumSize)
+    : settings_(std::move(settings)),
+      placesWindows_(desktop.placesWindows),
+      last_(loadChoices(*settings_, desktop, minimumSize)) {}
+
+Saved RememberedChoices::remember(const Choices& now) {
+    const Saved saved = saveChoices(*settings_, last_, now, placesWindows_);
+    if (saved != Saved::NotWritten) {
+        last_ = now;
+    }
+    return saved;
+}
+
+}  // namespace hanoi4::window

@@ -1,0 +1,115 @@
+#pragma once
+
+// The choices the program keeps from one start to the next, in the desktop's usual configuration
+// location. The two fields are not among them: they start at 5 and 250 every time.
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QStringView>
+#include <memory>
+#include <optional>
+
+#include "engine/solver.h"
+
+class QSettings;
+
+namespace hanoi4::window {
+
+// How the board shows the position.
+enum class BoardView { Numbers, Discs };
+
+// A default-constructed value holds the first start's choices.
+struct Choices {
+    // The board's numbers are `zoom` points larger than the window's font, or smaller below 0,
+    // counted as QPlainTextEdit::zoomIn counts its steps.
+    static constexpr int minZoom = -5;
+    static constexpr int maxZoom = 20;
+    static constexpr QSize designedSize{709, 465};
+
+    BoardView view = BoardView::Numbers;
+    engine::Method method = engine::Method::SplitOfThree;
+    bool sound = true;
+    int zoom = 0;
+    // The window's inside, as QWidget::size() gives it: the frame is the window system's.
+    QSize size = designedSize;
+    // The frame's top-left corner, as QWidget::pos() gives and move() takes; none leaves the
+    // place to the window system.
+    std::optional<QPoint> position;
+
+    friend bool operator==(const Choices&, const Choices&) = default;
+};
+
+// What the window system allows a window that comes back.
+struct Desktop {
+    // Each screen's available area (QScreen::availableGeometry), in the desktop's coordinates.
+    QList<QRect> screens;
+    // Whether a program may place its own window at all.
+    bool placesWindows = true;
+
+    // The desktop of the running QGuiApplication.
+    [[nodiscard]] static Desktop current();
+};
+
+// Wayland compositors place every window themselves and tell no program where it is, so there a
+// remembered place is neither restored nor written.
+[[nodiscard]] bool programPlacesWindows(QStringView platformName);
+
+// The program's settings, in the desktop's usual place and format: on Linux the INI file
+// $XDG_CONFIG_HOME/hanoi4/hanoi4.conf, or ~/.config/hanoi4/hanoi4.conf when that is unset. Qt
+// fixes the folder the first time any QSettings looks for it, so a test that wants a folder of its
+// own sets XDG_CONFIG_HOME before that, or calls QSettings::setPath for the NativeFormat. No other
+// file is read: deleting this one gives the first start's choices.
+[[nodiscard]] std::unique_ptr<QSettings> openSettings();
+
+// The choices the settings hold. Each choice that is missing, of the wrong type or impossible
+// comes back as its default and leaves the others as they are:
+// - a size below `minimumSize`, larger than all the screens together, or not a whole number;
+// - a place without both coordinates, or one where less than a grip (48 × 16 pixels) of the
+//   window's top edge, where the title bar is, lies on a screen; on a desktop that does not let
+//   programs place windows, every place;
+// - a view, a method or a sound switch other than the names this file writes;
+// - a zoom outside minZoom..maxZoom.
+// A file that is damaged or cannot be read gives the defaults for what cannot be read. Never
+// throws and never prints.
+[[nodiscard]] Choices loadChoices(const QSettings& settings, const Desktop& desktop,
+                                  QSize minimumSize);
+
+// What writing the choices came to, as far as QSettings tells: it keeps the first error it meets,
+// so after reading a damaged file a failed write passes for Written, and after a file that could
+// not be read every write counts as NotWritten.
+enum class Saved {
+    NothingChanged,  // the file was left as it was
+    Written,
+    NotWritten,  // the file or its folder cannot be written
+};
+
+// Writes the choices in which `now` differs from `before`, and only those, so that the file is
+// rewritten only when the user changes something. Where the desktop does not let programs place
+// windows the place is left out: what the window reports there means nothing. Never prints.
+Saved saveChoices(QSettings& settings, const Choices& before, const Choices& now,
+                  bool placesWindows);
+
+// The choices the window started with, and the settings they were read from. The window makes it
+// once it knows its minimum size, starts with choices(), and hands every later state of its
+// choices to remember(): at a change in a menu, and at the end with its size and place.
+class RememberedChoices {
+public:
+    RememberedChoices(std::unique_ptr<QSettings> settings, const Desktop& desktop,
+                      QSize minimumSize);
+
+    // What was read, or last remembered.
+    [[nodiscard]] const Choices& choices() const noexcept { return last_; }
+
+    // Writes what differs from choices(). Choices that could not be written are tried again at
+    // the next call.
+    Saved remember(const Choices& now);
+
+private:
+    std::unique_ptr<QSettings> settings_;
+    bool placesWindows_;
+    Choices last_;
+};
+
+}  // namespace hanoi4::window
