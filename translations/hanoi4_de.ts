@@ -135,15 +135,15 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
     </message>
     <message>
         <source>Please enter the delay time.</source>
-        <translation>Bitte geben Sie die Verzögerung ein.</translation>
+        <translation>Bitte geben Sie die Wartezeit ein.</translation>
     </message>
     <message>
         <source>The delay time must be a whole number.</source>
-        <translation>Die Verzögerung muss eine ganze Zahl sein.</translation>
+        <translation>Die Wartezeit muss eine ganze Zahl sein.</translation>
     </message>
     <message>
         <source>The delay time is out of range.</source>
-        <translation>Die Verzögerung liegt außerhalb des zulässigen Bereichs.</translation>
+        <translation>Die Wartezeit liegt außerhalb des zulässigen Bereichs.</translation>
     </message>
     <message>
         <source>Enter a whole number from -32768 to 32767; 0 or less means no wait.</source>
@@ -191,7 +191,7 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
 its length depends on the speed of the machine.
 On this machine %1 takes about %2 and %3 about %4.</source>
         <extracomment>Keep the three lines: a tooltip does not wrap them. %1 and %3 are delays, %2 and %4 how long they wait, such as &quot;2.8 ms&quot;.</extracomment>
-        <translation>Die Verzögerung ist eine berechnete Wartezeit, keine gemessene:
+        <translation>Die Wartezeit wird berechnet, nicht gemessen:
 ihre Länge hängt von der Geschwindigkeit des Rechners ab.
 Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
     </message>
@@ -211,7 +211,7 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
     <message>
         <source>Enter the delay time (1-500):</source>
         <extracomment>Beside the field for the wait after each move; the label shows on two short lines.</extracomment>
-        <translation>Verzögerung (1-500):</translation>
+        <translation>Wartezeit (1-500):</translation>
     </message>
     <message>
         <source>EXIT</source>

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolTip>
@@ -80,6 +81,21 @@ int textRoom(const QLineEdit& field) {
     const QRect contents =
         field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
     return contents.marginsRemoved(field.textMargins()).width() - 2 * fieldSideMargin - cursorWidth;
+}
+
+// `designed`, widened where `button`'s caption needs more room in the style's frame; the edge
+// `kept` stays in its place, so that the button grows away from its neighbours.
+QRect roomForCaption(const QPushButton& button, QRect designed, Qt::Edge kept) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QSize frame =
+        button.style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(), &button);
+    const int needed = button.fontMetrics().horizontalAdvance(button.text()) + frame.width();
+    if (needed > designed.width()) {
+        kept == Qt::RightEdge ? designed.setLeft(designed.right() - needed + 1)
+                              : designed.setWidth(needed);
+    }
+    return designed;
 }
 
 }  // namespace
@@ -239,14 +255,23 @@ void Form1::arrangeControls() {
         place(row.field, field, fieldHeight);
         down += std::max(labelHeight, fieldHeight) - row.labelPlace.height();
     }
+    // A caption longer than the designed button, as some languages have, widens it: Start and
+    // Pause to the right, EXIT to the left, into the free space between them.
     constexpr QRect start = fromTwips(7320, 4560, 1335, 495);
-    down += place(command2_, start, command2_->sizeHint().height()).height() - start.height();
+    down += place(command2_, roomForCaption(*command2_, start, Qt::LeftEdge),
+                  command2_->sizeHint().height())
+                .height() -
+            start.height();
     constexpr QRect pause = fromTwips(7320, 5280, 1335, 375);
     constexpr QRect exit = fromTwips(9600, 5160, 735, 495);
-    const int pauseGrowth =
-        place(command3_, pause, command3_->sizeHint().height()).height() - pause.height();
-    const int exitGrowth =
-        place(command1_, exit, command1_->sizeHint().height()).height() - exit.height();
+    const int pauseGrowth = place(command3_, roomForCaption(*command3_, pause, Qt::LeftEdge),
+                                  command3_->sizeHint().height())
+                                .height() -
+                            pause.height();
+    const int exitGrowth = place(command1_, roomForCaption(*command1_, exit, Qt::RightEdge),
+                                 command1_->sizeHint().height())
+                               .height() -
+                           exit.height();
     down += std::max(pauseGrowth, exitGrowth);
     // In the free space below the buttons, clear of the board and of every control.
     const QRect progress = place(progress_, fromTwips(7320, 5760, 3015, 1140), 0);
