@@ -25,17 +25,20 @@ install_missing() {
 
 # What building the program, its package and its tests needs: the toolchain and libraries; the SVG
 # icon engine; desktop-file-validate; dpkg-shlibdeps and file, which CPack uses to work out the
-# package's dependencies; and Qt's private headers, which the accessibility test needs.
+# package's dependencies; Qt's private headers, which the accessibility test needs; and Qt's
+# Linguist tools with their CMake support, which keep the translations current and build them.
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev libqt6svg6
-    desktop-file-utils dpkg-dev file qt6-base-private-dev)
+    desktop-file-utils dpkg-dev file qt6-base-private-dev qt6-l10n-tools qt6-tools-dev)
 
 # What the tests need besides: lintian, which checks the package; appstreamcli, which validates
 # the software-centre metadata; man, which checks the manual page; a headless Wayland compositor
 # and Qt's Wayland plugin, and an X server with a tool that clicks, for the window on both; and the
-# checker of every script, shellcheck.
+# checker of every script, shellcheck; and Qt's own translations, whose OK and Cancel the tests of
+# each language expect.
 # shellcheck disable=SC2034
-TEST_PACKAGES=(lintian appstream man-db weston qt6-wayland xvfb xdotool shellcheck)
+TEST_PACKAGES=(lintian appstream man-db weston qt6-wayland xvfb xdotool shellcheck
+    qt6-translations-l10n)
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 # shellcheck disable=SC2034
