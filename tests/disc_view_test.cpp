@@ -460,11 +460,12 @@ TEST_F(BoardViews, NumbersShowAtStartAndTheMenuOffersBothViews) {
     EXPECT_FALSE(discs()->isVisible());
     const MenuSeen menu = chooseFromMenu(QString());
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(menu.offered,
-              QStringList({"&Copy", "Select &All", "-", "Hold", "Resume", "Previous move",
-                           "Next move", "Go to move\u2026", "Stop", "-", "Show discs",
-                           "Show numbers", "-", "Method: split of three", "Method: fewest moves"}));
-    EXPECT_EQ(menu.checked, QStringList({"Show numbers", "Method: split of three"}));
+    EXPECT_EQ(
+        menu.offered,
+        QStringList({"&Copy", "Select &All", "-", "Hold", "Resume", "Previous move", "Next move",
+                     "Go to move\u2026", "Stop", "-", "Show discs", "Show numbers", "-",
+                     "Method: split of three", "Method: fewest moves", "-", "Sound"}));
+    EXPECT_EQ(menu.checked, QStringList({"Show numbers", "Method: split of three", "Sound"}));
 }
 
 TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersAsPrinted) {
@@ -516,7 +517,7 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
 
     const MenuSeen back = chooseFromMenu("Show numbers");
     ASSERT_TRUE(back.shown);
-    EXPECT_EQ(back.checked, QStringList({"Show discs", "Method: split of three"}));
+    EXPECT_EQ(back.checked, QStringList({"Show discs", "Method: split of three", "Sound"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_FALSE(discs()->isVisible());
     EXPECT_EQ(surfaceText(),
@@ -538,7 +539,7 @@ TEST_F(BoardViews, TheMenuKeyOpensTheMenuOfTheFocusedBoardAndTheFocusFollowsTheS
     EXPECT_EQ(menu.offered,
               QStringList({"Hold", "Resume", "Previous move", "Next move", "Go to move\u2026",
                            "Stop", "-", "Show discs", "Show numbers", "-", "Method: split of three",
-                           "Method: fewest moves"}));
+                           "Method: fewest moves", "-", "Sound"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_EQ(form->focusWidget(), board());
 }
@@ -559,7 +560,7 @@ TEST_F(BoardViews, AChosenMethodAppliesFromTheNextStartAndARunKeepsItsOwn) {
     EXPECT_TRUE(surfaceText().ends_with("\n\nThat is all.\n"));
 
     const MenuSeen back = chooseFromMenu("Method: split of three");
-    EXPECT_EQ(back.checked, QStringList({"Show numbers", "Method: fewest moves"}));
+    EXPECT_EQ(back.checked, QStringList({"Show numbers", "Method: fewest moves", "Sound"}));
     QTest::mouseClick(start(), Qt::LeftButton);
     EXPECT_EQ(form->state().steps, 57);
 }

@@ -168,8 +168,8 @@ Texts Languages::shownTexts() {
     QApplication::sendEvent(text2(), &askTooltip);
     // The offscreen platform cannot raise the tooltip's window, and says so.
     toolkitWarnings().removeAll(QStringLiteral("This plugin does not support raise()"));
-    // The wait it tells of is measured anew each time.
-    static const QRegularExpression number(QStringLiteral("\\d[\\d.,]*"));
+    // The waits it tells of are measured anew each time, and their units follow their lengths.
+    static const QRegularExpression number(QStringLiteral("\\d[\\d.,]*( (ns|\u00b5s|ms|s)\\b)?"));
     texts["delay's tooltip"] = text2()->toolTip().replace(number, QStringLiteral("#"));
 
     const struct {

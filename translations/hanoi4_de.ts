@@ -318,6 +318,11 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
         <source>The move must be a whole number.</source>
         <translation>Der Zug muss eine ganze Zahl sein.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Board menu, a switch: every move beeps while it is checked.</extracomment>
+        <translation>Ton</translation>
+    </message>
 </context>
 <context>
     <name>hanoi4::window::SurfaceView</name>

@@ -318,6 +318,11 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <source>The move must be a whole number.</source>
         <translation>El movimiento debe ser un número entero.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Board menu, a switch: every move beeps while it is checked.</extracomment>
+        <translation>Sonido</translation>
+    </message>
 </context>
 <context>
     <name>hanoi4::window::SurfaceView</name>

@@ -318,6 +318,11 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <source>The move must be a whole number.</source>
         <translation>Le coup doit être un nombre entier.</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Board menu, a switch: every move beeps while it is checked.</extracomment>
+        <translation>Son</translation>
+    </message>
 </context>
 <context>
     <name>hanoi4::window::SurfaceView</name>

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -50,6 +51,7 @@ constexpr QRect fromTwips(int left, int top, int width, int height) {
             height / twipsPerPixel};
 }
 constexpr QSize clientSize{10635 / twipsPerPixel, 6975 / twipsPerPixel};
+static_assert(clientSize == Choices::designedSize);
 constexpr int surfaceWidth = 7320 / twipsPerPixel;  // the controls start here
 
 // Qt offers no desktop colour, so the classic desktop blue stands in, with white text on it.
@@ -120,13 +122,17 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
       view_(new SurfaceView(model_, this)),
       discs_(new DiscView(model_, this)),
       progress_(new ProgressLine(model_, this)),
-      services_({this, text1_, text2_}, model_, state_, std::move(quit)) {
+      services_({this, text1_, text2_}, model_, state_, [this, quit = std::move(quit)] {
+          rememberChoices(true);
+          quit();
+      }) {
     layOut();
     // Owned by the window like every control; it follows the focus by itself.
     new FocusRing(this);
     addBoardMenu();
     connectHandlers();
     load();
+    restoreChoices();
 }
 
 void Form1::defaultQuit() {
@@ -300,23 +306,29 @@ void Form1::addBoardMenu() {
     };
     auto* views = new QActionGroup(this);
     //: Board menu: draw the board as a picture of discs on pegs.
-    QAction* showDiscs = choice(views, tr("Show discs"));
+    choices_.discs = choice(views, tr("Show discs"));
     //: Board menu: show the board as the printed grid of numbers.
-    QAction* showNumbers = choice(views, tr("Show numbers"));
-    connect(showDiscs, &QAction::toggled, this, &Form1::showDiscs);
+    choices_.numbers = choice(views, tr("Show numbers"));
+    connect(choices_.discs, &QAction::toggled, this, &Form1::showDiscs);
 
     auto* methods = new QActionGroup(this);
     //: Board menu: the program's own method, which moves the three bottom discs with three pegs.
-    QAction* splitOfThree = choice(methods, tr("Method: split of three"));
+    choices_.split = choice(methods, tr("Method: split of three"));
     //: Board menu: the method that needs the fewest moves four pegs allow.
-    QAction* fewestMoves = choice(methods, tr("Method: fewest moves"));
-    connect(fewestMoves, &QAction::toggled, this, [this](bool fewest) {
+    choices_.fewest = choice(methods, tr("Method: fewest moves"));
+    connect(choices_.fewest, &QAction::toggled, this, [this](bool fewest) {
         method_ = fewest ? engine::Method::FewestMoves : engine::Method::SplitOfThree;
     });
 
-    // The designed view and method at every start.
-    showNumbers->setChecked(true);
-    splitOfThree->setChecked(true);
+    //: Board menu, a switch: every move beeps while it is checked.
+    choices_.sound = new QAction(tr("Sound"), this);
+    choices_.sound->setCheckable(true);
+    connect(choices_.sound, &QAction::toggled, this, [this](bool on) { services_.setSound(on); });
+
+    // The designed view, method and sound at a first start.
+    choices_.numbers->setChecked(true);
+    choices_.split->setChecked(true);
+    choices_.sound->setChecked(true);
 
     const auto command = [this](const QString& text, QKeySequence key, auto slot) {
         auto* action = new QAction(text, this);
@@ -345,9 +357,10 @@ void Form1::addBoardMenu() {
         between->setSeparator(true);
         return between;
     };
-    const QList<QAction*> entries = {run_.hold,   run_.resume, run_.previous, run_.next,
-                                     run_.goTo,   run_.stop,   separator(),   showDiscs,
-                                     showNumbers, separator(), splitOfThree,  fewestMoves};
+    const QList<QAction*> entries = {
+        run_.hold,      run_.resume,     run_.previous,  run_.next,        run_.goTo,
+        run_.stop,      separator(),     choices_.discs, choices_.numbers, separator(),
+        choices_.split, choices_.fewest, separator(),    choices_.sound};
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
         board->addActions(entries);
         // Keys without a menu entry of their own: the run's parts, its first and closing display.
@@ -450,6 +463,53 @@ void Form1::showDiscs(bool discs) {
     shown->repaint();
     if (boardHadFocus) {
         shown->setFocus();
+    }
+}
+
+void Form1::restoreChoices() {
+    remembered_ =
+        std::make_unique<RememberedChoices>(openSettings(), Desktop::current(), minimumSize());
+    const Choices& kept = remembered_->choices();
+    choices_.discs->setChecked(kept.view == BoardView::Discs);
+    choices_.fewest->setChecked(kept.method == engine::Method::FewestMoves);
+    choices_.sound->setChecked(kept.sound);
+    view_->setZoom(kept.zoom);
+    resize(kept.size.expandedTo(minimumSize()));
+    if (kept.position) {
+        move(*kept.position);
+    }
+    // Changed from here on by the user, each choice is written when it is made.
+    for (QAction* choice :
+         {choices_.discs, choices_.numbers, choices_.split, choices_.fewest, choices_.sound}) {
+        connect(choice, &QAction::toggled, this, [this] { rememberChoices(false); });
+    }
+    connect(view_, &SurfaceView::zoomChanged, this, [this] { rememberChoices(false); });
+}
+
+void Form1::rememberChoices(bool withWindow) {
+    if (remembered_ == nullptr) {
+        return;
+    }
+    Choices now = remembered_->choices();
+    now.view = choices_.discs->isChecked() ? BoardView::Discs : BoardView::Numbers;
+    now.method = method_;
+    now.sound = choices_.sound->isChecked();
+    now.zoom = view_->zoom();
+    if (withWindow) {
+        // A maximised window comes back at the size it had before, as desktops restore it.
+        now.size = isMaximized() ? normalGeometry().size() : size();
+        // A window the user never moved keeps leaving its place to the window system.
+        if (!placedAt_ || pos() != *placedAt_) {
+            now.position = pos();
+        }
+    }
+    remembered_->remember(now);
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placedAt_) {
+        placedAt_ = pos();
     }
 }
 

@@ -33,7 +33,9 @@ void QtWindowServices::present(platform::Display display) {
 }
 
 void QtWindowServices::beep() {
-    QApplication::beep();
+    if (sound_) {
+        bell_();
+    }
 }
 
 void QtWindowServices::pumpEvents() {

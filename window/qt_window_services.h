@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ public:
     // the run has stopped.
     void askToHold() noexcept { holding_ = true; }
     void clearHold() noexcept { holding_ = false; }
+    // Off, no display beeps; everything else, the wait included, stays as it is.
+    void setSound(bool on) noexcept { sound_ = on; }
+    // What sounds the beep: the system's alert unless a test listens for it.
+    void setBell(std::function<void()> bell) { bell_ = std::move(bell); }
 
 private:
     TextSurface& text() noexcept override;
@@ -57,6 +62,8 @@ private:
     std::function<void()> quit_;
     bool ended_ = false;
     bool holding_ = false;
+    bool sound_ = true;
+    std::function<void()> bell_ = [] { QApplication::beep(); };
 };
 
 }  // namespace hanoi4::window

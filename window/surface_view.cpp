@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -251,11 +252,43 @@ void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+void SurfaceView::setZoom(int zoom) {
+    zoom = std::clamp(zoom, minZoom, maxZoom);
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    QFont larger = parentWidget() != nullptr ? parentWidget()->font() : QFont();
+    larger.setPointSizeF(larger.pointSizeF() + zoom_);
+    setFont(larger);
+    updateScrollRange();
+    viewport()->update();
+    emit zoomChanged(zoom_);
+}
+
+void SurfaceView::wheelEvent(QWheelEvent* event) {
+    // Ctrl and the wheel zoom, as in text views; the wheel alone scrolls.
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+        setZoom(zoom_ + notches);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
 void SurfaceView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         copy();
     } else if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
+    } else if (event->matches(QKeySequence::ZoomIn) ||
+               (event->modifiers() & Qt::ControlModifier && event->key() == Qt::Key_Equal)) {
+        setZoom(zoom_ + 1);
+    } else if (event->matches(QKeySequence::ZoomOut)) {
+        setZoom(zoom_ - 1);
+    } else if (event->modifiers() & Qt::ControlModifier && event->key() == Qt::Key_0) {
+        setZoom(0);
     } else {
         QAbstractScrollArea::keyPressEvent(event);
     }
