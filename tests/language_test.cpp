@@ -203,6 +203,13 @@ Texts Languages::shownTexts() {
     const QString stepLabel = lines.front().left(lines.front().indexOf(QStringLiteral(" 5 ")));
     texts["step line"] = stepLabel;
     texts["closing line"] = lines[lines.size() - 2];
+    // The board's places count characters, however many bytes a language's letters take.
+    board()->selectAll();
+    EXPECT_EQ(board()->selectionEnd(), board()->text().size());
+    EXPECT_EQ(board()->selectedText(), board()->text());
+    EXPECT_EQ(board()->characterRect(static_cast<int>(stepLabel.size())).left(),
+              board()->fontMetrics().horizontalAdvance(stepLabel));
+    board()->setSelection(0, 0);
     const auto* progress = child<QLabel>("Progress");
     texts["progress"] = progress->text();
     texts["progress for readers"] = progress->accessibleName();

@@ -51,7 +51,7 @@ std::vector<Message> messagesOf(const QString& path) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
             messages.push_back(
-                {context, {}, xml.attributes().value("numerus") == QLatin1String("yes")});
+                {context, {}, xml.attributes().value("numerus") == QLatin1String("yes"), true, {}});
         } else if (name == QLatin1String("source")) {
             messages.back().source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
