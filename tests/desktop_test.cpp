@@ -90,7 +90,7 @@ protected:
         for (int level = 1; level <= discs; ++level) {
             tower.tower[1][level] = static_cast<std::int16_t>(discs - level + 1);
         }
-        display::printBoard(model()->printout(), tower);
+        display::printBoard(model()->printout(), tower, display::stepLabel.text);
         model()->publish(tower, false);
     }
 

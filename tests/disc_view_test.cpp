@@ -36,9 +36,9 @@ namespace {
 
 // Prints and publishes the display of `state` on `model`, as the window's services do.
 void publish(BoardModel& model, const engine::TowerState& state, bool closed) {
-    display::printBoard(model.printout(), state);
+    display::printBoard(model.printout(), state, display::stepLabel.text);
     if (closed) {
-        display::printClosingLine(model.printout());
+        display::printClosingLine(model.printout(), display::closingLine.text);
     }
     model.publish(state, closed);
 }

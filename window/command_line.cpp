@@ -20,9 +20,15 @@ constexpr QLatin1String programName("hanoi4");
 QString usage(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     // Qt names the program by the path it was started from, or not at all before the toolkit.
-    text.replace(0, text.indexOf(QLatin1Char('\n')),
-                 QStringLiteral("Usage: %1 [options]").arg(programName));
-    return text + QStringLiteral("\nQt's own options, such as -platform NAME, are accepted too.\n");
+    text.replace(
+        0, text.indexOf(QLatin1Char('\n')),
+        //: The help's first line; %1 is the program's name.
+        QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(programName));
+    //: The help's last line; the options are the toolkit's and keep their English names.
+    return text + QLatin1Char('\n') +
+           QCoreApplication::translate(
+               "CommandLine", "Qt's own options, such as -platform NAME, are accepted too.") +
+           QLatin1Char('\n');
 }
 
 // Qt's own options as Qt 6 takes them out of the arguments, read from QCoreApplication,
@@ -86,14 +92,18 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
     QCommandLineParser parser;
     // Qt's own options are words after one dash, and a mistyped one reads best as a word too.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Shows the Tower of Hanoi with four pegs in a window: a tower of discs\n"
-                       "moves from peg 1 to peg 4, one disc at a time, and the whole position is\n"
-                       "printed as a grid of numbers after every move."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the program's version and exit."));
+    //: The help's description of the program; keep its lines within 80 columns.
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Shows the Tower of Hanoi with four pegs in a window: a tower of discs\n"
+        "moves from peg 1 to peg 4, one disc at a time, and the whole position is\n"
+        "printed as a grid of numbers after every move."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the program's version and exit."));
     parser.addOption(help);
     parser.addOption(version);
 
@@ -112,8 +122,12 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
                 QStringLiteral("%1: %2\n%3").arg(programName, parser.errorText(), usage(parser))};
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        return {Request::Mistake, QStringLiteral("%1: Unexpected argument '%2'.\n%3")
-                                      .arg(programName, extra.first(), usage(parser))};
+        //: %1 is the argument given that the program does not take.
+        const QString mistake =
+            QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                .arg(extra.first());
+        return {Request::Mistake,
+                QStringLiteral("%1: %2\n%3").arg(programName, mistake, usage(parser))};
     }
     if (parser.isSet(help)) {
         return {Request::Help, usage(parser)};
@@ -123,6 +137,10 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
                 QStringLiteral("%1 %2\n").arg(programName, QStringLiteral(HANOI4_VERSION))};
     }
     return {Request::OpenWindow, {}};
+}
+
+bool needsNoDisplay(const QStringList& arguments) {
+    return readCommandLine(arguments, Stage::BeforeToolkit).request != Request::OpenWindow;
 }
 
 std::optional<int> answerCommandLine(const QStringList& arguments, Stage stage) {

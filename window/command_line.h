@@ -26,6 +26,9 @@ enum class Stage { BeforeToolkit, AfterToolkit };
 [[nodiscard]] CommandLine readCommandLine(const QStringList& arguments,
                                           Stage stage = Stage::AfterToolkit);
 
+// The arguments ask for help or the version, or are a mistake: all answered without a display.
+[[nodiscard]] bool needsNoDisplay(const QStringList& arguments);
+
 // Prints what the request calls for and returns the exit status when the program is to end
 // without a window.
 [[nodiscard]] std::optional<int> answerCommandLine(const QStringList& arguments, Stage stage);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/tower_state.h"
@@ -37,6 +38,8 @@ public:
     void pumpEvents() override;
     Answer confirm(std::string_view message, std::string_view title) override;
     Int16Reading readField(Field field) const override;
+    // The language installed on the application (see Translations).
+    std::string translate(platform::Marked text) const override;
     void end() override;
     bool ended() const noexcept override { return ended_; }
     bool holding() const noexcept override { return holding_; }

@@ -39,10 +39,6 @@ SurfaceView::SurfaceView(const BoardModel& model, QWidget* parent)
     connect(&model_, &BoardModel::runStarted, this, [this] { setSelection(0, 0); });
 }
 
-QString fromLatin1(const std::string& line) {
-    return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
-}
-
 void SurfaceView::refresh() {
     if (isHidden()) {
         behind_ = true;
@@ -85,7 +81,7 @@ void SurfaceView::showEvent(QShowEvent* event) {
 QString SurfaceView::text() const {
     QString all;
     for (const std::string& line : lines()) {
-        all += fromLatin1(line);
+        all += lineText(line);
         all += QLatin1Char('\n');
     }
     return all;
@@ -94,7 +90,7 @@ QString SurfaceView::text() const {
 int SurfaceView::characterCount() const noexcept {
     int count = 0;
     for (const std::string& line : lines()) {
-        count += static_cast<int>(line.size()) + 1;
+        count += lineLength(line) + 1;
     }
     return count;
 }
@@ -111,9 +107,9 @@ int SurfaceView::offsetAt(QPoint point) const {
     }
     int offset = 0;
     for (std::size_t i = 0; i < line; ++i) {
-        offset += static_cast<int>(drawn_[i].size()) + 1;
+        offset += lineLength(drawn_[i]) + 1;
     }
-    const QString text = fromLatin1(drawn_[line]);
+    const QString text = lineText(drawn_[line]);
     // The nearest place between two characters, judged at each character's middle.
     for (int column = 0; column < text.size(); ++column) {
         const int left = metrics.horizontalAdvance(text.left(column));
@@ -131,9 +127,9 @@ QRect SurfaceView::characterRect(int offset) const {
     }
     const QFontMetrics metrics = fontMetrics();
     for (std::size_t line = 0; line < drawnCount_; ++line) {
-        const int length = static_cast<int>(drawn_[line].size());
+        const int length = lineLength(drawn_[line]);
         if (offset <= length) {
-            const QString text = fromLatin1(drawn_[line]);
+            const QString text = lineText(drawn_[line]);
             const int x = metrics.horizontalAdvance(text.left(offset));
             const int width = offset < length ? metrics.horizontalAdvance(text.at(offset))
                                               : metrics.horizontalAdvance(QLatin1Char(' '));
@@ -203,13 +199,13 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         static_cast<std::size_t>(std::max(0, (event->rect().bottom() + offset) / lineHeight));
     int lineStart = 0;
     for (std::size_t i = 0; i < first && i < drawnCount_; ++i) {
-        lineStart += static_cast<int>(drawn_[i].size()) + 1;
+        lineStart += lineLength(drawn_[i]) + 1;
     }
     for (std::size_t i = first; i <= last && i < drawnCount_; ++i) {
         if (event->region().intersects(lineRect(i))) {
             drawLine(painter, i, lineStart);
         }
-        lineStart += static_cast<int>(drawn_[i].size()) + 1;
+        lineStart += lineLength(drawn_[i]) + 1;
     }
 }
 
@@ -217,7 +213,7 @@ void SurfaceView::drawLine(QPainter& painter, std::size_t line, int lineStart) c
     const QFontMetrics metrics = fontMetrics();
     const QRect rect = lineRect(line);
     const int baseline = rect.top() + metrics.ascent();
-    const QString text = fromLatin1(drawn_[line]);
+    const QString text = lineText(drawn_[line]);
     // The selected part of this line, its newline counted as one character past the end.
     const int from = std::clamp(selectionStart() - lineStart, 0, static_cast<int>(text.size()) + 1);
     const int to = std::clamp(selectionEnd() - lineStart, 0, static_cast<int>(text.size()) + 1);

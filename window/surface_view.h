@@ -95,7 +95,4 @@ private:
     int zoom_ = 0;
 };
 
-// A line of the surface as Qt text; the surface only ever holds ASCII.
-[[nodiscard]] QString fromLatin1(const std::string& line);
-
 }  // namespace hanoi4::window
