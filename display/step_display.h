@@ -66,7 +66,10 @@ public:
     // `delay` paces the steps until the delay field first holds a number.
     StepDisplay(engine::TowerState& state, platform::WindowServices& services,
                 std::int16_t delay = 0, Wait wait = display::wait)
-        : state_(state), services_(services), wait_(wait), words_(boardWords(services)),
+        : state_(state),
+          services_(services),
+          wait_(wait),
+          words_(boardWords(services)),
           lastDelay_(delay) {}
 
     void cetak() override;
