@@ -8,5 +8,6 @@ set -euo pipefail
 # shellcheck source=tests/support/display_server.sh
 . "$(dirname "$0")/support/display_server.sh"
 
-start_xvfb 1600x1200x24
+xvfb_screen=1600x1200x24
+start_xvfb
 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb "$@"

@@ -53,9 +53,9 @@ other_than_suppressions() {
 }
 
 # Starts an X server of its own (Xvfb) and exports DISPLAY for it, or skips the test saying why.
-# Usage: start_xvfb [WIDTHxHEIGHTxDEPTH]   (default 1024x768x24)
+# Its screen is xvfb_screen (WIDTHxHEIGHTxDEPTH) when the test sets it, or 1024x768x24.
 start_xvfb() {
-    local screen=${1:-1024x768x24}
+    local screen=${xvfb_screen:-1024x768x24}
     need Xvfb xvfb
     # The server picks a free display number and writes it on the given descriptor. It does not
     # reset when its last client leaves, which would turn away a client connecting meanwhile.
