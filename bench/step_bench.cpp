@@ -1,26 +1,205 @@
 // What one displayed step costs on the real services: a real move, the printout, the repaint of
 // what changed, the beep and the event pump (delay 0, no pause). Beside it, the floor: a bare
 // widget that changes the same three lines of a five-disc board, repaints just those, beeps and
-// pumps events. Run on the platform QT_QPA_PLATFORM names; scripts/bench runs both.
+// pumps events. Then what browsing costs: a jump to any move of a 100-disc run against a board
+// that repaints all it shows, and a step back against a step forward; one update of the progress
+// line; and a step of the whole program's window, with either view showing. The board benchmarks
+// also run with the picture showing (_discs) and in a large window (_large). Run on the platform
+// QT_QPA_PLATFORM names; scripts/bench runs both.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QWidget>
 #include <array>
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "bench/real_window.h"
 #include "bench/step_window.h"
+#include "engine/random_access.h"
+#include "window/board_model.h"
+#include "window/progress_line.h"
 
 namespace {
 
-void step(benchmark::State& bench) {
-    hanoi4::bench::StepWindow window(static_cast<int>(bench.range(0)));
+using hanoi4::bench::View;
+using hanoi4::engine::Method;
+
+constexpr int hundred = 100;
+const std::int64_t hundredMoves = hanoi4::engine::totalMoves(hundred, Method::SplitOfThree);
+
+// Moves of a 100-disc run drawn before timing, with a fixed seed so that every run of the
+// benchmarks shows the same ones.
+std::vector<std::int64_t> randomMoves(std::int64_t from, std::int64_t to, std::size_t count) {
+    std::mt19937_64 random(20261213);
+    std::uniform_int_distribution<std::int64_t> move(from, to);
+    std::vector<std::int64_t> moves(count);
+    for (std::int64_t& k : moves) {
+        k = move(random);
+    }
+    return moves;
+}
+
+// Where a board benchmark's board is: which view shows, and how large the window is.
+struct Board {
+    View view;
+    QSize size;
+};
+
+void step(benchmark::State& bench, Board board) {
+    hanoi4::bench::StepWindow window(static_cast<int>(bench.range(0)), board.view, board.size);
+    const hanoi4::bench::ServerTime server(bench);
     for (auto _ : bench) {
         window.step();
+    }
+}
+
+// Random moves of a 100-disc run, one after another, each put on the board by `show`.
+void jumps(benchmark::State& bench, Board board,
+           void (hanoi4::bench::StepWindow::*show)(std::int64_t)) {
+    hanoi4::bench::StepWindow window(hundred, board.view, board.size);
+    const std::vector<std::int64_t> moves = randomMoves(0, hundredMoves, 4096);
+    std::size_t next = 0;
+    const hanoi4::bench::ServerTime server(bench);
+    for (auto _ : bench) {
+        (window.*show)(moves[next++ % moves.size()]);
+    }
+}
+
+// A jump to a move as browsing makes it: the lookup, the printout and the repaint of what
+// changed.
+void go_to(benchmark::State& bench, Board board) {
+    jumps(bench, board, &hanoi4::bench::StepWindow::showDisplay);
+}
+
+// The same lookups and printouts, each followed by a repaint of the whole visible board.
+void full_floor(benchmark::State& bench, Board board) {
+    jumps(bench, board, &hanoi4::bench::StepWindow::repaintWhole);
+}
+
+// One move back while the user browses a held 100-disc run: the lookup, the printout and the
+// repaint of what changed, then the event pump that follows every key the user presses.
+void step_back(benchmark::State& bench, Board board) {
+    hanoi4::bench::StepWindow window(hundred, board.view, board.size);
+    std::int64_t move = randomMoves(hundredMoves / 2, hundredMoves, 1).front();
+    window.showDisplay(move);
+    const hanoi4::bench::ServerTime server(bench);
+    for (auto _ : bench) {
+        window.showDisplay(--move);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The same in the program's window: "Previous move" from the board's menu, as its key chooses
+// it, with all that follows in the window: the progress line's text and accessible name, the
+// menu's entries, and the event pump that paints the progress line.
+void window_step_back(benchmark::State& bench, Board board) {
+    hanoi4::bench::RealWindow window(board.view, board.size);
+    window.startHeld(hundred);
+    window.goTo(randomMoves(hundredMoves / 2, hundredMoves, 1).front());
+    QAction* previous = window.entry(QStringLiteral("Previous move"));
+    const std::int64_t before = window.form().model().position().steps;
+    {
+        const hanoi4::bench::ServerTime server(bench);
+        for (auto _ : bench) {
+            previous->trigger();
+            QCoreApplication::processEvents();
+        }
+    }
+    if (window.form().model().position().steps != before - bench.iterations()) {
+        bench.SkipWithError("a step back did not show the move before");
+    }
+}
+
+// One step of the program's own window at delay 0, from one step's event pump to the next's:
+// the move, the printout, the repaint of the view that shows, the beep, the wait, the event pump
+// and the progress line's updates. A five-disc run ends after a few steps and is started again,
+// so its figure holds the start and the end of a run too.
+void window_step(benchmark::State& bench, Board board) {
+    hanoi4::bench::RealWindow window(board.view, board.size);
+    window.setFields(static_cast<int>(bench.range(0)), 0);
+    const hanoi4::bench::ServerTime server(bench);
+    hanoi4::bench::PumpClock clock(bench, [&window] { window.choose(QStringLiteral("Hold")); });
+    while (!clock.done()) {
+        const std::int64_t before = clock.pumps();
+        window.clickStart();
+        if (clock.pumps() == before) {
+            bench.SkipWithError("Start made no run");
+            return;
+        }
+    }
+}
+
+// Finds the progress line's own timer: the first one of its interval that fires.
+class TimerCatcher final : public QObject {
+public:
+    QTimer* caught = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* timer = qobject_cast<QTimer*>(watched);
+        if (event->type() == QEvent::Timer && timer != nullptr &&
+            timer->intervalAsDuration() == hanoi4::window::ProgressLine::interval) {
+            caught = timer;
+        }
+        return false;
+    }
+};
+
+// One update of the progress line during a 100-disc run: its timer fires, the line takes the new
+// text and accessible name, and the event pump after it paints it. The run has gone on since the
+// last update, as it does between two updates.
+void progress_tick(benchmark::State& bench) {
+    QWidget window;
+    hanoi4::window::BoardModel model;
+    // Where and how large the program's window puts it.
+    auto* line = new hanoi4::window::ProgressLine(model, &window);
+    line->setGeometry(488, 384, 201, 76);
+    window.resize(hanoi4::bench::designedSize);
+    hanoi4::bench::waitUntilExposed(window);
+    model.beginRun(hundred, Method::SplitOfThree);
+    hanoi4::engine::TowerState state =
+        hanoi4::engine::positionAfter(hundred, 0, Method::SplitOfThree);
+    model.publish(state, false);
+    model.setPhase(hanoi4::window::BoardModel::Phase::Running);
+
+    TimerCatcher catcher;
+    QCoreApplication::instance()->installEventFilter(&catcher);
+    const QDeadlineTimer deadline(5000);
+    while (catcher.caught == nullptr && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QCoreApplication::instance()->removeEventFilter(&catcher);
+    if (catcher.caught == nullptr) {
+        bench.SkipWithError("the progress line's timer never fired");
+        return;
+    }
+    QTimer& timer = *catcher.caught;
+    const QString first = line->text();
+    const hanoi4::bench::ServerTime server(bench);
+    for (auto _ : bench) {
+        state.steps += 7919;
+        model.publish(state, false);
+        QTimerEvent fired(timer.timerId());
+        QCoreApplication::sendEvent(&timer, &fired);
+        QCoreApplication::processEvents();
+    }
+    if (line->text() == first) {
+        bench.SkipWithError("the progress line did not follow the run");
     }
 }
 
@@ -73,12 +252,73 @@ private:
 
 void changed_floor(benchmark::State& bench) {
     BareBoard board;
+    const hanoi4::bench::ServerTime server(bench);
     for (auto _ : bench) {
         board.nextStep();
     }
 }
 
-}  // namespace
+// Every benchmark here is shown in microseconds, and its processor time is that of all the
+// program's threads, the one that reads the X server's events included.
+template <class... Arguments>
+benchmark::internal::Benchmark* add(const std::string& name, Arguments&&... arguments) {
+    return benchmark::RegisterBenchmark(name.c_str(), std::forward<Arguments>(arguments)...)
+        ->Unit(benchmark::kMicrosecond)
+        ->MeasureProcessCPUTime();
+}
 
-BENCHMARK(step)->Arg(5)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(changed_floor)->Unit(benchmark::kMicrosecond);
+// Registers `function` for each board and disc count: at the designed size with the numbers
+// showing under `name`, and with the picture, in a large window, or both, under the name with
+// _discs, _large or _discs_large after it.
+void addBoards(const std::string& name, void (*function)(benchmark::State&, Board),
+               const std::vector<std::int64_t>& discs, bool large = true) {
+    const struct {
+        const char* suffix;
+        Board board;
+    } boards[] = {
+        {"", {View::Numbers, hanoi4::bench::designedSize}},
+        {"_discs", {View::Discs, hanoi4::bench::designedSize}},
+        {"_large", {View::Numbers, hanoi4::bench::largeSize}},
+        {"_discs_large", {View::Discs, hanoi4::bench::largeSize}},
+    };
+    for (const auto& [suffix, board] : boards) {
+        if (!large && board.size == hanoi4::bench::largeSize) {
+            continue;
+        }
+        benchmark::internal::Benchmark* added = add(name + suffix, function, board);
+        for (const std::int64_t count : discs) {
+            added->Arg(count);
+        }
+    }
+}
+
+const bool registered = [] {
+    add("step", step, Board{View::Numbers, hanoi4::bench::designedSize})->Arg(5)->Arg(40);
+    addBoards("step", step, {hundred});
+    add("step_discs", step, Board{View::Discs, hanoi4::bench::designedSize})->Arg(5);
+    add("changed_floor", changed_floor);
+    addBoards("go_to", go_to, {hundred});
+    addBoards("full_floor", full_floor, {hundred});
+    addBoards("step_back", step_back, {hundred});
+    addBoards("window_step_back", window_step_back, {hundred}, false);
+    add("progress_tick", progress_tick);
+    // The window's own step, with the names the goals give it.
+    for (const auto& [name, board, discs] : {
+             std::tuple{"window_step_numbers", Board{View::Numbers, hanoi4::bench::designedSize},
+                        std::vector<std::int64_t>{5, hundred}},
+             std::tuple{"window_step_discs", Board{View::Discs, hanoi4::bench::designedSize},
+                        std::vector<std::int64_t>{5, hundred}},
+             std::tuple{"window_step_numbers_large", Board{View::Numbers, hanoi4::bench::largeSize},
+                        std::vector<std::int64_t>{hundred}},
+             std::tuple{"window_step_discs_large", Board{View::Discs, hanoi4::bench::largeSize},
+                        std::vector<std::int64_t>{hundred}},
+         }) {
+        benchmark::internal::Benchmark* added = add(name, window_step, board);
+        for (const std::int64_t count : discs) {
+            added->Arg(count);
+        }
+    }
+    return true;
+}();
+
+}  // namespace

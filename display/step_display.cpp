@@ -81,7 +81,7 @@ void StepDisplay::tdelay() {
         delay.ok()) {
         lastDelay_ = delay.value();
     }
-    wait(lastDelay_);
+    wait_(lastDelay_);
 }
 
 void StepDisplay::askToContinue() {

@@ -49,21 +49,28 @@ void waitRounds(std::int16_t d, Round&& round) {
 // Busy-waits for `d` × 10000 rounds of arithmetic; the pace depends on the machine by design.
 void wait(std::int16_t d) noexcept;
 
-// Prints the display of `state` on a cleared `surface`: the step line, `label` and the count,
-// one row per level from the top, and an empty line.
+// Prints the display of `state` on a cleared `surface`: the step line, `label` (English unless
+// told) and the count, one row per level from the top, and an empty line.
 void printBoard(platform::TextSurface& surface, const engine::TowerState& state,
-                std::string_view label);
-// Prints `line`, which closes a run, below its last display.
-void printClosingLine(platform::TextSurface& surface, std::string_view line);
+                std::string_view label = stepLabel.text);
+// Prints `line` (English unless told), which closes a run, below its last display.
+void printClosingLine(platform::TextSurface& surface, std::string_view line = closingLine.text);
 
 // Shows each step of one run on the window: the board, then the beep, the wait, the window's
 // events and the pause question. Make one for every run.
 class StepDisplay final : public engine::StepHook {
 public:
+    // How a step waits for a delay; wait() unless a test watches the waits.
+    using Wait = void (*)(std::int16_t d);
+
     // `delay` paces the steps until the delay field first holds a number.
     StepDisplay(engine::TowerState& state, platform::WindowServices& services,
-                std::int16_t delay = 0)
-        : state_(state), services_(services), words_(boardWords(services)), lastDelay_(delay) {}
+                std::int16_t delay = 0, Wait wait = display::wait)
+        : state_(state),
+          services_(services),
+          wait_(wait),
+          words_(boardWords(services)),
+          lastDelay_(delay) {}
 
     void cetak() override;
     void finished() override;
@@ -80,6 +87,7 @@ private:
 
     engine::TowerState& state_;
     platform::WindowServices& services_;
+    Wait wait_;
     // Translated once, so that a step allocates nothing.
     BoardWords words_;
     // A delay field caught half-edited during a run keeps the pace it had.

@@ -78,12 +78,87 @@ TEST(ReadCommandLine, AMistakeShowsTheUsageAfterItsOneLine) {
     EXPECT_TRUE(line.text.contains(QStringLiteral("--version")));
 }
 
-TEST(AnswerCommandLine, LeavesOptionsItDoesNotKnowToQtUntilQtHasTakenItsOwn) {
-    const QStringList qtOption{QStringLiteral("hanoi4"), QStringLiteral("-platform"),
-                               QStringLiteral("offscreen")};
-    EXPECT_EQ(answerCommandLine(qtOption, Stage::BeforeToolkit), std::nullopt);
-    EXPECT_EQ(answerCommandLine({QStringLiteral("hanoi4")}, Stage::AfterToolkit), std::nullopt);
+class ReadBeforeToolkit : public ::testing::TestWithParam<ReadCase> {};
+
+// Qt's own options are passed over with their values, and anything else is answered at once.
+TEST_P(ReadBeforeToolkit, AnswersAllButQtsOwnOptions) {
+    const ReadCase& c = GetParam();
+    const CommandLine line =
+        readCommandLine(QStringList{QStringLiteral("hanoi4")} + c.arguments, Stage::BeforeToolkit);
+    EXPECT_EQ(line.request, c.request);
+    EXPECT_EQ(line.text.section(QLatin1Char('\n'), 0, 0), c.firstLine);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadBeforeToolkit,
+    ::testing::Values(
+        ReadCase{"platform", {"-platform", "offscreen"}, Request::OpenWindow, ""},
+        ReadCase{"every_valued_option",
+                 {"-platformpluginpath",
+                  "p",
+                  "-platformtheme",
+                  "t",
+                  "-plugin",
+                  "p",
+                  "-qwindowgeometry",
+                  "9x9",
+                  "-qwindowicon",
+                  "i",
+                  "-qwindowtitle",
+                  "t",
+                  "-session",
+                  "s",
+                  "-style",
+                  "s",
+                  "-stylesheet",
+                  "s",
+                  "-qmljsdebugger",
+                  "d"},
+                 Request::OpenWindow,
+                 ""},
+        ReadCase{"xcb_options",
+                 {"-display", ":0", "-geometry", "9x9", "-title", "t", "-icon", "i", "-name", "n",
+                  "-visual", "33", "-nograb", "-dograb"},
+                 Request::OpenWindow,
+                 ""},
+        ReadCase{"bare_and_joined_options",
+                 {"-reverse", "-widgetcount", "-testability", "-qdevel", "-qdebug", "-style=fusion",
+                  "-stylesheet=a.qss", "-qmljsdebugger=port:1"},
+                 Request::OpenWindow,
+                 ""},
+        ReadCase{"two_dashes_as_qt_reads_them",
+                 {"--platform", "offscreen", "--reverse", "--style=fusion"},
+                 Request::OpenWindow,
+                 ""},
+        ReadCase{"a_value_is_taken_whatever_it_says",
+                 {"-qwindowtitle", "--bogus"},
+                 Request::OpenWindow,
+                 ""},
+        ReadCase{"own_option_after_qts",
+                 {"-platform", "offscreen", "--version"},
+                 Request::Version,
+                 "hanoi4 " HANOI4_VERSION},
+        ReadCase{
+            "unknown_option", {"--bogus"}, Request::Mistake, "hanoi4: Unknown option 'bogus'."},
+        ReadCase{"unknown_after_qts",
+                 {"-platform", "offscreen", "-bogus"},
+                 Request::Mistake,
+                 "hanoi4: Unknown option 'bogus'."},
+        // Qt reads neither a value after '=' here nor three dashes, nor -sync since Qt 6.
+        ReadCase{"platform_with_equals",
+                 {"--platform=offscreen"},
+                 Request::Mistake,
+                 "hanoi4: Unknown option 'platform'."},
+        ReadCase{
+            "three_dashes", {"---reverse"}, Request::Mistake, "hanoi4: Unknown option '-reverse'."},
+        ReadCase{"sync", {"-sync"}, Request::Mistake, "hanoi4: Unknown option 'sync'."},
+        ReadCase{"qt_option_without_its_value",
+                 {"-platform"},
+                 Request::Mistake,
+                 "hanoi4: Missing value after '-platform'."},
+        ReadCase{
+            "stray_argument", {"five"}, Request::Mistake, "hanoi4: Unexpected argument 'five'."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DescribeProgram, NamesTheShippedDesktopEntryAndMetadata) {
     describeProgram();
@@ -179,7 +254,25 @@ INSTANTIATE_TEST_SUITE_P(
                 versionLine,
                 ""},
         RunCase{"unknown_option", {"--bogus"}, true, 2, "", "hanoi4: Unknown option 'bogus'.\n"},
-        RunCase{"stray_argument", {"five"}, true, 2, "", "hanoi4: Unexpected argument 'five'.\n"}),
+        RunCase{"stray_argument", {"five"}, true, 2, "", "hanoi4: Unexpected argument 'five'.\n"},
+        RunCase{"unknown_option_without_display",
+                {"--bogus"},
+                false,
+                2,
+                "",
+                "hanoi4: Unknown option 'bogus'.\n"},
+        RunCase{"unknown_after_qt_option_without_display",
+                {"-style", "fusion", "-bogus"},
+                false,
+                2,
+                "",
+                "hanoi4: Unknown option 'bogus'.\n"},
+        RunCase{"stray_argument_without_display",
+                {"five"},
+                false,
+                2,
+                "",
+                "hanoi4: Unexpected argument 'five'.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunProgram, HelpAndMistakesSpeakTheFirstOfTheUsersLanguagesThatTheProgramSpeaks) {

@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "display/step_display.h"
+#include "engine/random_access.h"
 #include "engine/solver.h"
+#include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
 #include "window/surface_view.h"
 
@@ -77,6 +79,14 @@ struct SeenDisc {
 // The discs seen on one peg from the base upwards: runs of a disc's colour up the peg's middle
 // column, each as wide as its colour runs to the left and right.
 std::vector<SeenDisc> discsSeen(const QImage& image, int x, int top, int bottom, int discs) {
+    // The picture may be at a larger scale than the widget's pixels the places are given in.
+    const qreal scale = image.devicePixelRatio();
+    if (scale != 1.0) {
+        QImage sampled = image.scaled((QSizeF(image.size()) / scale).toSize(),
+                                      Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        sampled.setDevicePixelRatio(1.0);
+        return discsSeen(sampled, x, top, bottom, discs);
+    }
     std::map<QRgb, int> sizeOf;
     for (int size = 1; size <= discs; ++size) {
         sizeOf[DiscView::discColour(size).rgb()] = size;
@@ -105,37 +115,9 @@ std::vector<SeenDisc> discsSeen(const QImage& image, int x, int top, int bottom,
     return seen;
 }
 
-// A line of text as the window draws it on its background, to compare with the picture's.
-// `text` drawn in `view`'s font and colours, in a line as wide as `place`.
-QImage textLine(const QWidget& view, const QRect& place, const QString& text) {
-    const QFontMetrics metrics = view.fontMetrics();
-    QImage line(place.width(), metrics.lineSpacing(), QImage::Format_ARGB32_Premultiplied);
-    line.fill(view.palette().color(QPalette::Window));
-    QPainter painter(&line);
-    painter.setFont(view.font());
-    painter.setPen(view.palette().color(QPalette::WindowText));
-    painter.drawText(0, metrics.ascent(), text);
-    return line.convertToFormat(QImage::Format_RGB32);
-}
-
-// Equal pictures, or where the first difference lies.
-::testing::AssertionResult samePicture(const QImage& shown, const QImage& expected) {
-    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
-    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
-    if (a.size() != b.size()) {
-        return ::testing::AssertionFailure() << "sizes differ";
-    }
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                return ::testing::AssertionFailure()
-                       << "first difference at (" << x << ", " << y << "): " << std::hex
-                       << a.pixel(x, y) << " instead of " << b.pixel(x, y);
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using testing::partOf;
+using testing::samePicture;
+using testing::textLine;
 
 // A view on the window's blue, as large as the board's part of the window.
 class DiscViewTest : public ::testing::Test {
@@ -182,7 +164,7 @@ TEST_P(DiscViewBoard, ShowsEveryDiscOnItsPegInOrderWiderWithSizeUnderTheStepLine
     const engine::TowerState state = positionOf(board.pegs, board.steps);
     publish(model, state, board.closed);
     const QImage image = view->grab().toImage();
-    ASSERT_EQ(image.size(), boardSize);
+    ASSERT_EQ((QSizeF(image.size()) / image.devicePixelRatio()).toSize(), boardSize);
 
     const int line = view->fontMetrics().lineSpacing();
     const int column = boardSize.width() / 4;
@@ -232,9 +214,9 @@ TEST_P(DiscViewBoard, ShowsEveryDiscOnItsPegInOrderWiderWithSizeUnderTheStepLine
 
     const DiscView::Layout parts = view->layout(state.discs);
     EXPECT_TRUE(
-        samePicture(image.copy(parts.stepLine),
+        samePicture(partOf(image, parts.stepLine),
                     textLine(*view, parts.stepLine, QStringLiteral("Step: %1").arg(board.steps))));
-    EXPECT_TRUE(samePicture(image.copy(parts.closingLine),
+    EXPECT_TRUE(samePicture(partOf(image, parts.closingLine),
                             textLine(*view, parts.closingLine,
                                      board.closed ? QStringLiteral("That is all.") : QString())));
 }
@@ -268,13 +250,26 @@ TEST(DiscColour, NeighbouringSizesAndTheBackgroundLookApart) {
     }
 }
 
+// Keeps the region of every paint of a view.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& view) { view.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+
+    std::vector<QRegion> painted;
+};
+
 // Shows every position of a run on the view, as the window does, and checks each repaint.
-class WatchedRun final : public engine::StepHook, public QObject {
+class WatchedRun final : public engine::StepHook, public PaintRecorder {
 public:
     WatchedRun(engine::TowerState& state, window::BoardModel& model, DiscView& view)
-        : state_(state), model_(model), view_(view) {
-        view_.installEventFilter(this);
-    }
+        : PaintRecorder(view), state_(state), model_(model) {}
 
     void cetak() override {
         painted.clear();
@@ -286,21 +281,12 @@ public:
     }
     void finished() override { publish(model_, state_, true); }
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            painted.push_back(static_cast<QPaintEvent*>(event)->region());
-        }
-        return false;
-    }
-
-    std::vector<QRegion> painted;
     std::function<void()> onShown;
     int shown = 0;
 
 private:
     engine::TowerState& state_;
     window::BoardModel& model_;
-    DiscView& view_;
 };
 
 TEST_F(DiscViewTest, AMoveRepaintsTwoDiscsAndTheStepLineAtOnce) {
@@ -339,6 +325,39 @@ TEST_F(DiscViewTest, AMoveRepaintsTwoDiscsAndTheStepLineAtOnce) {
         } catch (const std::runtime_error&) {
         }
         EXPECT_GE(lastSteps, discs == 5 ? 13 : 40);
+    }
+}
+
+TEST_F(DiscViewTest, AJumpRepaintsWhatChangedAtOnceAndLeavesTheDiscsBelowItAlone) {
+    constexpr int discs = 100;
+    const std::int64_t last = engine::totalMoves(discs, engine::Method::SplitOfThree);
+    engine::TowerState before = engine::positionAfter(discs, 0, engine::Method::SplitOfThree);
+    publish(model, before, false);
+    PaintRecorder recorder(*view);
+    const DiscView::Layout parts = view->layout(discs);
+    // Far and near, forth and back, to the end with its closing line and back to the start.
+    for (const std::int64_t move : {std::int64_t{1234567}, std::int64_t{99}, std::int64_t{100},
+                                    std::int64_t{20000000000}, last / 2, last, std::int64_t{0}}) {
+        SCOPED_TRACE(move);
+        const engine::TowerState after =
+            engine::positionAfter(discs, move, engine::Method::SplitOfThree);
+        recorder.painted.clear();
+        publish(model, after, move == last);
+        // Painted before the display returns, in one go.
+        ASSERT_EQ(recorder.painted.size(), 1u);
+        EXPECT_TRUE(samePicture(onScreen(), view->grab().toImage()));
+        // The discs of each peg below its lowest changed level are not painted again.
+        for (int peg = 1; peg <= 4; ++peg) {
+            int same = 0;
+            while (same < discs && before.tower[peg][same + 1] == after.tower[peg][same + 1]) {
+                ++same;
+            }
+            const int bottom = same == discs ? parts.rodTop : parts.floor - same * parts.discHeight;
+            const QRect kept((peg - 1) * parts.columnWidth, bottom, parts.columnWidth,
+                             parts.floor - bottom);
+            EXPECT_FALSE(recorder.painted.front().intersects(kept)) << "peg " << peg;
+        }
+        before = after;
     }
 }
 
@@ -502,9 +521,9 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
             ->grabWindow(form->winId(), at.x(), at.y(), discs()->width(), discs()->height())
             .toImage();
     const DiscView::Layout parts = discs()->layout(5);
-    EXPECT_TRUE(samePicture(picture.copy(parts.stepLine),
+    EXPECT_TRUE(samePicture(partOf(picture, parts.stepLine),
                             textLine(*discs(), parts.stepLine, QStringLiteral("Step: 13"))));
-    EXPECT_TRUE(samePicture(picture.copy(parts.closingLine),
+    EXPECT_TRUE(samePicture(partOf(picture, parts.closingLine),
                             textLine(*discs(), parts.closingLine, QStringLiteral("That is all."))));
     // Screen readers get the printed text from the picture.
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(discs());
@@ -525,7 +544,7 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
               " 0   0   0   1  \n 0   0   0   2  \n 0   0   0   3  \n"
               " 0   0   0   4  \n 0   0   0   5  \n\nThat is all.\n");
     const QRect area(board()->mapTo(form.get(), QPoint(0, 0)), board()->size());
-    const QImage screen = form->screen()->grabWindow(form->winId()).toImage().copy(area);
+    const QImage screen = partOf(form->screen()->grabWindow(form->winId()).toImage(), area);
     EXPECT_TRUE(samePicture(screen, board()->grab().toImage()));
 }
 

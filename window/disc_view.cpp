@@ -62,6 +62,19 @@ QAccessibleInterface* accessibleDiscView(const QString& className, QObject* obje
     return new DiscAccessible(qobject_cast<DiscView*>(object));
 }
 
+// The colours worked out once, as the red, green and blue that the painter fills with: from a hue
+// every fill would convert them again.
+const std::array<QColor, engine::gridSize>& discColours() {
+    static const std::array<QColor, engine::gridSize> colours = [] {
+        std::array<QColor, engine::gridSize> all;
+        for (int size = 1; size <= engine::maxDiscs; ++size) {
+            all[size] = DiscView::discColour(size).toRgb();
+        }
+        return all;
+    }();
+    return colours;
+}
+
 }  // namespace
 
 DiscView::DiscView(const BoardModel& model, QWidget* parent)
@@ -98,6 +111,10 @@ int DiscView::Layout::pegCentre(int peg) const {
 
 QRect DiscView::Layout::rod(int peg) const {
     return {pegCentre(peg) - rodWidth / 2, rodTop, rodWidth, floor - rodTop};
+}
+
+int DiscView::Layout::levelAt(int y) const {
+    return y >= floor ? 0 : (floor - 1 - y) / discHeight + 1;
 }
 
 QRect DiscView::Layout::disc(int peg, int level, int size, int discs) const {
@@ -165,29 +182,44 @@ QRegion DiscView::changedRegion(const Position& before, const Position& after) c
         return rect();
     }
     const Layout parts = layout(after.discs);
+    // A glyph may reach a pixel past its line's box, as the bar of a T does.
+    const auto withOverhang = [](QRect line) { return line.adjusted(-margin, 0, margin, 0); };
     QRegion changed;
     if (before.steps != after.steps) {
-        changed += parts.stepLine;
+        changed += withOverhang(parts.stepLine);
     }
     if (before.closed != after.closed) {
-        changed += parts.closingLine;
+        changed += withOverhang(parts.closingLine);
     }
     for (int peg = 1; peg <= pegCount; ++peg) {
         const auto& was = before.pegs[peg - 1];
         const auto& now = after.pegs[peg - 1];
+        // One rectangle a peg, from its lowest changed level to its highest and as wide as the
+        // largest disc that changed, which covers the smaller: a move changes one place, and a
+        // jump gets a handful of rectangles rather than one for every disc.
+        int lowest = 0;
+        int highest = 0;
+        int largest = 0;
         const int top = std::max(was[0], now[0]);
         for (int level = 1; level <= top; ++level) {
             if (was[level] != now[level]) {
-                // The larger disc covers the smaller, so its place is all that needs painting.
-                changed += parts.disc(peg, level, std::max(was[level], now[level]), after.discs);
+                lowest = lowest == 0 ? level : lowest;
+                highest = level;
+                largest = std::max<int>({largest, was[level], now[level]});
             }
+        }
+        if (lowest > 0) {
+            changed += parts.disc(peg, lowest, largest, after.discs)
+                           .united(parts.disc(peg, highest, largest, after.discs));
         }
     }
     return changed;
 }
 
 void DiscView::paintEvent(QPaintEvent* event) {
-    const QRect asked = event->rect();
+    // The parts asked for, not their bounding rectangle: a step asks for the step line at the top
+    // and a disc or two far below it, and every disc between would be filled in vain.
+    const QRegion& asked = event->region();
     const Layout parts = layout(shown_.discs);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
@@ -202,15 +234,25 @@ void DiscView::paintEvent(QPaintEvent* event) {
     if (asked.intersects(parts.base)) {
         painter.fillRect(parts.base, rodColour);
     }
+    const auto& colours = discColours();
     for (int peg = 1; peg <= pegCount; ++peg) {
-        if (asked.intersects(parts.rod(peg))) {
-            painter.fillRect(parts.rod(peg), rodColour);
-        }
+        const QRect rod = parts.rod(peg);
         const auto& levels = shown_.pegs[peg - 1];
-        for (int level = 1; level <= levels[0]; ++level) {
-            const QRect disc = parts.disc(peg, level, levels[level], shown_.discs);
-            if (asked.intersects(disc)) {
-                painter.fillRect(disc, discColour(levels[level]));
+        // Each part asked for gets the rod and the discs of the levels it meets; the parts of a
+        // region never overlap.
+        for (const QRect& part : asked) {
+            const int left = (peg - 1) * parts.columnWidth;
+            if (part.left() >= left + parts.columnWidth || part.right() < left) {
+                continue;
+            }
+            if (part.intersects(rod)) {
+                painter.fillRect(part.intersected(rod), rodColour);
+            }
+            const int highest = std::min<int>(parts.levelAt(part.top()), levels[0]);
+            for (int level = std::max(parts.levelAt(part.bottom()), 1); level <= highest; ++level) {
+                painter.fillRect(
+                    part.intersected(parts.disc(peg, level, levels[level], shown_.discs)),
+                    colours[levels[level]]);
             }
         }
     }

@@ -43,6 +43,9 @@ public:
 
         [[nodiscard]] int pegCentre(int peg) const;
         [[nodiscard]] QRect rod(int peg) const;
+        // The level whose discs cover row `y`: 0 at the floor and below it, and above the
+        // highest disc a level that no peg reaches.
+        [[nodiscard]] int levelAt(int y) const;
         // The disc of `size` at `level` of `peg` when there are `discs` discs.
         [[nodiscard]] QRect disc(int peg, int level, int size, int discs) const;
     };

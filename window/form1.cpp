@@ -39,6 +39,7 @@
 #include "window/focus_ring.h"
 #include "window/progress_line.h"
 #include "window/surface_view.h"
+#include "window/task_bar.h"
 #include "window/tooltips.h"
 
 namespace hanoi4::window {
@@ -383,6 +384,15 @@ void Form1::addBoardMenu() {
         }
     }
     connect(&model_, &BoardModel::phaseChanged, this, &Form1::updateRunActions);
+    // The task bar follows a run as the progress line does, and forgets it once it is over.
+    auto* taskBar =
+        new TaskBarProgress(QDBusConnection::sessionBus(), TaskBarProgress::defaultInterval, this);
+    connect(progress_, &ProgressLine::progressed, taskBar, &TaskBarProgress::show);
+    connect(&model_, &BoardModel::phaseChanged, taskBar, [taskBar](BoardModel::Phase phase) {
+        if (phase == BoardModel::Phase::Ended || phase == BoardModel::Phase::Idle) {
+            taskBar->clear();
+        }
+    });
     connect(&model_, &BoardModel::displayChanged, this, [this] {
         // A running run changes none of them until it stops.
         if (model_.phase() != BoardModel::Phase::Running) {
@@ -591,7 +601,6 @@ void Form1::showDisplay(std::int64_t move, bool closed) {
         display::printClosingLine(model_.printout(), words.closingLine);
     }
     model_.publish(state_, closed);
-    progress_->announceMove();
 }
 
 void Form1::stepBy(int moves) {

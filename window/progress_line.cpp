@@ -179,8 +179,4 @@ QString ProgressLine::sentence() const {
     return moveSentence(move, last, engine::moveAt(shown.discs, move, model_.method()));
 }
 
-void ProgressLine::announceMove() {
-    setAccessibleName(sentence());
-}
-
 }  // namespace hanoi4::window
