@@ -49,12 +49,12 @@ void waitRounds(std::int16_t d, Round&& round) {
 // Busy-waits for `d` × 10000 rounds of arithmetic; the pace depends on the machine by design.
 void wait(std::int16_t d) noexcept;
 
-// Prints the display of `state` on a cleared `surface`: the step line, `label` and the count,
-// one row per level from the top, and an empty line.
+// Prints the display of `state` on a cleared `surface`: the step line, `label` (English unless
+// told) and the count, one row per level from the top, and an empty line.
 void printBoard(platform::TextSurface& surface, const engine::TowerState& state,
-                std::string_view label);
-// Prints `line`, which closes a run, below its last display.
-void printClosingLine(platform::TextSurface& surface, std::string_view line);
+                std::string_view label = stepLabel.text);
+// Prints `line` (English unless told), which closes a run, below its last display.
+void printClosingLine(platform::TextSurface& surface, std::string_view line = closingLine.text);
 
 // Shows each step of one run on the window: the board, then the beep, the wait, the window's
 // events and the pause question. Make one for every run.

@@ -42,8 +42,8 @@ install_missing() {
 # The arrays below are read by the scripts that source this file.
 
 # What building the program and opening its window need: the toolchain, Qt, Qt's SVG icon engine,
-# which shows the window's icon, and Qt's Linguist tools with their CMake support, which build the
-# translations.
+# which shows the window's icon, and Qt's Linguist tools with their CMake support, which keep the
+# translations current and build them.
 # shellcheck disable=SC2034
 RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6svg6 qt6-l10n-tools qt6-tools-dev)
 
@@ -61,8 +61,9 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # appstreamcli, which validates the software-centre metadata; man, which checks the manual page; a
 # headless Wayland compositor and Qt's Wayland plugin, and an X server with a tool that clicks and
 # types, for the window on both; a D-Bus daemon and the accessibility bus, for a session bus of the
-# tests' own and the screen-reader test that reads the program through it; shellcheck, which checks
-# every script; and Qt's own translations, whose OK and Cancel the tests of each language expect.
+# tests' own and the screen-reader test that reads the program through it; shellcheck, which
+# checks every script; and Qt's own translations, whose OK and Cancel the tests of each language
+# expect.
 # shellcheck disable=SC2034
 TEST_PACKAGES=(desktop-file-utils lintian appstream man-db weston qt6-wayland xvfb xdotool
     dbus-daemon at-spi2-core shellcheck qt6-translations-l10n)

@@ -327,6 +327,8 @@ TEST_P(Missing, ALanguageWithoutTranslationGetsTheEnglishWindow) {
     EXPECT_EQ(translations->language(), "en");
     // Qt's own texts stay English too, even where Qt has them in that language.
     EXPECT_EQ(shownTexts(), english);
+    // English has its plural forms from a translation too.
+    EXPECT_EQ(english.at("Start's tooltip for '1'"), "1 disc: 1 move (fewest possible: 1)");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+// Failures and test names show paths as text.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << text.toStdString();
+}
+
 namespace {
 
 const QString englishFile = QStringLiteral("hanoi4_en.ts");

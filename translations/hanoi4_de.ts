@@ -48,6 +48,11 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <extracomment>%1 is the argument given that the program does not take.</extracomment>
         <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
+        <translation>Fehlender Wert nach &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>Pause</name>

@@ -48,6 +48,11 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <extracomment>%1 is the argument given that the program does not take.</extracomment>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
+        <translation>Falta un valor después de «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Pause</name>

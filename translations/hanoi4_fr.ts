@@ -48,6 +48,11 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <extracomment>%1 is the argument given that the program does not take.</extracomment>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>Pause</name>

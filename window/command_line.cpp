@@ -111,9 +111,12 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
     if (stage == Stage::BeforeToolkit) {
         WithoutToolkitOptions split = withoutToolkitOptions(arguments);
         if (!split.missingValueAfter.isEmpty()) {
+            //: %1 is one of Qt's own options, given without the value it needs.
+            const QString mistake =
+                QCoreApplication::translate("CommandLine", "Missing value after '%1'.")
+                    .arg(split.missingValueAfter);
             return {Request::Mistake,
-                    QStringLiteral("%1: Missing value after '%2'.\n%3")
-                        .arg(programName, split.missingValueAfter, usage(parser))};
+                    QStringLiteral("%1: %2\n%3").arg(programName, mistake, usage(parser))};
         }
         own = std::move(split.arguments);
     }
@@ -139,7 +142,7 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
     return {Request::OpenWindow, {}};
 }
 
-bool needsNoDisplay(const QStringList& arguments) {
+bool answeredWithoutWindow(const QStringList& arguments) {
     return readCommandLine(arguments, Stage::BeforeToolkit).request != Request::OpenWindow;
 }
 

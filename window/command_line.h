@@ -26,8 +26,8 @@ enum class Stage { BeforeToolkit, AfterToolkit };
 [[nodiscard]] CommandLine readCommandLine(const QStringList& arguments,
                                           Stage stage = Stage::AfterToolkit);
 
-// The arguments ask for help or the version, or are a mistake: all answered without a display.
-[[nodiscard]] bool needsNoDisplay(const QStringList& arguments);
+// The arguments get their answer without the window: help, the version or a mistake.
+[[nodiscard]] bool answeredWithoutWindow(const QStringList& arguments);
 
 // Prints what the request calls for and returns the exit status when the program is to end
 // without a window.

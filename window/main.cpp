@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     // leave one of its options in (-geometry off X), so the arguments it leaves are read again
     // after it.
     if (const QStringList arguments = hanoi4::window::argumentsOf(argc, argv);
-        hanoi4::window::needsNoDisplay(arguments)) {
+        hanoi4::window::answeredWithoutWindow(arguments)) {
         const QCoreApplication core(argc, argv);
         const Translations translations;
         return answerCommandLine(arguments, Stage::BeforeToolkit).value_or(0);
