@@ -113,13 +113,13 @@ void StepWindow::step() {
 
 void StepWindow::showDisplay(std::int64_t move) {
     engine::setPositionAfter(state_, discCountValue_, move, engine::Method::SplitOfThree);
-    display::printBoard(model_.printout(), state_);
+    display::printBoard(model_.printout(), state_, display::stepLabel.text);
     model_.publish(state_, false);
 }
 
 void StepWindow::repaintWhole(std::int64_t move) {
     engine::setPositionAfter(state_, discCountValue_, move, engine::Method::SplitOfThree);
-    display::printBoard(model_.printout(), state_);
+    display::printBoard(model_.printout(), state_, display::stepLabel.text);
     if (numbers_->isVisible()) {
         numbers_->viewport()->repaint();
     } else {

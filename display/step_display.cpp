@@ -34,9 +34,14 @@ void wait(std::int16_t d) noexcept {
     (void)scratch;
 }
 
-void printBoard(platform::TextSurface& surface, const engine::TowerState& state) {
+BoardWords boardWords(const platform::Translator& translator) {
+    return {translator.translate(stepLabel), translator.translate(closingLine)};
+}
+
+void printBoard(platform::TextSurface& surface, const engine::TowerState& state,
+                std::string_view label) {
     surface.clear();
-    surface.print({PrintItem{"Step: ", Mark::Then}, PrintItem{state.steps, Mark::LineBreak}});
+    surface.print({PrintItem{label, Mark::Then}, PrintItem{state.steps, Mark::LineBreak}});
     for (int level = state.discs; level >= 1; --level) {
         for (int peg = 1; peg <= state.pegs; ++peg) {
             surface.print(
@@ -47,12 +52,13 @@ void printBoard(platform::TextSurface& surface, const engine::TowerState& state)
     surface.print(PrintItem{"", Mark::LineBreak});
 }
 
-void printClosingLine(platform::TextSurface& surface) {
-    surface.print(PrintItem{closingLine, Mark::LineBreak});
+void printClosingLine(platform::TextSurface& surface, std::string_view line) {
+    surface.print(PrintItem{line, Mark::LineBreak});
 }
 
 void StepDisplay::cetak() {
-    services_.show([this](platform::TextSurface& surface) { printBoard(surface, state_); });
+    services_.show(
+        [this](platform::TextSurface& surface) { printBoard(surface, state_, words_.stepLabel); });
     tdelay();
     services_.pumpEvents();
     stopIfEnded();
@@ -64,7 +70,9 @@ void StepDisplay::cetak() {
 }
 
 void StepDisplay::finished() {
-    services_.show(printClosingLine, platform::Display::Closing);
+    services_.show(
+        [this](platform::TextSurface& surface) { printClosingLine(surface, words_.closingLine); },
+        platform::Display::Closing);
 }
 
 void StepDisplay::tdelay() {
@@ -73,11 +81,11 @@ void StepDisplay::tdelay() {
         delay.ok()) {
         lastDelay_ = delay.value();
     }
-    wait(lastDelay_);
+    wait_(lastDelay_);
 }
 
 void StepDisplay::askToContinue() {
-    const auto answer = services_.confirm(pauseQuestion, "");
+    const auto answer = services_.confirm(services_.translate(pauseQuestion), "");
     stopIfEnded();  // the window may have been closed while the question was open
     if (answer != platform::WindowServices::Answer::Ok) {
         services_.end();

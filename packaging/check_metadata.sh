@@ -35,6 +35,22 @@ element() {
     fail "the metadata and the menu entry give different names"
 [ "$(element project_license)" = MIT ] || fail "the project licence is not MIT"
 
+# Every language the program speaks names and sums it up in the menu entry and in the metadata,
+# with one name in both.
+for ts in "$dir"/../translations/hanoi4_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#hanoi4_}
+    [ "$language" = en ] && continue
+    for key in Name Comment; do
+        grep -q "^$key\[$language\]=." "$desktop" || fail "the menu entry has no ${key}[$language]"
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" ||
+        fail "the metadata has no summary in '$language'"
+    translated=$(sed -n "s|.*<name xml:lang=\"$language\">\(.*\)</name>.*|\1|p" "$metainfo")
+    [ "$translated" = "$(sed -n "s/^Name\[$language\]=//p" "$desktop")" ] ||
+        fail "the metadata and the menu entry name the program differently in '$language'"
+done
+
 # The newest release is the one being built, in the metadata and in the changelog alike.
 release=$(sed -n 's|.*<release version="\([^"]*\)" date="\([^"]*\)".*|\1 \2|p' "$metainfo" |
     head -n 1)

@@ -48,8 +48,10 @@ done
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
-grep -Eq "(^|, )qt6-wayland( \\(|,|$)" <<<"$(field Recommends)" ||
-    fail "Recommends does not name qt6-wayland"
+for recommended in qt6-wayland qt6-translations-l10n; do
+    grep -Eq "(^|, )${recommended}( \\(|,|$)" <<<"$(field Recommends)" ||
+        fail "Recommends does not name $recommended"
+done
 
 # The contents: each file at its standard place, owned by root, with the modes a system expects.
 dpkg-deb -c "$deb" >"$work/contents"

@@ -5,6 +5,7 @@
 
 #include "platform/conversions.h"
 #include "platform/text_surface.h"
+#include "platform/translatable.h"
 
 namespace hanoi4::platform {
 
@@ -12,7 +13,8 @@ namespace hanoi4::platform {
 enum class Display { Step, Closing };
 
 // Everything the program takes from the windowing toolkit. All calls happen on the event thread.
-class WindowServices {
+// As a Translator it gives the texts the program shows in the user's language.
+class WindowServices : public Translator {
 public:
     virtual ~WindowServices() = default;
 

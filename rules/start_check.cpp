@@ -21,24 +21,52 @@ StartCheck checkStart(const platform::Int16Reading& discs,
     return discs.value();
 }
 
-std::string refusalMessage(Refusal refusal) {
-    const bool discs = refusal.field == Field::DiscCount;
-    const std::string what = discs ? "number of discs" : "delay time";
-    std::string message;
+namespace {
+
+// Whole sentences, so that every language can word each refusal its own way.
+struct Sentences {
+    std::string_view empty;
+    std::string_view notWholeNumber;
+    std::string_view outOfRange;
+    std::string_view allowed;
+};
+
+constexpr Sentences discSentences{
+    QT_TRANSLATE_NOOP("StartCheck", "Please enter the number of discs."),
+    QT_TRANSLATE_NOOP("StartCheck", "The number of discs must be a whole number."),
+    QT_TRANSLATE_NOOP("StartCheck", "The number of discs is out of range."),
+    QT_TRANSLATE_NOOP("StartCheck", "Enter a whole number from 1 to 100."),
+};
+
+constexpr Sentences delaySentences{
+    QT_TRANSLATE_NOOP("StartCheck", "Please enter the delay time."),
+    QT_TRANSLATE_NOOP("StartCheck", "The delay time must be a whole number."),
+    QT_TRANSLATE_NOOP("StartCheck", "The delay time is out of range."),
+    //: The delay is a count of rounds of a computed wait, not a time in a unit.
+    QT_TRANSLATE_NOOP("StartCheck",
+                      "Enter a whole number from -32768 to 32767; 0 or less means no wait."),
+};
+
+}  // namespace
+
+std::string refusalMessage(Refusal refusal, const platform::Translator& translator) {
+    const Sentences& sentences = refusal.field == Field::DiscCount ? discSentences : delaySentences;
+    std::string_view problem;
     switch (refusal.error) {
         case ParseError::Empty:
-            message = "Please enter the " + what + ".";
+            problem = sentences.empty;
             break;
         case ParseError::NotWholeNumber:
-            message = "The " + what + " must be a whole number.";
+            problem = sentences.notWholeNumber;
             break;
         case ParseError::OutOfRange:
-            message = "The " + what + " is out of range.";
+            problem = sentences.outOfRange;
             break;
     }
-    message += discs ? "\nEnter a whole number from 1 to 100."
-                     : "\nEnter a whole number from -32768 to 32767; 0 or less means no wait.";
-    return message;
+    const auto translated = [&](std::string_view text) {
+        return translator.translate({"StartCheck", text});
+    };
+    return translated(problem) + "\n" + translated(sentences.allowed);
 }
 
 }  // namespace hanoi4::rules

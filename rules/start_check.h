@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/conversions.h"
+#include "platform/translatable.h"
 
 namespace hanoi4::rules {
 
@@ -24,7 +25,9 @@ using StartCheck = std::variant<std::int16_t, Refusal>;
 [[nodiscard]] StartCheck checkStart(const platform::Int16Reading& discs,
                                     const platform::Int16Reading& delay) noexcept;
 
-// What the user is told of a refusal: what is wrong, then what is allowed.
-[[nodiscard]] std::string refusalMessage(Refusal refusal);
+// What the user is told of a refusal, in the language of `translator`: what is wrong, then on a
+// line of its own what is allowed.
+[[nodiscard]] std::string refusalMessage(Refusal refusal,
+                                         const platform::Translator& translator = {});
 
 }  // namespace hanoi4::rules

@@ -1,6 +1,8 @@
 # shellcheck shell=bash
-# Installs the Debian packages named in the arguments that are not installed yet.
-# Sourced by the other scripts; uses sudo when not run as root.
+# Installs the Debian packages named in the arguments that are not installed yet. Sourced by the
+# other scripts. Runs apt-get as root, or through sudo where sudo can be used: without a password,
+# or with one typed at a terminal. Otherwise it names the packages and the command that installs
+# them, and returns 1 without installing anything.
 install_missing() {
     local missing=()
     local pkg
@@ -13,6 +15,22 @@ install_missing() {
 
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
+        # sudo -n fails at once where sudo would ask for a password; asking is fine at a terminal.
+        local why=
+        if ! command -v sudo >/dev/null; then
+            why="there is no sudo here"
+        elif [ ! -t 0 ] && ! sudo -n true 2>/dev/null; then
+            why="sudo would ask for a password, and there is no terminal to type it"
+        fi
+        if [ -n "$why" ]; then
+            {
+                echo "These Debian packages are missing: ${missing[*]}"
+                echo "Only root can install them, and $why. As root, run:"
+                echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+                echo "then run this script again."
+            } >&2
+            return 1
+        fi
         sudo=(sudo)
     fi
     echo "Installing: ${missing[*]}"
@@ -23,19 +41,32 @@ install_missing() {
 
 # The arrays below are read by the scripts that source this file.
 
-# What building the program, its package and its tests needs: the toolchain and libraries; the SVG
-# icon engine; desktop-file-validate; dpkg-shlibdeps and file, which CPack uses to work out the
-# package's dependencies; and Qt's private headers, which the accessibility test needs.
+# What building the program and opening its window need: the toolchain, Qt, Qt's SVG icon engine,
+# which shows the window's icon, and Qt's Linguist tools with their CMake support, which keep the
+# translations current and build them.
 # shellcheck disable=SC2034
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev libqt6svg6
-    desktop-file-utils dpkg-dev file qt6-base-private-dev)
+RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6svg6 qt6-l10n-tools qt6-tools-dev)
 
-# What the tests need besides: lintian, which checks the package; appstreamcli, which validates
-# the software-centre metadata; man, which checks the manual page; a headless Wayland compositor
-# and Qt's Wayland plugin, and an X server with a tool that clicks, for the window on both; and the
-# checker of every script, shellcheck.
+# What the build of the tests and benchmarks (the default preset) needs besides: GoogleTest, Google
+# Benchmark, and Qt's private headers, which the accessibility test needs.
 # shellcheck disable=SC2034
-TEST_PACKAGES=(lintian appstream man-db weston qt6-wayland xvfb xdotool shellcheck)
+DEV_PACKAGES=(libgtest-dev libbenchmark-dev qt6-base-private-dev)
+
+# What making the Debian package needs besides: dpkg-shlibdeps and file, which CPack uses to work
+# out the package's dependencies.
+# shellcheck disable=SC2034
+PACKAGE_PACKAGES=(dpkg-dev file)
+
+# What running the tests needs besides: desktop-file-validate and lintian, which check the package;
+# appstreamcli, which validates the software-centre metadata; man, which checks the manual page; a
+# headless Wayland compositor and Qt's Wayland plugin, and an X server with a tool that clicks and
+# types, for the window on both; a D-Bus daemon and the accessibility bus, for a session bus of the
+# tests' own and the screen-reader test that reads the program through it; shellcheck, which
+# checks every script; and Qt's own translations, whose OK and Cancel the tests of each language
+# expect.
+# shellcheck disable=SC2034
+TEST_PACKAGES=(desktop-file-utils lintian appstream man-db weston qt6-wayland xvfb xdotool
+    dbus-daemon at-spi2-core shellcheck qt6-translations-l10n)
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 # shellcheck disable=SC2034

@@ -7,10 +7,13 @@
 #include <QMetaEnum>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "tests/support/window_fixture.h"
+#include "window/surface_view.h"
 
 // Switching Qt's accessibility on by hand, as a screen reader would, needs Qt's private API.
 #include <private/qguiapplication_p.h>
@@ -174,8 +177,22 @@ QObject*& watchedBoard() {
     return board;
 }
 
+// The selections a screen reader was told of, as [start, end) offsets.
+std::vector<std::pair<int, int>>& selectionsAnnounced() {
+    static std::vector<std::pair<int, int>> list;
+    return list;
+}
+
 void collectAnnouncement(QAccessibleEvent* event) {
-    if (event->object() != watchedBoard() || event->type() != QAccessible::TextUpdated) {
+    if (event->object() != watchedBoard()) {
+        return;
+    }
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        selectionsAnnounced().emplace_back(selection->selectionStart(), selection->selectionEnd());
+        return;
+    }
+    if (event->type() != QAccessible::TextUpdated) {
         return;
     }
     const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
@@ -189,6 +206,7 @@ public:
     explicit ListeningScreenReader(QObject* board)
         : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
         announcements().clear();
+        selectionsAnnounced().clear();
         watchedBoard() = board;
         previous_ = QAccessible::installUpdateHandler(collectAnnouncement);
         if (platform_ != nullptr) {
@@ -257,6 +275,79 @@ TEST_F(AccessibilityTest, ThePictureOfTheBoardReadsAndAnnouncesThePrintedTextInW
     runTwoDiscs();
     EXPECT_EQ(announcements(), twoDiscAnnouncements);
     EXPECT_EQ(face->text(QAccessible::Value), QString::fromStdString(surfaceText()));
+}
+
+TEST_F(AccessibilityTest, ASelectionMadeWithTheMouseOrTheKeysIsAnnouncedWhereItLies) {
+    auto* surface = child<window::SurfaceView>("Surface");
+    ListeningScreenReader reader(surface);
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    runTwoDiscs();
+    QWidget* viewport = surface->viewport();
+    // Just inside the left edge of the character at `offset`, where a press puts the cursor
+    // before it.
+    const auto before = [&](int offset) {
+        const QRect place = surface->characterRect(offset);
+        return QPoint(place.left() + 1, place.center().y());
+    };
+    const int characters = static_cast<int>(surface->text().size());
+    const struct {
+        const char* name;
+        std::function<void()> select;
+        std::pair<int, int> selected;
+    } ways[] = {
+        {"dragged from the step count into the second row",
+         [&] {
+             QTest::mousePress(viewport, Qt::LeftButton, {}, before(7));
+             QTest::mouseMove(viewport, before(30));
+             QTest::mouseRelease(viewport, Qt::LeftButton, {}, before(30));
+         },
+         {7, 30}},
+        {"all, with Ctrl+A",
+         [&] { QTest::keyClick(surface, Qt::Key_A, Qt::ControlModifier); },
+         {0, characters}},
+        {"none, by the next run", [&] { runTwoDiscs(); }, {0, 0}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.select();
+        EXPECT_EQ(std::pair(surface->selectionStart(), surface->selectionEnd()), way.selected);
+        ASSERT_FALSE(selectionsAnnounced().empty());
+        EXPECT_EQ(selectionsAnnounced().back(), way.selected);
+    }
+}
+
+std::vector<QString>& namesHeard() {
+    static std::vector<QString> heard;
+    return heard;
+}
+
+void collectNameChange(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged && event->object() == watchedBoard()) {
+        namesHeard().push_back(static_cast<QWidget*>(event->object())->accessibleName());
+    }
+}
+
+TEST_F(AccessibilityTest, AMoveTakenByHandIsHeardAsOneSentence) {
+    type(text1(), "5");
+    type(text2(), "0");
+    QTest::mouseClick(start(), Qt::LeftButton);
+    QWidget* progress = child<QWidget>("Progress");
+    ListeningScreenReader reader(progress);
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    namesHeard().clear();
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(collectNameChange);
+    child<QWidget>("Surface")->setFocus();
+    QTest::keyClick(child<QWidget>("Surface"), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(child<QWidget>("Surface"), Qt::Key_Right);
+    QTest::keyClick(child<QWidget>("Surface"), Qt::Key_Right);
+    QAccessible::installUpdateHandler(before);
+    EXPECT_EQ(namesHeard(), (std::vector<QString>{"Move 0 of 13 (0.0\u00a0%)",
+                                                  "Move 1 of 13: disc 1 from peg 1 to peg 4",
+                                                  "Move 2 of 13: disc 2 from peg 1 to peg 2"}));
 }
 
 }  // namespace

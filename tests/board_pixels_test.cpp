@@ -42,6 +42,8 @@ protected:
     QImage expected(const QStringList& lines, int scroll = 0) const {
         const QImage screen = onScreen();
         QImage image(screen.size(), screen.format());
+        // Drawn at the screen's scale, so that a scaled screen is held to its own sharpness.
+        image.setDevicePixelRatio(screen.devicePixelRatio());
         image.fill(board()->palette().color(QPalette::Window));
         QPainter painter(&image);
         painter.setFont(board()->font());
@@ -62,7 +64,8 @@ protected:
         for (int y = 0; y < got.height(); ++y) {
             for (int x = 0; x < got.width(); ++x) {
                 if (got.pixel(x, y) != want.pixel(x, y)) {
-                    const int line = (y + scroll) / lineHeight;
+                    const int line =
+                        (static_cast<int>(y / got.devicePixelRatio()) + scroll) / lineHeight;
                     FAIL() << "pixel (" << x << ", " << y << ") differs, in line " << line
                            << (line < lines.size() ? " \"" + lines[line].toStdString() + '"'
                                                    : std::string(" below the text"));

@@ -78,12 +78,87 @@ TEST(ReadCommandLine, AMistakeShowsTheUsageAfterItsOneLine) {
     EXPECT_TRUE(line.text.contains(QStringLiteral("--version")));
 }
 
-TEST(AnswerCommandLine, LeavesOptionsItDoesNotKnowToQtUntilQtHasTakenItsOwn) {
-    const QStringList qtOption{QStringLiteral("hanoi4"), QStringLiteral("-platform"),
-                               QStringLiteral("offscreen")};
-    EXPECT_EQ(answerCommandLine(qtOption, Stage::BeforeToolkit), std::nullopt);
-    EXPECT_EQ(answerCommandLine({QStringLiteral("hanoi4")}, Stage::AfterToolkit), std::nullopt);
+class ReadBeforeToolkit : public ::testing::TestWithParam<ReadCase> {};
+
+// Qt's own options are passed over with their values, and anything else is answered at once.
+TEST_P(ReadBeforeToolkit, AnswersAllButQtsOwnOptions) {
+    const ReadCase& c = GetParam();
+    const CommandLine line =
+        readCommandLine(QStringList{QStringLiteral("hanoi4")} + c.arguments, Stage::BeforeToolkit);
+    EXPECT_EQ(line.request, c.request);
+    EXPECT_EQ(line.text.section(QLatin1Char('\n'), 0, 0), c.firstLine);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadBeforeToolkit,
+    ::testing::Values(
+        ReadCase{"platform", {"-platform", "offscreen"}, Request::OpenWindow, ""},
+        ReadCase{"every_valued_option",
+                 {"-platformpluginpath",
+                  "p",
+                  "-platformtheme",
+                  "t",
+                  "-plugin",
+                  "p",
+                  "-qwindowgeometry",
+                  "9x9",
+                  "-qwindowicon",
+                  "i",
+                  "-qwindowtitle",
+                  "t",
+                  "-session",
+                  "s",
+                  "-style",
+                  "s",
+                  "-stylesheet",
+                  "s",
+                  "-qmljsdebugger",
+                  "d"},
+                 Request::OpenWindow,
+                 ""},
+        ReadCase{"xcb_options",
+                 {"-display", ":0", "-geometry", "9x9", "-title", "t", "-icon", "i", "-name", "n",
+                  "-visual", "33", "-nograb", "-dograb"},
+                 Request::OpenWindow,
+                 ""},
+        ReadCase{"bare_and_joined_options",
+                 {"-reverse", "-widgetcount", "-testability", "-qdevel", "-qdebug", "-style=fusion",
+                  "-stylesheet=a.qss", "-qmljsdebugger=port:1"},
+                 Request::OpenWindow,
+                 ""},
+        ReadCase{"two_dashes_as_qt_reads_them",
+                 {"--platform", "offscreen", "--reverse", "--style=fusion"},
+                 Request::OpenWindow,
+                 ""},
+        ReadCase{"a_value_is_taken_whatever_it_says",
+                 {"-qwindowtitle", "--bogus"},
+                 Request::OpenWindow,
+                 ""},
+        ReadCase{"own_option_after_qts",
+                 {"-platform", "offscreen", "--version"},
+                 Request::Version,
+                 "hanoi4 " HANOI4_VERSION},
+        ReadCase{
+            "unknown_option", {"--bogus"}, Request::Mistake, "hanoi4: Unknown option 'bogus'."},
+        ReadCase{"unknown_after_qts",
+                 {"-platform", "offscreen", "-bogus"},
+                 Request::Mistake,
+                 "hanoi4: Unknown option 'bogus'."},
+        // Qt reads neither a value after '=' here nor three dashes, nor -sync since Qt 6.
+        ReadCase{"platform_with_equals",
+                 {"--platform=offscreen"},
+                 Request::Mistake,
+                 "hanoi4: Unknown option 'platform'."},
+        ReadCase{
+            "three_dashes", {"---reverse"}, Request::Mistake, "hanoi4: Unknown option '-reverse'."},
+        ReadCase{"sync", {"-sync"}, Request::Mistake, "hanoi4: Unknown option 'sync'."},
+        ReadCase{"qt_option_without_its_value",
+                 {"-platform"},
+                 Request::Mistake,
+                 "hanoi4: Missing value after '-platform'."},
+        ReadCase{
+            "stray_argument", {"five"}, Request::Mistake, "hanoi4: Unexpected argument 'five'."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DescribeProgram, NamesTheShippedDesktopEntryAndMetadata) {
     describeProgram();
@@ -111,43 +186,59 @@ void PrintTo(const RunCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class RunProgram : public ::testing::TestWithParam<RunCase> {};
+// What the program printed and how it ended.
+struct Ran {
+    QProcess::ExitStatus exitStatus;
+    int exitCode;
+    QString out;
+    QString err;
+};
 
-TEST_P(RunProgram, PrintsAndEndsWithoutAWindow) {
-    const RunCase& c = GetParam();
+// Runs the real program with `arguments`, with or without a (headless) display, in the languages
+// `language` names as the LANGUAGE variable does.
+Ran runProgram(const QStringList& arguments, bool display, const QString& language) {
     QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
+    EXPECT_TRUE(runtime.isValid());
     // The program's settings are its own too, never the user's.
     QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
+    EXPECT_TRUE(config.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QLatin1String(name));
     }
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    if (c.display) {
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    if (display) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(HANOI4_PROGRAM), c.arguments);
+    program.start(QStringLiteral(HANOI4_PROGRAM), arguments);
     // A program that opened its window would still be running.
-    ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not end by itself";
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << err.toStdString();
-    EXPECT_EQ(program.exitCode(), c.status) << err.toStdString();
+    EXPECT_TRUE(program.waitForFinished(20000)) << "the program did not end by itself";
+    return {program.exitStatus(), program.exitCode(),
+            QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+class RunProgram : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(RunProgram, PrintsAndEndsWithoutAWindow) {
+    const RunCase& c = GetParam();
+    const Ran ran = runProgram(c.arguments, c.display, QStringLiteral("en"));
+    EXPECT_EQ(ran.exitStatus, QProcess::NormalExit) << ran.err.toStdString();
+    EXPECT_EQ(ran.exitCode, c.status) << ran.err.toStdString();
     if (c.out == usageLine) {
-        EXPECT_TRUE(out.startsWith(usageLine)) << out.toStdString();
+        EXPECT_TRUE(ran.out.startsWith(usageLine)) << ran.out.toStdString();
     } else {
-        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(ran.out, c.out);
     }
     if (c.errStart.isEmpty()) {
-        EXPECT_EQ(err, "");
+        EXPECT_EQ(ran.err, "");
     } else {
-        EXPECT_TRUE(err.startsWith(c.errStart)) << err.toStdString();
-        EXPECT_TRUE(err.contains(usageLine)) << err.toStdString();
+        EXPECT_TRUE(ran.err.startsWith(c.errStart)) << ran.err.toStdString();
+        EXPECT_TRUE(ran.err.contains(usageLine)) << ran.err.toStdString();
     }
 }
 
@@ -163,8 +254,58 @@ INSTANTIATE_TEST_SUITE_P(
                 versionLine,
                 ""},
         RunCase{"unknown_option", {"--bogus"}, true, 2, "", "hanoi4: Unknown option 'bogus'.\n"},
-        RunCase{"stray_argument", {"five"}, true, 2, "", "hanoi4: Unexpected argument 'five'.\n"}),
+        RunCase{"stray_argument", {"five"}, true, 2, "", "hanoi4: Unexpected argument 'five'.\n"},
+        RunCase{"unknown_option_without_display",
+                {"--bogus"},
+                false,
+                2,
+                "",
+                "hanoi4: Unknown option 'bogus'.\n"},
+        RunCase{"unknown_after_qt_option_without_display",
+                {"-style", "fusion", "-bogus"},
+                false,
+                2,
+                "",
+                "hanoi4: Unknown option 'bogus'.\n"},
+        RunCase{"stray_argument_without_display",
+                {"five"},
+                false,
+                2,
+                "",
+                "hanoi4: Unexpected argument 'five'.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunProgram, HelpAndMistakesSpeakTheFirstOfTheUsersLanguagesThatTheProgramSpeaks) {
+    const QString english = runProgram({QStringLiteral("--help")}, false, QStringLiteral("en")).out;
+    const struct {
+        const char* language;
+        QString usage;  // the first line of the help
+        QString mistake;
+    } cases[] = {
+        {"de", "Aufruf: hanoi4 [Optionen]", "hanoi4: Unerwartetes Argument '42'."},
+        {"xx:fr:de", "Utilisation\u00a0: hanoi4 [options]",
+         "hanoi4: Argument inattendu \u00ab\u00a042\u00a0\u00bb."},
+        {"es", "Uso: hanoi4 [opciones]", "hanoi4: Argumento inesperado \u00ab42\u00bb."},
+        // No translation: English, with nothing said of the missing one.
+        {"xx", "Usage: hanoi4 [options]", "hanoi4: Unexpected argument '42'."},
+        {"it", "Usage: hanoi4 [options]", "hanoi4: Unexpected argument '42'."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString language = QString::fromLatin1(c.language);
+        const Ran help = runProgram({QStringLiteral("--help")}, false, language);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_EQ(help.out.section(QLatin1Char('\n'), 0, 0), c.usage);
+        EXPECT_EQ(help.err, "");
+        if (c.usage == usageLine.trimmed()) {
+            EXPECT_EQ(help.out, english);
+        }
+        const Ran mistake = runProgram({QStringLiteral("42")}, true, language);
+        EXPECT_EQ(mistake.exitCode, 2);
+        EXPECT_EQ(mistake.err.section(QLatin1Char('\n'), 0, 0), c.mistake);
+        EXPECT_EQ(mistake.err.section(QLatin1Char('\n'), 1), help.out);
+    }
+}
 
 }  // namespace
 }  // namespace hanoi4::window

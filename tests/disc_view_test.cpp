@@ -22,6 +22,7 @@
 #include "display/step_display.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
+#include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
 #include "window/surface_view.h"
 
@@ -35,9 +36,9 @@ namespace {
 
 // Prints and publishes the display of `state` on `model`, as the window's services do.
 void publish(BoardModel& model, const engine::TowerState& state, bool closed) {
-    display::printBoard(model.printout(), state);
+    display::printBoard(model.printout(), state, display::stepLabel.text);
     if (closed) {
-        display::printClosingLine(model.printout());
+        display::printClosingLine(model.printout(), display::closingLine.text);
     }
     model.publish(state, closed);
 }
@@ -78,6 +79,14 @@ struct SeenDisc {
 // The discs seen on one peg from the base upwards: runs of a disc's colour up the peg's middle
 // column, each as wide as its colour runs to the left and right.
 std::vector<SeenDisc> discsSeen(const QImage& image, int x, int top, int bottom, int discs) {
+    // The picture may be at a larger scale than the widget's pixels the places are given in.
+    const qreal scale = image.devicePixelRatio();
+    if (scale != 1.0) {
+        QImage sampled = image.scaled((QSizeF(image.size()) / scale).toSize(),
+                                      Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        sampled.setDevicePixelRatio(1.0);
+        return discsSeen(sampled, x, top, bottom, discs);
+    }
     std::map<QRgb, int> sizeOf;
     for (int size = 1; size <= discs; ++size) {
         sizeOf[DiscView::discColour(size).rgb()] = size;
@@ -106,37 +115,9 @@ std::vector<SeenDisc> discsSeen(const QImage& image, int x, int top, int bottom,
     return seen;
 }
 
-// A line of text as the window draws it on its background, to compare with the picture's.
-// `text` drawn in `view`'s font and colours, in a line as wide as `place`.
-QImage textLine(const QWidget& view, const QRect& place, const QString& text) {
-    const QFontMetrics metrics = view.fontMetrics();
-    QImage line(place.width(), metrics.lineSpacing(), QImage::Format_ARGB32_Premultiplied);
-    line.fill(view.palette().color(QPalette::Window));
-    QPainter painter(&line);
-    painter.setFont(view.font());
-    painter.setPen(view.palette().color(QPalette::WindowText));
-    painter.drawText(0, metrics.ascent(), text);
-    return line.convertToFormat(QImage::Format_RGB32);
-}
-
-// Equal pictures, or where the first difference lies.
-::testing::AssertionResult samePicture(const QImage& shown, const QImage& expected) {
-    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
-    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
-    if (a.size() != b.size()) {
-        return ::testing::AssertionFailure() << "sizes differ";
-    }
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                return ::testing::AssertionFailure()
-                       << "first difference at (" << x << ", " << y << "): " << std::hex
-                       << a.pixel(x, y) << " instead of " << b.pixel(x, y);
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using testing::partOf;
+using testing::samePicture;
+using testing::textLine;
 
 // A view on the window's blue, as large as the board's part of the window.
 class DiscViewTest : public ::testing::Test {
@@ -183,7 +164,7 @@ TEST_P(DiscViewBoard, ShowsEveryDiscOnItsPegInOrderWiderWithSizeUnderTheStepLine
     const engine::TowerState state = positionOf(board.pegs, board.steps);
     publish(model, state, board.closed);
     const QImage image = view->grab().toImage();
-    ASSERT_EQ(image.size(), boardSize);
+    ASSERT_EQ((QSizeF(image.size()) / image.devicePixelRatio()).toSize(), boardSize);
 
     const int line = view->fontMetrics().lineSpacing();
     const int column = boardSize.width() / 4;
@@ -233,9 +214,9 @@ TEST_P(DiscViewBoard, ShowsEveryDiscOnItsPegInOrderWiderWithSizeUnderTheStepLine
 
     const DiscView::Layout parts = view->layout(state.discs);
     EXPECT_TRUE(
-        samePicture(image.copy(parts.stepLine),
+        samePicture(partOf(image, parts.stepLine),
                     textLine(*view, parts.stepLine, QStringLiteral("Step: %1").arg(board.steps))));
-    EXPECT_TRUE(samePicture(image.copy(parts.closingLine),
+    EXPECT_TRUE(samePicture(partOf(image, parts.closingLine),
                             textLine(*view, parts.closingLine,
                                      board.closed ? QStringLiteral("That is all.") : QString())));
 }
@@ -498,11 +479,12 @@ TEST_F(BoardViews, NumbersShowAtStartAndTheMenuOffersBothViews) {
     EXPECT_FALSE(discs()->isVisible());
     const MenuSeen menu = chooseFromMenu(QString());
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(menu.offered,
-              QStringList({"&Copy", "Select &All", "-", "Hold", "Resume", "Previous move",
-                           "Next move", "Go to move\u2026", "Stop", "-", "Show discs",
-                           "Show numbers", "-", "Method: split of three", "Method: fewest moves"}));
-    EXPECT_EQ(menu.checked, QStringList({"Show numbers", "Method: split of three"}));
+    EXPECT_EQ(
+        menu.offered,
+        QStringList({"&Copy", "Select &All", "-", "Hold", "Resume", "Previous move", "Next move",
+                     "Go to move\u2026", "Stop", "-", "Show discs", "Show numbers", "-",
+                     "Method: split of three", "Method: fewest moves", "-", "Sound"}));
+    EXPECT_EQ(menu.checked, QStringList({"Show numbers", "Method: split of three", "Sound"}));
 }
 
 TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersAsPrinted) {
@@ -539,9 +521,9 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
             ->grabWindow(form->winId(), at.x(), at.y(), discs()->width(), discs()->height())
             .toImage();
     const DiscView::Layout parts = discs()->layout(5);
-    EXPECT_TRUE(samePicture(picture.copy(parts.stepLine),
+    EXPECT_TRUE(samePicture(partOf(picture, parts.stepLine),
                             textLine(*discs(), parts.stepLine, QStringLiteral("Step: 13"))));
-    EXPECT_TRUE(samePicture(picture.copy(parts.closingLine),
+    EXPECT_TRUE(samePicture(partOf(picture, parts.closingLine),
                             textLine(*discs(), parts.closingLine, QStringLiteral("That is all."))));
     // Screen readers get the printed text from the picture.
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(discs());
@@ -554,7 +536,7 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
 
     const MenuSeen back = chooseFromMenu("Show numbers");
     ASSERT_TRUE(back.shown);
-    EXPECT_EQ(back.checked, QStringList({"Show discs", "Method: split of three"}));
+    EXPECT_EQ(back.checked, QStringList({"Show discs", "Method: split of three", "Sound"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_FALSE(discs()->isVisible());
     EXPECT_EQ(surfaceText(),
@@ -562,7 +544,7 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
               " 0   0   0   1  \n 0   0   0   2  \n 0   0   0   3  \n"
               " 0   0   0   4  \n 0   0   0   5  \n\nThat is all.\n");
     const QRect area(board()->mapTo(form.get(), QPoint(0, 0)), board()->size());
-    const QImage screen = form->screen()->grabWindow(form->winId()).toImage().copy(area);
+    const QImage screen = partOf(form->screen()->grabWindow(form->winId()).toImage(), area);
     EXPECT_TRUE(samePicture(screen, board()->grab().toImage()));
 }
 
@@ -576,7 +558,7 @@ TEST_F(BoardViews, TheMenuKeyOpensTheMenuOfTheFocusedBoardAndTheFocusFollowsTheS
     EXPECT_EQ(menu.offered,
               QStringList({"Hold", "Resume", "Previous move", "Next move", "Go to move\u2026",
                            "Stop", "-", "Show discs", "Show numbers", "-", "Method: split of three",
-                           "Method: fewest moves"}));
+                           "Method: fewest moves", "-", "Sound"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_EQ(form->focusWidget(), board());
 }
@@ -597,7 +579,7 @@ TEST_F(BoardViews, AChosenMethodAppliesFromTheNextStartAndARunKeepsItsOwn) {
     EXPECT_TRUE(surfaceText().ends_with("\n\nThat is all.\n"));
 
     const MenuSeen back = chooseFromMenu("Method: split of three");
-    EXPECT_EQ(back.checked, QStringList({"Show numbers", "Method: fewest moves"}));
+    EXPECT_EQ(back.checked, QStringList({"Show numbers", "Method: fewest moves", "Sound"}));
     QTest::mouseClick(start(), Qt::LeftButton);
     EXPECT_EQ(form->state().steps, 57);
 }

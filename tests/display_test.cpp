@@ -145,6 +145,40 @@ TEST_F(Pacing, NoReadableDelayYetMeansNoWait) {
     EXPECT_EQ(state.steps, 3);
 }
 
+// A run whose waits are logged among the services' events instead of made.
+struct WatchedWaits : RunFixture {
+    WatchedWaits() { watched = &services; }
+    ~WatchedWaits() override { watched = nullptr; }
+
+    static void logWait(std::int16_t d) {
+        watched->events.push_back(Event::Wait);
+        delays.push_back(d);
+    }
+
+    static inline testing::RecordingServices* watched = nullptr;
+    static inline std::vector<int> delays;
+    StepDisplay watching{state, services, 0, logWait};
+};
+
+TEST_F(WatchedWaits, EveryStepWaitsForTheDelayItReadAfterTheBeepAndBeforeTheEvents) {
+    delays.clear();
+    services.delayText = u"7";
+    services.onPump = [&](int pump) {
+        if (pump == 2) {
+            services.delayText = u"-3";
+        }
+    };
+    engine::Solver(state, watching).run(1);
+    const std::vector<Event> step = {Event::Show, Event::Beep, Event::Wait, Event::Pump};
+    std::vector<Event> expected;
+    for (int i = 0; i < 3; ++i) {
+        expected.insert(expected.end(), step.begin(), step.end());
+    }
+    expected.push_back(Event::Show);  // the closing line
+    EXPECT_EQ(services.events, expected);
+    EXPECT_EQ(delays, (std::vector<int>{7, 7, -3}));
+}
+
 TEST(Wait, DoesTenThousandRoundsForEachUnitOfDelayAndNoneBelowOne) {
     const struct {
         std::int16_t delay;

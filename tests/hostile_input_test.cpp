@@ -96,6 +96,7 @@ const HostileText hostileTexts[] = {
     {"spaces_and_tabs", " \t  \t", ParseError::Empty},
     {"spaces_around", " 5 ", 5},
     {"copied_with_its_line_end", "12\n", 12},
+    {"copied_with_a_windows_line_end", "12\r\n", 12},
     {"plus_sign", "+5", 5},
     {"trailing_letter", "5x", ParseError::NotWholeNumber},
     {"hexadecimal", "0x10", ParseError::NotWholeNumber},

@@ -7,7 +7,8 @@ target_compile_definitions(command_line_test PRIVATE
     HANOI4_PROGRAM="$<TARGET_FILE:hanoi4>"
     HANOI4_PACKAGING_DIR="${PROJECT_SOURCE_DIR}/packaging")
 add_dependencies(command_line_test hanoi4)
-gtest_discover_tests(command_line_test DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 60)
+gtest_discover_tests(command_line_test DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT 60 LABELS program)
 
 # Starts the window on a headless Wayland compositor and closes it as the compositor would.
 find_package(Qt6 REQUIRED COMPONENTS Test)
@@ -20,6 +21,38 @@ add_test(NAME wayland_window
 # Runs the real program on an X server and presses EXIT, as a user does.
 add_test(NAME x11_exit COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_exit_test.sh $<TARGET_FILE:hanoi4>)
 
-# Both skip, saying why, where their display server cannot run; a hang fails instead of blocking.
-set_tests_properties(wayland_window x11_exit PROPERTIES
+# The window on an X server, reached by clicks and keys made through the window system, with what
+# it shows read back from the server.
+add_executable(desktop_test desktop_test.cpp)
+target_link_libraries(desktop_test PRIVATE hanoi4_window_fixture hanoi4_lsan_suppressions)
+add_test(NAME desktop COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_test.sh $<TARGET_FILE:desktop_test>)
+
+# The real program worked by a screen reader through the accessibility bus, on X and on Wayland.
+find_package(Qt6 REQUIRED COMPONENTS DBus)
+add_executable(screen_reader_probe screen_reader_probe.cpp)
+target_link_libraries(screen_reader_probe PRIVATE Qt6::DBus hanoi4_lsan_suppressions)
+foreach(platform xcb wayland)
+    add_test(NAME screen_reader.${platform}
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.sh ${platform}
+            $<TARGET_FILE:hanoi4> $<TARGET_FILE:screen_reader_probe>)
+endforeach()
+
+# They skip, saying why, where their display server cannot run; a hang fails instead of blocking.
+set_tests_properties(wayland_window x11_exit desktop screen_reader.xcb screen_reader.wayland
+    PROPERTIES
     LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The task bar's progress, read off a session bus of the test's own; skipped, saying why, where no
+# bus can start. The test program is also the program without a bus that it starts.
+add_executable(task_bar_test task_bar_test.cpp)
+target_link_libraries(task_bar_test PRIVATE
+    hanoi4_window hanoi4_lsan_suppressions Qt6::Test GTest::gtest)
+gtest_discover_tests(task_bar_test DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 60 LABELS program)
+
+# The pixel tests of both views again at twice the scale, read from a real X server's screen.
+foreach(pixels board_pixels_test disc_view_test)
+    add_test(NAME scaled.${pixels}
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scaled_test.sh $<TARGET_FILE:${pixels}>)
+    set_tests_properties(scaled.${pixels} PROPERTIES
+        LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 180)
+endforeach()

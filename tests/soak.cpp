@@ -18,6 +18,13 @@ namespace {
 constexpr std::int64_t firstMark = 10'000;
 constexpr std::int64_t lastMark = 100'000;
 constexpr long allowedGrowthKiB = 1024;
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer holds freed blocks back and keeps its own pools, so resident memory tells
+// nothing of the program's; there the long run only looks for memory errors.
+constexpr bool judgeMemory = false;
+#else
+constexpr bool judgeMemory = true;
+#endif
 
 // Peak resident set size of this process, in KiB.
 long peakResidentKiB() {
@@ -73,7 +80,8 @@ int main(int argc, char* argv[]) {
 
     const int status = QApplication::exec();
     std::printf("exit status %d, growth %ld KiB\n", status, atLast - atFirst);
-    if (status != 0 || atFirst < 0 || atLast < 0 || atLast - atFirst > allowedGrowthKiB) {
+    if (status != 0 || atFirst < 0 || atLast < 0 ||
+        (judgeMemory && atLast - atFirst > allowedGrowthKiB)) {
         std::printf("FAILED\n");
         return 1;
     }

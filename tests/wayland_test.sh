@@ -10,18 +10,10 @@ program=$1
 # shellcheck source=tests/support/display_server.sh
 . "$(dirname "$0")/support/display_server.sh"
 
-need weston weston
-socket=hanoi4-test
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
-    --log="$runtime/weston.log" &
-background+=($!)
-if ! wait_for "$!" test -S "$runtime/$socket"; then
-    tail -n 5 "$runtime/weston.log" || true
-    skip "weston could not start a headless compositor here"
-fi
+start_weston
 
 status=0
-WAYLAND_DISPLAY=$socket timeout 60 "$program" 2>"$runtime/stderr" || status=$?
+timeout 60 "$program" 2>"$runtime/stderr" || status=$?
 if [ "$status" -eq 77 ]; then
     exit 77
 fi

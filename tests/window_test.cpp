@@ -1,9 +1,11 @@
 // The window through its real widgets: places, defaults, runs, refusals, pause and ending.
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -334,6 +336,79 @@ TEST_F(WindowTest, TallBoardScrollsAndKeepsTheReadersPlace) {
     EXPECT_GT(kept, 0);
     EXPECT_EQ(kept, bar->maximum());
     EXPECT_EQ(form->state().steps, 2);
+}
+
+QAction* boardEntry(QWidget* board, const QString& text) {
+    for (QAction* action : board->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    return nullptr;
+}
+
+TEST_F(WindowTest, SoundOffSilencesEveryDisplayAndChangesNothingElse) {
+    int beeps = 0;
+    form->setBell([&] { ++beeps; });
+    type(text1(), "2");
+    type(text2(), "0");
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(beeps, 5) << "the start, three moves and the last once more";
+    const std::string withSound = surfaceText();
+
+    QAction* sound = boardEntry(board(), "Sound");
+    ASSERT_TRUE(sound->isChecked());
+    sound->trigger();
+    beeps = 0;
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(surfaceText(), withSound);
+}
+
+TEST_F(WindowTest, TheChoicesComeBackAtTheNextStart) {
+    boardEntry(board(), "Show discs")->trigger();
+    boardEntry(board(), "Method: fewest moves")->trigger();
+    boardEntry(board(), "Sound")->trigger();
+    boardEntry(board(), "Show numbers")->trigger();
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(board(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(board(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(board()->zoom(), 1);
+    boardEntry(board(), "Show discs")->trigger();
+    form->resize(760, 560);  // the offscreen screen is 800 by 600
+    form->close();
+
+    form = std::make_unique<window::Form1>([this] { ++quits; });
+    form->show();
+    EXPECT_TRUE(child<QWidget>("Discs")->isVisible());
+    EXPECT_TRUE(boardEntry(board(), "Method: fewest moves")->isChecked());
+    EXPECT_FALSE(boardEntry(board(), "Sound")->isChecked());
+    EXPECT_EQ(board()->zoom(), 1);
+    EXPECT_EQ(form->size(), QSize(760, 560));
+    // The fields start as designed whatever was kept.
+    EXPECT_EQ(text1()->text(), "5");
+    EXPECT_EQ(text2()->text(), "250");
+}
+
+TEST_F(WindowTest, TheNumbersZoomByKeysAndWheelWithinTheirLimits) {
+    type(text1(), "3");
+    type(text2(), "0");
+    QTest::mouseClick(start(), Qt::LeftButton);
+    board()->setFocus();
+    const int lineHeight = board()->fontMetrics().lineSpacing();
+    QTest::keyClick(board(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(board()->fontMetrics().lineSpacing(), lineHeight);
+    QTest::keyClick(board(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(board()->fontMetrics().lineSpacing(), lineHeight);
+    const QPoint middle = board()->viewport()->rect().center();
+    for (int notch = 0; notch < 40; ++notch) {
+        QWheelEvent wheel(middle, board()->viewport()->mapToGlobal(middle), {}, {0, -120},
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(board()->viewport(), &wheel);
+    }
+    EXPECT_EQ(board()->zoom(), window::SurfaceView::minZoom);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the real program on an X server of its own (Xvfb), presses EXIT with the mouse and expects
-# status 0 and nothing on standard error but a sanitizer build's list of the suppressions it used.
+# Runs the real program on an X server of its own (Xvfb), starts a run of 100 discs, which goes on
+# far longer than the test, presses EXIT with the mouse during it and expects status 0 and nothing on standard error but a sanitizer build's list of the suppressions it used.
 # Skipped, saying why, when Xvfb or xdotool is missing or the server cannot start.
 # Usage: x11_exit_test.sh PROGRAM
 set -euo pipefail
@@ -9,16 +9,8 @@ program=$1
 # shellcheck source=tests/support/display_server.sh
 . "$(dirname "$0")/support/display_server.sh"
 
-need Xvfb xvfb
 need xdotool xdotool
-# The server picks a free display number and writes it on the given descriptor.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$runtime/display" 2>"$runtime/xvfb.log" &
-background+=($!)
-if ! wait_for "$!" test -s "$runtime/display"; then
-    skip "Xvfb could not start: $(tail -n 1 "$runtime/xvfb.log")"
-fi
-DISPLAY=":$(cat "$runtime/display")"
-export DISPLAY
+start_xvfb
 
 QT_QPA_PLATFORM=xcb "$program" >"$runtime/stdout" 2>"$runtime/stderr" &
 program_pid=$!
@@ -30,8 +22,28 @@ if [ -z "$window" ]; then
     cat "$runtime/stderr" >&2
     exit 1
 fi
-# EXIT's middle: it lies at 9600, 5160 twips and is 735 by 495 twips; 15 twips make a pixel.
-xdotool mousemove --sync --window "$window" 664 360 click 1
+# Controls are placed in twips, 15 to a pixel; each is clicked in its middle.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+# Used processor time, in clock ticks, of the program.
+busy_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$program_pid/stat"
+}
+busier_than() {
+    [ "$(busy_ticks)" -gt "$1" ]
+}
+click 672 180 # the disc count, at 9840, 2520 twips, 495 by 375
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" 100
+idle=$(busy_ticks)
+click 532 320 # Start, at 7320, 4560 twips, 1335 by 495
+# A run keeps the program busy between its event pumps; an idle window uses next to nothing.
+if ! wait_for "$program_pid" busier_than "$((idle + 20))"; then
+    echo "FAIL: no run seems to have started" >&2
+    exit 1
+fi
+click 664 360 # EXIT, at 9600, 5160 twips, 735 by 495
 
 if ! timeout 30 tail --pid="$program_pid" -f /dev/null; then
     echo "FAIL: the program was still running 30 seconds after EXIT" >&2
@@ -50,4 +62,4 @@ if [ -n "$unexpected" ]; then
     echo "$unexpected" >&2
     exit 1
 fi
-echo "EXIT ended the program on X with status 0"
+echo "EXIT during a run ended the program on X with status 0"

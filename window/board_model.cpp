@@ -9,10 +9,26 @@ BoardModel::BoardModel(QObject* parent) : QObject(parent) {}
 QString BoardModel::text() const {
     QString all;
     for (const std::string& line : printout_.lines()) {
-        all += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+        all += lineText(line);
         all += QLatin1Char('\n');
     }
     return all;
+}
+
+QString lineText(const std::string& line) {
+    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+int lineLength(const std::string& line) noexcept {
+    int length = 0;
+    for (const char byte : line) {
+        const auto code = static_cast<unsigned char>(byte);
+        // Every UTF-8 sequence but its continuation bytes starts one UTF-16 unit; one of four
+        // bytes, beyond the basic plane, takes two.
+        length += (code & 0xC0) != 0x80 ? 1 : 0;
+        length += code >= 0xF0 ? 1 : 0;
+    }
+    return length;
 }
 
 std::int64_t movesOfRun(std::int16_t discs, engine::Method method) noexcept {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/solver.h"
 #include "engine/tower_state.h"
@@ -68,6 +69,11 @@ private:
     engine::Method method_ = engine::Method::SplitOfThree;
     std::int64_t lastMove_ = 0;
 };
+
+// A printed line as the views show it; the printout is UTF-8, as a language's words may need.
+[[nodiscard]] QString lineText(const std::string& line);
+// The length of lineText(line), counted without making it: the views' places count in it.
+[[nodiscard]] int lineLength(const std::string& line) noexcept;
 
 // The moves a run of `discs` discs makes by `method`.
 [[nodiscard]] std::int64_t movesOfRun(std::int16_t discs, engine::Method method) noexcept;

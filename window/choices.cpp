@@ -221,4 +221,7 @@ Saved RememberedChoices::remember(const Choices& now) {
     return saved;
 }
 
+// Defined here, where the settings' type is complete.
+RememberedChoices::~RememberedChoices() = default;
+
 }  // namespace hanoi4::window

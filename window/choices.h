@@ -98,6 +98,9 @@ class RememberedChoices {
 public:
     RememberedChoices(std::unique_ptr<QSettings> settings, const Desktop& desktop,
                       QSize minimumSize);
+    ~RememberedChoices();
+    RememberedChoices(const RememberedChoices&) = delete;
+    RememberedChoices& operator=(const RememberedChoices&) = delete;
 
     // What was read, or last remembered.
     [[nodiscard]] const Choices& choices() const noexcept { return last_; }

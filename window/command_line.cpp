@@ -4,7 +4,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace hanoi4::window {
 namespace {
@@ -18,9 +20,65 @@ constexpr QLatin1String programName("hanoi4");
 QString usage(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     // Qt names the program by the path it was started from, or not at all before the toolkit.
-    text.replace(0, text.indexOf(QLatin1Char('\n')),
-                 QStringLiteral("Usage: %1 [options]").arg(programName));
-    return text + QStringLiteral("\nQt's own options, such as -platform NAME, are accepted too.\n");
+    text.replace(
+        0, text.indexOf(QLatin1Char('\n')),
+        //: The help's first line; %1 is the program's name.
+        QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(programName));
+    //: The help's last line; the options are the toolkit's and keep their English names.
+    return text + QLatin1Char('\n') +
+           QCoreApplication::translate(
+               "CommandLine", "Qt's own options, such as -platform NAME, are accepted too.") +
+           QLatin1Char('\n');
+}
+
+// Qt's own options as Qt 6 takes them out of the arguments, read from QCoreApplication,
+// QGuiApplication, QApplication and the xcb platform: those followed by a value, those that stand
+// alone, and those that carry their value after '='. Qt has no list of them to ask.
+constexpr const char* valuedToolkitOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "style", "stylesheet", "qmljsdebugger",
+    // The xcb platform's.
+    "display", "geometry", "title", "icon", "name", "visual"};
+constexpr const char* bareToolkitOptions[] = {"reverse", "widgetcount", "testability", "qdevel",
+                                              "qdebug",  "nograb",      "dograb"};
+constexpr const char* joinedToolkitOptions[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+// The arguments without Qt's own options, or the option that lacks the value Qt expects after it.
+struct WithoutToolkitOptions {
+    QStringList arguments;
+    QString missingValueAfter;
+};
+
+WithoutToolkitOptions withoutToolkitOptions(const QStringList& arguments) {
+    WithoutToolkitOptions result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            result.arguments.append(argument);
+            continue;
+        }
+        // Like Qt, read two leading dashes as one.
+        const QStringView name =
+            QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const auto is = [name](const char* option) { return name == QLatin1String(option); };
+        const auto carries = [name](const char* option) {
+            return name.startsWith(QLatin1String(option));
+        };
+        if (std::ranges::any_of(bareToolkitOptions, is) ||
+            std::ranges::any_of(joinedToolkitOptions, carries)) {
+            continue;
+        }
+        if (std::ranges::any_of(valuedToolkitOptions, is)) {
+            if (i + 1 == arguments.size()) {
+                result.missingValueAfter = argument;
+                return result;
+            }
+            ++i;
+            continue;
+        }
+        result.arguments.append(argument);
+    }
+    return result;
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -30,28 +88,49 @@ void print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-CommandLine readCommandLine(const QStringList& arguments) {
+CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
     QCommandLineParser parser;
     // Qt's own options are words after one dash, and a mistyped one reads best as a word too.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Shows the Tower of Hanoi with four pegs in a window: a tower of discs\n"
-                       "moves from peg 1 to peg 4, one disc at a time, and the whole position is\n"
-                       "printed as a grid of numbers after every move."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the program's version and exit."));
+    //: The help's description of the program; keep its lines within 80 columns.
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Shows the Tower of Hanoi with four pegs in a window: a tower of discs\n"
+        "moves from peg 1 to peg 4, one disc at a time, and the whole position is\n"
+        "printed as a grid of numbers after every move."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the program's version and exit."));
     parser.addOption(help);
     parser.addOption(version);
 
-    if (!parser.parse(arguments)) {
+    QStringList own = arguments;
+    if (stage == Stage::BeforeToolkit) {
+        WithoutToolkitOptions split = withoutToolkitOptions(arguments);
+        if (!split.missingValueAfter.isEmpty()) {
+            //: %1 is one of Qt's own options, given without the value it needs.
+            const QString mistake =
+                QCoreApplication::translate("CommandLine", "Missing value after '%1'.")
+                    .arg(split.missingValueAfter);
+            return {Request::Mistake,
+                    QStringLiteral("%1: %2\n%3").arg(programName, mistake, usage(parser))};
+        }
+        own = std::move(split.arguments);
+    }
+    if (!parser.parse(own)) {
         return {Request::Mistake,
                 QStringLiteral("%1: %2\n%3").arg(programName, parser.errorText(), usage(parser))};
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-        return {Request::Mistake, QStringLiteral("%1: Unexpected argument '%2'.\n%3")
-                                      .arg(programName, extra.first(), usage(parser))};
+        //: %1 is the argument given that the program does not take.
+        const QString mistake =
+            QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                .arg(extra.first());
+        return {Request::Mistake,
+                QStringLiteral("%1: %2\n%3").arg(programName, mistake, usage(parser))};
     }
     if (parser.isSet(help)) {
         return {Request::Help, usage(parser)};
@@ -63,8 +142,12 @@ CommandLine readCommandLine(const QStringList& arguments) {
     return {Request::OpenWindow, {}};
 }
 
+bool answeredWithoutWindow(const QStringList& arguments) {
+    return readCommandLine(arguments, Stage::BeforeToolkit).request != Request::OpenWindow;
+}
+
 std::optional<int> answerCommandLine(const QStringList& arguments, Stage stage) {
-    const CommandLine line = readCommandLine(arguments);
+    const CommandLine line = readCommandLine(arguments, stage);
     switch (line.request) {
         case Request::OpenWindow:
             return std::nullopt;
@@ -73,9 +156,6 @@ std::optional<int> answerCommandLine(const QStringList& arguments, Stage stage) 
             print(stdout, line.text);
             return exitSuccess;
         case Request::Mistake:
-            if (stage == Stage::BeforeToolkit) {
-                return std::nullopt;
-            }
             print(stderr, line.text);
             return exitUsage;
     }

@@ -16,12 +16,18 @@ struct CommandLine {
     QString text;
 };
 
-// Reads the arguments as QCoreApplication::arguments() gives them, the program's name first.
-[[nodiscard]] CommandLine readCommandLine(const QStringList& arguments);
-
-// Before QApplication has taken Qt's own options (-platform and the like) out of the arguments, an
-// option the program does not know may still be one of those, so it is not yet a mistake.
+// Whether Qt has yet taken its own options (-platform NAME and the like) out of the arguments.
 enum class Stage { BeforeToolkit, AfterToolkit };
+
+// Reads the arguments as main or QCoreApplication::arguments() gives them, the program's name
+// first. Before the toolkit, Qt's own options, with their values, are passed over as Qt 6 takes
+// them (with one dash or two); one of them without the value it needs is a mistake, as is any
+// other option the program does not know. So a mistake is answered before Qt looks for a display.
+[[nodiscard]] CommandLine readCommandLine(const QStringList& arguments,
+                                          Stage stage = Stage::AfterToolkit);
+
+// The arguments get their answer without the window: help, the version or a mistake.
+[[nodiscard]] bool answeredWithoutWindow(const QStringList& arguments);
 
 // Prints what the request calls for and returns the exit status when the program is to end
 // without a window.

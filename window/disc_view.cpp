@@ -11,6 +11,7 @@
 
 #include "display/step_display.h"
 #include "window/surface_accessible.h"
+#include "window/translation.h"
 
 namespace hanoi4::window {
 namespace {
@@ -76,7 +77,11 @@ const std::array<QColor, engine::gridSize>& discColours() {
 
 }  // namespace
 
-DiscView::DiscView(const BoardModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+DiscView::DiscView(const BoardModel& model, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      stepLabel_(translated(display::stepLabel)),
+      closingLine_(translated(display::closingLine)) {
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     // Keyboard users reach the board's menu with Tab and the Menu key.
@@ -221,12 +226,10 @@ void DiscView::paintEvent(QPaintEvent* event) {
     const int ascent = fontMetrics().ascent();
     if (shown_.discs > 0 && asked.intersects(parts.stepLine)) {
         painter.drawText(parts.stepLine.left(), parts.stepLine.top() + ascent,
-                         QStringLiteral("Step: %1").arg(shown_.steps));
+                         stepLabel_ + QString::number(shown_.steps));
     }
     if (shown_.closed && asked.intersects(parts.closingLine)) {
-        painter.drawText(parts.closingLine.left(), parts.closingLine.top() + ascent,
-                         QString::fromLatin1(display::closingLine.data(),
-                                             static_cast<qsizetype>(display::closingLine.size())));
+        painter.drawText(parts.closingLine.left(), parts.closingLine.top() + ascent, closingLine_);
     }
     if (asked.intersects(parts.base)) {
         painter.fillRect(parts.base, rodColour);

@@ -69,6 +69,9 @@ private:
     Position shown_;
     // A hidden view skips the displays and catches up when it is shown again.
     bool behind_ = false;
+    // The printout's words, in the language installed when the view was made.
+    QString stepLabel_;
+    QString closingLine_;
 };
 
 // Registers the picture's accessibility factory with Qt; called once at start-up, before any

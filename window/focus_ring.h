@@ -11,7 +11,9 @@ namespace hanoi4::window {
 // control, so that the focus shows plainly on any background. It lies outside the control with
 // a gap, or along the control's own edge where it would otherwise leave the window or cover
 // another control. It is a Qt focus frame, which screen readers pass over, placed and drawn by
-// its own rules rather than the style's.
+// its own rules rather than the style's: QFocusFrame::setWidget puts the frame outside the control
+// by the style's one margin, which would cover the next control or leave the window wherever a
+// control lies close to another or to the window's edge.
 class FocusRing final : public QFocusFrame {
     Q_OBJECT
 

@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolTip>
@@ -37,6 +39,7 @@
 #include "window/focus_ring.h"
 #include "window/progress_line.h"
 #include "window/surface_view.h"
+#include "window/task_bar.h"
 #include "window/tooltips.h"
 
 namespace hanoi4::window {
@@ -49,6 +52,7 @@ constexpr QRect fromTwips(int left, int top, int width, int height) {
             height / twipsPerPixel};
 }
 constexpr QSize clientSize{10635 / twipsPerPixel, 6975 / twipsPerPixel};
+static_assert(clientSize == Choices::designedSize);
 constexpr int surfaceWidth = 7320 / twipsPerPixel;  // the controls start here
 
 // Qt offers no desktop colour, so the classic desktop blue stands in, with white text on it.
@@ -82,29 +86,54 @@ int textRoom(const QLineEdit& field) {
     return contents.marginsRemoved(field.textMargins()).width() - 2 * fieldSideMargin - cursorWidth;
 }
 
+// `designed`, widened where `button`'s caption needs more room in the style's frame; the edge
+// `kept` stays in its place, so that the button grows away from its neighbours.
+QRect roomForCaption(const QPushButton& button, QRect designed, Qt::Edge kept) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QSize frame =
+        button.style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(), &button);
+    const int needed = button.fontMetrics().horizontalAdvance(button.text()) + frame.width();
+    if (needed > designed.width()) {
+        kept == Qt::RightEdge ? designed.setLeft(designed.right() - needed + 1)
+                              : designed.setWidth(needed);
+    }
+    return designed;
+}
+
 }  // namespace
 
 Form1::Form1(std::function<void()> quit, QWidget* parent)
     : QWidget(parent),
       model_(this),
-      label1_(new QLabel(QStringLiteral("Tower of Hanoi with 4 Pegs"), this)),
-      label2_(new QLabel(QStringLiteral("Enter number of discs (1-100):"), this)),
-      label3_(new QLabel(QStringLiteral("Enter the delay time (1-500):"), this)),
+      //: The window's heading: the puzzle's name and its number of pegs (rods).
+      label1_(new QLabel(tr("Tower of Hanoi with 4 Pegs"), this)),
+      //: Beside the field for the number of discs; the label shows on two short lines.
+      label2_(new QLabel(tr("Enter number of discs (1-100):"), this)),
+      //: Beside the field for the wait after each move; the label shows on two short lines.
+      label3_(new QLabel(tr("Enter the delay time (1-500):"), this)),
       text1_(new QLineEdit(this)),
       text2_(new QLineEdit(this)),
-      command1_(new QPushButton(QStringLiteral("EXIT"), this)),
-      command2_(new QPushButton(QStringLiteral("Start"), this)),
-      command3_(new QPushButton(QStringLiteral("Pause"), this)),
+      //: Button that ends the program at once; written in capitals, on a small button.
+      command1_(new QPushButton(tr("EXIT"), this)),
+      //: Button that starts a run of the tower.
+      command2_(new QPushButton(tr("Start"), this)),
+      //: Button that asks, at the end of the current move, whether to go on.
+      command3_(new QPushButton(tr("Pause"), this)),
       view_(new SurfaceView(model_, this)),
       discs_(new DiscView(model_, this)),
       progress_(new ProgressLine(model_, this)),
-      services_({this, text1_, text2_}, model_, state_, std::move(quit)) {
+      services_({this, text1_, text2_}, model_, state_, [this, quit = std::move(quit)] {
+          rememberChoices(true);
+          quit();
+      }) {
     layOut();
     // Owned by the window like every control; it follows the focus by itself.
     new FocusRing(this);
     addBoardMenu();
     connectHandlers();
     load();
+    restoreChoices();
 }
 
 void Form1::defaultQuit() {
@@ -113,7 +142,8 @@ void Form1::defaultQuit() {
 
 void Form1::layOut() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Tower of Hanoi"));
+    //: The window's title: the puzzle's usual name.
+    setWindowTitle(tr("Tower of Hanoi"));
     // The same drawing that the menu entry shows, so the running window is recognised as it.
     setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.hanoi4.hanoi4.svg")));
 
@@ -161,18 +191,19 @@ void Form1::layOut() {
 
     view_->setObjectName(QStringLiteral("Surface"));
     // A screen reader gets the grid as bare numbers; the description says how to read them.
-    view_->setAccessibleName(QStringLiteral("Board"));
+    //: What a screen reader calls the printed board: the playing area of the puzzle.
+    view_->setAccessibleName(tr("Board"));
     view_->setAccessibleDescription(
-        QStringLiteral("The step count, then one row per level with the top level first, and one "
-                       "column per peg from peg 1 to peg 4. Each number is the size of the disc "
-                       "at that place, 1 the smallest; 0 is an empty place."));
+        tr("The step count, then one row per level with the top level first, and one column per "
+           "peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the "
+           "smallest; 0 is an empty place."));
     discs_->setObjectName(QStringLiteral("Discs"));
-    discs_->setAccessibleName(QStringLiteral("Board"));
+    discs_->setAccessibleName(tr("Board"));
     discs_->setAccessibleDescription(
-        QStringLiteral("The discs drawn on the four pegs; the text is the board as printed: the "
-                       "step count, then one row per level with the top level first, and one "
-                       "column per peg from peg 1 to peg 4. Each number is the size of the disc "
-                       "at that place, 1 the smallest; 0 is an empty place."));
+        tr("The discs drawn on the four pegs; the text is the board as printed: the step count, "
+           "then one row per level with the top level first, and one column per peg from peg 1 "
+           "to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an "
+           "empty place."));
     // The numbers are the board at every start.
     discs_->hide();
 
@@ -231,14 +262,23 @@ void Form1::arrangeControls() {
         place(row.field, field, fieldHeight);
         down += std::max(labelHeight, fieldHeight) - row.labelPlace.height();
     }
+    // A caption longer than the designed button, as some languages have, widens it: Start and
+    // Pause to the right, EXIT to the left, into the free space between them.
     constexpr QRect start = fromTwips(7320, 4560, 1335, 495);
-    down += place(command2_, start, command2_->sizeHint().height()).height() - start.height();
+    down += place(command2_, roomForCaption(*command2_, start, Qt::LeftEdge),
+                  command2_->sizeHint().height())
+                .height() -
+            start.height();
     constexpr QRect pause = fromTwips(7320, 5280, 1335, 375);
     constexpr QRect exit = fromTwips(9600, 5160, 735, 495);
-    const int pauseGrowth =
-        place(command3_, pause, command3_->sizeHint().height()).height() - pause.height();
-    const int exitGrowth =
-        place(command1_, exit, command1_->sizeHint().height()).height() - exit.height();
+    const int pauseGrowth = place(command3_, roomForCaption(*command3_, pause, Qt::LeftEdge),
+                                  command3_->sizeHint().height())
+                                .height() -
+                            pause.height();
+    const int exitGrowth = place(command1_, roomForCaption(*command1_, exit, Qt::RightEdge),
+                                 command1_->sizeHint().height())
+                               .height() -
+                           exit.height();
     down += std::max(pauseGrowth, exitGrowth);
     // In the free space below the buttons, clear of the board and of every control.
     const QRect progress = place(progress_, fromTwips(7320, 5760, 3015, 1140), 0);
@@ -260,51 +300,68 @@ void Form1::placeControls() {
 }
 
 void Form1::addBoardMenu() {
-    const auto choice = [this](QActionGroup* group, const char* text) {
-        QAction* action = group->addAction(QLatin1String(text));
+    const auto choice = [](QActionGroup* group, const QString& text) {
+        QAction* action = group->addAction(text);
         action->setCheckable(true);
         return action;
     };
     auto* views = new QActionGroup(this);
-    QAction* showDiscs = choice(views, "Show discs");
-    QAction* showNumbers = choice(views, "Show numbers");
-    connect(showDiscs, &QAction::toggled, this, &Form1::showDiscs);
+    //: Board menu: draw the board as a picture of discs on pegs.
+    choices_.discs = choice(views, tr("Show discs"));
+    //: Board menu: show the board as the printed grid of numbers.
+    choices_.numbers = choice(views, tr("Show numbers"));
+    connect(choices_.discs, &QAction::toggled, this, &Form1::showDiscs);
 
     auto* methods = new QActionGroup(this);
-    QAction* splitOfThree = choice(methods, "Method: split of three");
-    QAction* fewestMoves = choice(methods, "Method: fewest moves");
-    connect(fewestMoves, &QAction::toggled, this, [this](bool fewest) {
+    //: Board menu: the program's own method, which moves the three bottom discs with three pegs.
+    choices_.split = choice(methods, tr("Method: split of three"));
+    //: Board menu: the method that needs the fewest moves four pegs allow.
+    choices_.fewest = choice(methods, tr("Method: fewest moves"));
+    connect(choices_.fewest, &QAction::toggled, this, [this](bool fewest) {
         method_ = fewest ? engine::Method::FewestMoves : engine::Method::SplitOfThree;
     });
 
-    // The designed view and method at every start.
-    showNumbers->setChecked(true);
-    splitOfThree->setChecked(true);
+    //: Board menu, a switch: every move beeps while it is checked.
+    choices_.sound = new QAction(tr("Sound"), this);
+    choices_.sound->setCheckable(true);
+    connect(choices_.sound, &QAction::toggled, this, [this](bool on) { services_.setSound(on); });
 
-    const auto command = [this](const char* text, QKeySequence key, auto slot) {
-        auto* action = new QAction(QString::fromUtf8(text), this);
+    // The designed view, method and sound at a first start.
+    choices_.numbers->setChecked(true);
+    choices_.split->setChecked(true);
+    choices_.sound->setChecked(true);
+
+    const auto command = [this](const QString& text, QKeySequence key, auto slot) {
+        auto* action = new QAction(text, this);
         action->setShortcut(key);
         // The keys work where the board has the focus, and leave the fields' own keys alone.
         action->setShortcutContext(Qt::WidgetShortcut);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    run_.hold = command("Hold", Qt::Key_Space, &Form1::hold);
+    //: Board menu: stop the running tower where it is, to step through its moves by hand.
+    run_.hold = command(tr("Hold"), Qt::Key_Space, &Form1::hold);
     // Space also resumes; only one of the two is enabled at a time, and only that one keeps it.
-    run_.resume = command("Resume", {}, &Form1::resume);
-    run_.previous = command("Previous move", Qt::Key_Left, [this] { stepBy(-1); });
-    run_.next = command("Next move", Qt::Key_Right, [this] { stepBy(1); });
-    run_.goTo = command("Go to move\u2026", Qt::CTRL | Qt::Key_G, &Form1::goToMove);
-    run_.stop = command("Stop", {}, &Form1::stop);
+    //: Board menu: let the held tower run on from the move shown.
+    run_.resume = command(tr("Resume"), {}, &Form1::resume);
+    //: Board menu: show the position one move (one disc moved) earlier.
+    run_.previous = command(tr("Previous move"), Qt::Key_Left, [this] { stepBy(-1); });
+    //: Board menu: show the position one move (one disc moved) later.
+    run_.next = command(tr("Next move"), Qt::Key_Right, [this] { stepBy(1); });
+    //: Board menu: asks for a move number and shows the position after that move.
+    run_.goTo = command(tr("Go to move\u2026"), Qt::CTRL | Qt::Key_G, &Form1::goToMove);
+    //: Board menu: give up the held run; the board stays as shown until the next Start.
+    run_.stop = command(tr("Stop"), {}, &Form1::stop);
 
     const auto separator = [this] {
         auto* between = new QAction(this);
         between->setSeparator(true);
         return between;
     };
-    const QList<QAction*> entries = {run_.hold,   run_.resume, run_.previous, run_.next,
-                                     run_.goTo,   run_.stop,   separator(),   showDiscs,
-                                     showNumbers, separator(), splitOfThree,  fewestMoves};
+    const QList<QAction*> entries = {
+        run_.hold,      run_.resume,     run_.previous,  run_.next,        run_.goTo,
+        run_.stop,      separator(),     choices_.discs, choices_.numbers, separator(),
+        choices_.split, choices_.fewest, separator(),    choices_.sound};
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
         board->addActions(entries);
         // Keys without a menu entry of their own: the run's parts, its first and closing display.
@@ -327,6 +384,15 @@ void Form1::addBoardMenu() {
         }
     }
     connect(&model_, &BoardModel::phaseChanged, this, &Form1::updateRunActions);
+    // The task bar follows a run as the progress line does, and forgets it once it is over.
+    auto* taskBar =
+        new TaskBarProgress(QDBusConnection::sessionBus(), TaskBarProgress::defaultInterval, this);
+    connect(progress_, &ProgressLine::progressed, taskBar, &TaskBarProgress::show);
+    connect(&model_, &BoardModel::phaseChanged, taskBar, [taskBar](BoardModel::Phase phase) {
+        if (phase == BoardModel::Phase::Ended || phase == BoardModel::Phase::Idle) {
+            taskBar->clear();
+        }
+    });
     connect(&model_, &BoardModel::displayChanged, this, [this] {
         // A running run changes none of them until it stops.
         if (model_.phase() != BoardModel::Phase::Running) {
@@ -410,6 +476,53 @@ void Form1::showDiscs(bool discs) {
     }
 }
 
+void Form1::restoreChoices() {
+    remembered_ =
+        std::make_unique<RememberedChoices>(openSettings(), Desktop::current(), minimumSize());
+    const Choices& kept = remembered_->choices();
+    choices_.discs->setChecked(kept.view == BoardView::Discs);
+    choices_.fewest->setChecked(kept.method == engine::Method::FewestMoves);
+    choices_.sound->setChecked(kept.sound);
+    view_->setZoom(kept.zoom);
+    resize(kept.size.expandedTo(minimumSize()));
+    if (kept.position) {
+        move(*kept.position);
+    }
+    // Changed from here on by the user, each choice is written when it is made.
+    for (QAction* choice :
+         {choices_.discs, choices_.numbers, choices_.split, choices_.fewest, choices_.sound}) {
+        connect(choice, &QAction::toggled, this, [this] { rememberChoices(false); });
+    }
+    connect(view_, &SurfaceView::zoomChanged, this, [this] { rememberChoices(false); });
+}
+
+void Form1::rememberChoices(bool withWindow) {
+    if (remembered_ == nullptr) {
+        return;
+    }
+    Choices now = remembered_->choices();
+    now.view = choices_.discs->isChecked() ? BoardView::Discs : BoardView::Numbers;
+    now.method = method_;
+    now.sound = choices_.sound->isChecked();
+    now.zoom = view_->zoom();
+    if (withWindow) {
+        // A maximised window comes back at the size it had before, as desktops restore it.
+        now.size = isMaximized() ? normalGeometry().size() : size();
+        // A window the user never moved keeps leaving its place to the window system.
+        if (!placedAt_ || pos() != *placedAt_) {
+            now.position = pos();
+        }
+    }
+    remembered_->remember(now);
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placedAt_) {
+        placedAt_ = pos();
+    }
+}
+
 void Form1::load() {
     text1_->setText(fromStd(platform::int16ToText(rules::defaultDiscs)));
     text2_->setText(fromStd(platform::int16ToText(rules::defaultDelay)));
@@ -482,12 +595,12 @@ void Form1::showDisplay(std::int64_t move, bool closed) {
         return;
     }
     engine::setPositionAfter(state_, shown.discs, move, model_.method());
-    display::printBoard(model_.printout(), state_);
+    const display::BoardWords words = display::boardWords(services_);
+    display::printBoard(model_.printout(), state_, words.stepLabel);
     if (closed) {
-        display::printClosingLine(model_.printout());
+        display::printClosingLine(model_.printout(), words.closingLine);
     }
     model_.publish(state_, closed);
-    progress_->announceMove();
 }
 
 void Form1::stepBy(int moves) {
@@ -528,7 +641,8 @@ void Form1::goToMove() {
     bool accepted = false;
     const QString typed = QInputDialog::getText(
         this, windowTitle(),
-        QStringLiteral("Go to move (0 to %1):").arg(locale.toString(static_cast<qlonglong>(last))),
+        //: %1 is the run's last move, written with the user's digit grouping.
+        tr("Go to move (0 to %1):").arg(locale.toString(static_cast<qlonglong>(last))),
         QLineEdit::Normal, QString(), &accepted);
     if (!accepted || services_.ended()) {
         return;
@@ -537,13 +651,13 @@ void Form1::goToMove() {
     const auto move = rules::readMoveNumber(
         textOf(typed), separator.size() == 1 ? separator.front().unicode() : u',', last);
     if (const auto* error = std::get_if<platform::ParseError>(&move)) {
-        const QString range = QStringLiteral("Enter a whole number from 0 to %1.")
+        //: %1 is the run's last move, written with the user's digit grouping.
+        const QString range = tr("Enter a whole number from 0 to %1.")
                                   .arg(locale.toString(static_cast<qlonglong>(last)));
-        const QString why = *error == platform::ParseError::Empty
-                                ? QStringLiteral("Please enter a move.")
+        const QString why = *error == platform::ParseError::Empty ? tr("Please enter a move.")
                             : *error == platform::ParseError::OutOfRange
-                                ? QStringLiteral("There is no such move in this run.")
-                                : QStringLiteral("The move must be a whole number.");
+                                ? tr("There is no such move in this run.")
+                                : tr("The move must be a whole number.");
         QMessageBox::warning(this, windowTitle(), why + QLatin1Char('\n') + range);
         return;
     }
@@ -569,7 +683,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::refuse(rules::Refusal refusal) {
-    QMessageBox::warning(this, windowTitle(), fromStd(rules::refusalMessage(refusal)));
+    QMessageBox::warning(this, windowTitle(), fromStd(rules::refusalMessage(refusal, services_)));
     QLineEdit* field = refusal.field == platform::Field::Delay ? text2_ : text1_;
     field->setFocus();
     field->selectAll();

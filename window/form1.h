@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "platform/text_surface.h"
 #include "rules/start_check.h"
 #include "window/board_model.h"
+#include "window/choices.h"
 #include "window/qt_window_services.h"
 
 class QAction;
@@ -43,8 +47,12 @@ public:
 
     static void defaultQuit();
 
+    // What sounds each display's beep; tests listen here.
+    void setBell(std::function<void()> bell) { services_.setBell(std::move(bell)); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,6 +60,9 @@ private:
     void layOut();
     void connectHandlers();
     void load();
+    void restoreChoices();
+    // Keeps the choices as they are now, with the window's size and place when `withWindow`.
+    void rememberChoices(bool withWindow);
     void addBoardMenu();
     // Works out the controls' places from their designed ones and what their texts need.
     void arrangeControls();
@@ -110,6 +121,17 @@ private:
         QAction* goTo;
         QAction* stop;
     } run_{};
+    struct ChoiceActions {
+        QAction* discs;
+        QAction* numbers;
+        QAction* split;
+        QAction* fewest;
+        QAction* sound;
+    } choices_{};
+    // The choices as the last start left them, and where they are kept.
+    std::unique_ptr<RememberedChoices> remembered_;
+    // Where the window was first shown, to tell whether the user has moved it since.
+    std::optional<QPoint> placedAt_;
     // Go to move was chosen during a run, which it holds first.
     bool goToWhenHeld_ = false;
     // The pace a resumed run starts with, until the delay field holds a number.

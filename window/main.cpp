@@ -1,20 +1,29 @@
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "window/command_line.h"
 #include "window/disc_view.h"
 #include "window/form1.h"
 #include "window/surface_accessible.h"
+#include "window/translation.h"
 
 int main(int argc, char* argv[]) {
     using hanoi4::window::answerCommandLine;
     using hanoi4::window::Stage;
+    using hanoi4::window::Translations;
     hanoi4::window::describeProgram();
-    // Help and version are answered before Qt looks for a display, so they work in any terminal.
-    if (const auto status =
-            answerCommandLine(hanoi4::window::argumentsOf(argc, argv), Stage::BeforeToolkit)) {
-        return *status;
+    // Help, version and mistakes are answered before Qt looks for a display, so they work in any
+    // terminal; a core application, which needs none, carries their translation. Qt may still
+    // leave one of its options in (-geometry off X), so the arguments it leaves are read again
+    // after it.
+    if (const QStringList arguments = hanoi4::window::argumentsOf(argc, argv);
+        hanoi4::window::answeredWithoutWindow(arguments)) {
+        const QCoreApplication core(argc, argv);
+        const Translations translations;
+        return answerCommandLine(arguments, Stage::BeforeToolkit).value_or(0);
     }
     QApplication app(argc, argv);
+    const Translations translations;
     if (const auto status = answerCommandLine(QApplication::arguments(), Stage::AfterToolkit)) {
         return *status;
     }

@@ -1,6 +1,7 @@
 #include "window/progress_line.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cmath>
 #include <utility>
 
@@ -20,29 +21,46 @@ QString timeLeftText(std::chrono::seconds left) {
     using namespace std::chrono;
     const double seconds = std::max<double>(1.0, static_cast<double>(left.count()));
     const auto about = [](double amount) { return std::max<qlonglong>(1, std::llround(amount)); };
-    if (seconds < 60) {
-        return QStringLiteral("about %1 s left").arg(about(seconds));
-    }
-    if (seconds < 3600) {
-        return QStringLiteral("about %1 min left").arg(about(seconds / 60));
-    }
-    if (seconds < 2 * 86400) {
-        return QStringLiteral("about %1 h left").arg(about(seconds / 3600));
-    }
     constexpr double secondsPerYear = 365.25 * 86400;
-    if (seconds < secondsPerYear) {
-        return QStringLiteral("about %1 days left").arg(about(seconds / 86400));
+    // Each count chooses its sentence's plural form; the units are the international symbols.
+    qlonglong count = 0;
+    QString sentence;
+    if (seconds < 60) {
+        count = about(seconds);
+        //: The time a run still needs at its present pace; %1 is a number of seconds.
+        sentence =
+            QCoreApplication::translate("Progress", "about %1 s left", nullptr, pluralCount(count));
+    } else if (seconds < 3600) {
+        count = about(seconds / 60);
+        //: %1 is a number of minutes.
+        sentence = QCoreApplication::translate("Progress", "about %1 min left", nullptr,
+                                               pluralCount(count));
+    } else if (seconds < 2 * 86400) {
+        count = about(seconds / 3600);
+        //: %1 is a number of hours.
+        sentence =
+            QCoreApplication::translate("Progress", "about %1 h left", nullptr, pluralCount(count));
+    } else if (seconds < secondsPerYear) {
+        count = about(seconds / 86400);
+        //: %1 is a number of days, 2 or more.
+        sentence = QCoreApplication::translate("Progress", "about %1 days left", nullptr,
+                                               pluralCount(count));
+    } else {
+        count = about(seconds / secondsPerYear);
+        //: %1 is a number of years, written with the user's digit grouping.
+        sentence = QCoreApplication::translate("Progress", "about %1 years left", nullptr,
+                                               pluralCount(count));
     }
-    const qlonglong years = about(seconds / secondsPerYear);
-    return years == 1 ? QStringLiteral("about 1 year left")
-                      : QStringLiteral("about %1 years left").arg(number(years));
+    return sentence.arg(number(count));
 }
 
 QString progressText(std::int64_t move, std::int64_t last,
                      std::optional<std::chrono::seconds> left) {
     const double percent =
         last > 0 ? 100.0 * static_cast<double>(move) / static_cast<double>(last) : 100.0;
-    QString text = QStringLiteral("Move %1 of %2 (%3\u00a0%)")
+    //: How far a run has got: move %1 of %2 moves, %3 the share done in per cent. The space
+    //: before the per cent sign does not break.
+    QString text = QCoreApplication::translate("Progress", "Move %1 of %2 (%3\u00a0%)")
                        .arg(number(move), number(last), numberLocale().toString(percent, 'f', 1));
     if (left) {
         text += QLatin1Char('\n') + timeLeftText(*left);
@@ -51,11 +69,15 @@ QString progressText(std::int64_t move, std::int64_t last,
 }
 
 QString heldText(std::int64_t move, std::int64_t last) {
-    return QStringLiteral("Held at move %1 of %2").arg(number(move), number(last));
+    //: The run is held (stopped for browsing) with move %1 of %2 moves shown.
+    return QCoreApplication::translate("Progress", "Held at move %1 of %2")
+        .arg(number(move), number(last));
 }
 
 QString moveSentence(std::int64_t move, std::int64_t last, engine::Move made) {
-    return QStringLiteral("Move %1 of %2: disc %3 from peg %4 to peg %5")
+    //: What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from
+    //: peg %4 to peg %5.
+    return QCoreApplication::translate("Progress", "Move %1 of %2: disc %3 from peg %4 to peg %5")
         .arg(number(move), number(last))
         .arg(made.disc)
         .arg(made.from)
@@ -155,10 +177,6 @@ QString ProgressLine::sentence() const {
         return progressText(move, last, std::nullopt);
     }
     return moveSentence(move, last, engine::moveAt(shown.discs, move, model_.method()));
-}
-
-void ProgressLine::announceMove() {
-    setAccessibleName(sentence());
 }
 
 }  // namespace hanoi4::window

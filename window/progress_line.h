@@ -27,7 +27,7 @@ class BoardModel;
 // How far the board's run has got: the move shown of the run's moves, and while the run goes on
 // the time left at the pace of the last few seconds. During a run it is brought up to date a few
 // times a second rather than at every step; held or ended, at every display. Its accessible name
-// is the progress and the latest move as one sentence.
+// is the progress and the latest move as one sentence, so that a move taken by hand is heard so.
 class ProgressLine final : public QLabel {
     Q_OBJECT
 
@@ -42,9 +42,6 @@ public:
     static constexpr std::chrono::milliseconds interval{250};
     // The pace is that of this last stretch of the run.
     static constexpr std::chrono::seconds paceWindow{3};
-
-    // Tells screen readers of the move shown, as a move taken by hand.
-    void announceMove();
 
     // A running run's progress as a fraction of its moves, for the task bar.
     [[nodiscard]] double fraction() const noexcept;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "window/board_model.h"
+#include "window/translation.h"
 
 namespace hanoi4::window {
 
@@ -32,7 +33,9 @@ void QtWindowServices::present(platform::Display display) {
 }
 
 void QtWindowServices::beep() {
-    QApplication::beep();
+    if (sound_) {
+        bell_();
+    }
 }
 
 void QtWindowServices::pumpEvents() {
@@ -54,6 +57,10 @@ Int16Reading QtWindowServices::readField(Field field) const {
     const QString text = edit->text();
     return platform::toInt16(
         {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())});
+}
+
+std::string QtWindowServices::translate(platform::Marked text) const {
+    return translated(text).toStdString();
 }
 
 void QtWindowServices::end() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QApplication>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/tower_state.h"
@@ -36,6 +38,8 @@ public:
     void pumpEvents() override;
     Answer confirm(std::string_view message, std::string_view title) override;
     Int16Reading readField(Field field) const override;
+    // The language installed on the application (see Translations).
+    std::string translate(platform::Marked text) const override;
     void end() override;
     bool ended() const noexcept override { return ended_; }
     bool holding() const noexcept override { return holding_; }
@@ -43,6 +47,10 @@ public:
     // the run has stopped.
     void askToHold() noexcept { holding_ = true; }
     void clearHold() noexcept { holding_ = false; }
+    // Off, no display beeps; everything else, the wait included, stays as it is.
+    void setSound(bool on) noexcept { sound_ = on; }
+    // What sounds the beep: the system's alert unless a test listens for it.
+    void setBell(std::function<void()> bell) { bell_ = std::move(bell); }
 
 private:
     TextSurface& text() noexcept override;
@@ -54,6 +62,8 @@ private:
     std::function<void()> quit_;
     bool ended_ = false;
     bool holding_ = false;
+    bool sound_ = true;
+    std::function<void()> bell_ = [] { QApplication::beep(); };
 };
 
 }  // namespace hanoi4::window

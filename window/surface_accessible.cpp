@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "window/board_model.h"
 #include "window/surface_view.h"
 
 namespace hanoi4::window {
@@ -93,9 +94,9 @@ public:
         }
         int offset = 0;
         for (int i = 0; i < lineIndex; ++i) {
-            offset += static_cast<int>(lines[i].size()) + 1;
+            offset += lineLength(lines[i]) + 1;
         }
-        const QString line = fromLatin1(lines[lineIndex]);
+        const QString line = lineText(lines[lineIndex]);
         for (int column = 0; column < line.size(); ++column) {
             if (local.x() < metrics.horizontalAdvance(line.left(column + 1))) {
                 return offset + column;

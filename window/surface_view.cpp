@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -36,10 +37,6 @@ SurfaceView::SurfaceView(const BoardModel& model, QWidget* parent)
     connect(&model_, &BoardModel::displayChanged, this, &SurfaceView::refresh);
     // A selection belongs to the run it was made in.
     connect(&model_, &BoardModel::runStarted, this, [this] { setSelection(0, 0); });
-}
-
-QString fromLatin1(const std::string& line) {
-    return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
 }
 
 void SurfaceView::refresh() {
@@ -84,7 +81,7 @@ void SurfaceView::showEvent(QShowEvent* event) {
 QString SurfaceView::text() const {
     QString all;
     for (const std::string& line : lines()) {
-        all += fromLatin1(line);
+        all += lineText(line);
         all += QLatin1Char('\n');
     }
     return all;
@@ -93,7 +90,7 @@ QString SurfaceView::text() const {
 int SurfaceView::characterCount() const noexcept {
     int count = 0;
     for (const std::string& line : lines()) {
-        count += static_cast<int>(line.size()) + 1;
+        count += lineLength(line) + 1;
     }
     return count;
 }
@@ -110,9 +107,9 @@ int SurfaceView::offsetAt(QPoint point) const {
     }
     int offset = 0;
     for (std::size_t i = 0; i < line; ++i) {
-        offset += static_cast<int>(drawn_[i].size()) + 1;
+        offset += lineLength(drawn_[i]) + 1;
     }
-    const QString text = fromLatin1(drawn_[line]);
+    const QString text = lineText(drawn_[line]);
     // The nearest place between two characters, judged at each character's middle.
     for (int column = 0; column < text.size(); ++column) {
         const int left = metrics.horizontalAdvance(text.left(column));
@@ -130,9 +127,9 @@ QRect SurfaceView::characterRect(int offset) const {
     }
     const QFontMetrics metrics = fontMetrics();
     for (std::size_t line = 0; line < drawnCount_; ++line) {
-        const int length = static_cast<int>(drawn_[line].size());
+        const int length = lineLength(drawn_[line]);
         if (offset <= length) {
-            const QString text = fromLatin1(drawn_[line]);
+            const QString text = lineText(drawn_[line]);
             const int x = metrics.horizontalAdvance(text.left(offset));
             const int width = offset < length ? metrics.horizontalAdvance(text.at(offset))
                                               : metrics.horizontalAdvance(QLatin1Char(' '));
@@ -202,13 +199,13 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         static_cast<std::size_t>(std::max(0, (event->rect().bottom() + offset) / lineHeight));
     int lineStart = 0;
     for (std::size_t i = 0; i < first && i < drawnCount_; ++i) {
-        lineStart += static_cast<int>(drawn_[i].size()) + 1;
+        lineStart += lineLength(drawn_[i]) + 1;
     }
     for (std::size_t i = first; i <= last && i < drawnCount_; ++i) {
         if (event->region().intersects(lineRect(i))) {
             drawLine(painter, i, lineStart);
         }
-        lineStart += static_cast<int>(drawn_[i].size()) + 1;
+        lineStart += lineLength(drawn_[i]) + 1;
     }
 }
 
@@ -216,7 +213,7 @@ void SurfaceView::drawLine(QPainter& painter, std::size_t line, int lineStart) c
     const QFontMetrics metrics = fontMetrics();
     const QRect rect = lineRect(line);
     const int baseline = rect.top() + metrics.ascent();
-    const QString text = fromLatin1(drawn_[line]);
+    const QString text = lineText(drawn_[line]);
     // The selected part of this line, its newline counted as one character past the end.
     const int from = std::clamp(selectionStart() - lineStart, 0, static_cast<int>(text.size()) + 1);
     const int to = std::clamp(selectionEnd() - lineStart, 0, static_cast<int>(text.size()) + 1);
@@ -255,11 +252,43 @@ void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+void SurfaceView::setZoom(int zoom) {
+    zoom = std::clamp(zoom, minZoom, maxZoom);
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    QFont larger = parentWidget() != nullptr ? parentWidget()->font() : QFont();
+    larger.setPointSizeF(larger.pointSizeF() + zoom_);
+    setFont(larger);
+    updateScrollRange();
+    viewport()->update();
+    emit zoomChanged(zoom_);
+}
+
+void SurfaceView::wheelEvent(QWheelEvent* event) {
+    // Ctrl and the wheel zoom, as in text views; the wheel alone scrolls.
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+        setZoom(zoom_ + notches);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
 void SurfaceView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         copy();
     } else if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
+    } else if (event->matches(QKeySequence::ZoomIn) ||
+               (event->modifiers() & Qt::ControlModifier && event->key() == Qt::Key_Equal)) {
+        setZoom(zoom_ + 1);
+    } else if (event->matches(QKeySequence::ZoomOut)) {
+        setZoom(zoom_ - 1);
+    } else if (event->modifiers() & Qt::ControlModifier && event->key() == Qt::Key_0) {
+        setZoom(0);
     } else {
         QAbstractScrollArea::keyPressEvent(event);
     }

@@ -52,6 +52,16 @@ public:
     // Puts the selected text on the clipboard; with nothing selected the clipboard keeps its own.
     void copy() const;
 
+    // The numbers are `zoom` points larger than the window's font, or smaller below 0, as text
+    // views count their zoom; kept within minZoom..maxZoom.
+    static constexpr int minZoom = -5;
+    static constexpr int maxZoom = 20;
+    [[nodiscard]] int zoom() const noexcept { return zoom_; }
+    void setZoom(int zoom);
+
+signals:
+    void zoomChanged(int zoom);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +70,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     [[nodiscard]] QRect lineRect(std::size_t line) const;
@@ -81,9 +92,7 @@ private:
     int cursor_ = 0;
     // A hidden view skips the displays and catches up when it is shown again.
     bool behind_ = false;
+    int zoom_ = 0;
 };
-
-// A line of the surface as Qt text; the surface only ever holds ASCII.
-[[nodiscard]] QString fromLatin1(const std::string& line);
 
 }  // namespace hanoi4::window

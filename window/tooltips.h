@@ -12,6 +12,10 @@ namespace hanoi4::window {
 // large counts are still grouped.
 [[nodiscard]] QLocale numberLocale();
 
+// A count as QCoreApplication::translate takes it to choose a plural form. A count beyond a
+// million keeps its last six digits, which are all that any language's plural rules look at.
+[[nodiscard]] int pluralCount(std::int64_t count) noexcept;
+
 // What Start and the disc-count field tell of the count typed so far: the run's moves beside the
 // fewest possible, or why the text is not a count to run.
 [[nodiscard]] QString runTooltip(std::u16string_view discText);

@@ -51,3 +51,36 @@ wait_for() {
 other_than_suppressions() {
     grep -Ev '^(-+|Suppressions used:|  count +bytes template| +[0-9]+ +[0-9]+ .*|)$' "$1" || true
 }
+
+# Starts an X server of its own (Xvfb) and exports DISPLAY for it, or skips the test saying why.
+# Its screen is xvfb_screen (WIDTHxHEIGHTxDEPTH) when the test sets it, or 1024x768x24.
+start_xvfb() {
+    local screen=${xvfb_screen:-1024x768x24}
+    need Xvfb xvfb
+    # The server picks a free display number and writes it on the given descriptor. It does not
+    # reset when its last client leaves, which would turn away a client connecting meanwhile.
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$screen" 3>"$runtime/display" \
+        2>"$runtime/xvfb.log" &
+    background+=($!)
+    if ! wait_for "$!" test -s "$runtime/display"; then
+        skip "Xvfb could not start: $(tail -n 1 "$runtime/xvfb.log")"
+    fi
+    DISPLAY=":$(cat "$runtime/display")"
+    export DISPLAY
+}
+
+# Starts a headless Wayland compositor of its own (Weston) and exports WAYLAND_DISPLAY for it, or
+# skips the test saying why.
+start_weston() {
+    need weston weston
+    local socket=hanoi4-test
+    weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+        --log="$runtime/weston.log" &
+    background+=($!)
+    if ! wait_for "$!" test -S "$runtime/$socket"; then
+        tail -n 5 "$runtime/weston.log" || true
+        skip "weston could not start a headless compositor here"
+    fi
+    WAYLAND_DISPLAY=$socket
+    export WAYLAND_DISPLAY
+}

@@ -16,7 +16,8 @@ namespace hanoi4::testing {
 // would handle them.
 class RecordingServices : public platform::WindowServices {
 public:
-    enum class Event { Show, Beep, Pump, Confirm, End };
+    // Wait is logged only by a test that passes the step display a wait of its own.
+    enum class Event { Show, Beep, Wait, Pump, Confirm, End };
 
     void beep() override;
     void pumpEvents() override;

@@ -1,8 +1,12 @@
 #include "tests/support/window_fixture.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSettings>
 #include <QTest>
 #include <utility>
+
+#include "window/choices.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -57,6 +61,8 @@ void BoxAnswerer::tryAnswer() {
 
 void WindowTest::SetUp() {
     toolkitWarnings().clear();
+    // Every test starts as a first start does: with no choices kept from the test before.
+    QFile::remove(window::openSettings()->fileName());
     form = std::make_unique<window::Form1>([this] { ++quits; });
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

@@ -1,5 +1,5 @@
 // Runs the window tests on Qt's offscreen platform unless another is asked for, with settings of
-// their own.
+// their own, in the language the environment asks for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include "tests/support/window_fixture.h"
 #include "window/disc_view.h"
 #include "window/surface_accessible.h"
+#include "window/translation.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     }
     hanoi4::testing::installWarningCollector();
     QApplication app(argc, argv);
+    // As the program loads them; the tests run in English, which the environment asks for.
+    const hanoi4::window::Translations translations;
     hanoi4::window::installAccessibleSurface();
     hanoi4::window::installAccessibleDiscView();
     return RUN_ALL_TESTS();

@@ -1,0 +1,341 @@
+// The window in German, French and Spanish, as a user with that language sees it: every text in
+// that language and whole in its place, Qt's own buttons too; English where no translation is.
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "tests/support/window_fixture.h"
+#include "window/command_line.h"
+#include "window/disc_view.h"
+#include "window/progress_line.h"
+#include "window/translation.h"
+
+// Failures show texts as text.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace hanoi4::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Language {
+    std::string name;
+    QLocale locale;
+    // Qt's own buttons of the pause question, without their mnemonics.
+    QString ok;
+    QString cancel;
+    // Words of three letters or more that are written alike in English and in this language.
+    QStringList sameWords;
+};
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.name;
+}
+
+// Every text the window shows a user, by where it shows it.
+using Texts = std::map<std::string, QString>;
+
+// Runs `read` on the first popup menu to open, then closes the menu.
+class PopupReader {
+public:
+    explicit PopupReader(std::function<void(QMenu&)> read) : read_(std::move(read)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                timer_.stop();
+                read_(*menu);
+                menu->close();
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    std::function<void(QMenu&)> read_;
+    QTimer timer_;
+};
+
+// Where `text` would stand out of `label` in its font, if anywhere: the label wraps it.
+::testing::AssertionResult isWholeIn(const QLabel& label, const QString& text) {
+    const QRect needed = label.fontMetrics().boundingRect(
+        QRect(0, 0, label.width(), 10000), Qt::TextWordWrap | label.alignment(), text);
+    if (needed.width() <= label.width() && needed.height() <= label.height()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "\"" << text.toStdString() << "\" needs " << needed.width() << "x" << needed.height()
+           << " pixels and has " << label.width() << "x" << label.height();
+}
+
+// The words of `text` a reader would take for English or for another language: letters only,
+// without command-line options, which are the same in every language.
+QStringList wordsOf(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("(?<![-\\p{L}\\p{N}_])\\p{L}{3,}"));
+    QStringList words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+        words << match.captured().toLower();
+    }
+    return words;
+}
+
+// A line of `text` as drawn in `view`'s font and colours, as wide as `place`.
+QImage textLine(const QWidget& view, const QRect& place, const QString& text) {
+    QImage line(place.size(), QImage::Format_RGB32);
+    line.fill(view.palette().color(QPalette::Window));
+    QPainter painter(&line);
+    painter.setFont(view.font());
+    painter.setPen(view.palette().color(QPalette::WindowText));
+    painter.drawText(0, view.fontMetrics().ascent(), text);
+    return line;
+}
+
+class Languages : public WindowTest, public ::testing::WithParamInterface<Language> {
+protected:
+    // Each test opens the window once the language it needs is installed.
+    void SetUp() override { toolkitWarnings().clear(); }
+
+    // Opens the window anew, keeping the warnings seen so far, which TearDown reports.
+    void openWindow() {
+        const QStringList before = toolkitWarnings();
+        form.reset();
+        WindowTest::SetUp();
+        toolkitWarnings() = before + toolkitWarnings();
+    }
+
+    // Opens the window and goes where a user goes: its fields, tooltips, refusals, a run, the
+    // board's menus and its picture, Go to move and the pause question; and asks for the help.
+    Texts shownTexts();
+
+    QAction* boardAction(const std::function<bool(const QAction&)>& which) const {
+        for (QAction* action : board()->actions()) {
+            if (which(*action)) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no such entry in the board's menu";
+        return nullptr;
+    }
+
+    std::optional<window::Translations> translations;
+};
+
+Texts Languages::shownTexts() {
+    openWindow();
+    Texts texts;
+    texts["window title"] = form->windowTitle();
+    for (const char* name : {"Label1", "Label2", "Label3"}) {
+        texts[name] = child<QLabel>(name)->text();
+    }
+    for (const char* name : {"Command1", "Command2", "Command3"}) {
+        texts[name] = child<QPushButton>(name)->text();
+    }
+    for (const char* name : {"Surface", "Discs"}) {
+        const QWidget* board = child<QWidget>(name);
+        texts[std::string(name) + " name"] = board->accessibleName();
+        texts[std::string(name) + " description"] = board->accessibleDescription();
+    }
+    PopupReader menuReader([&texts](QMenu& menu) {
+        for (int entry = 0; const QAction* action : menu.actions()) {
+            if (!action->isSeparator()) {
+                texts["board menu " + std::to_string(entry++)] = action->text();
+            }
+        }
+    });
+    const QPoint at(100, 100);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, board()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(board()->viewport(), &menuEvent);
+
+    for (const char* typed : {"1", "5", "100", "abc", "101", ""}) {
+        type(text1(), QString::fromLatin1(typed));
+        texts[std::string("Start's tooltip for '") + typed + "'"] = start()->toolTip();
+    }
+    const QPoint middle = text2()->rect().center();
+    QHelpEvent askTooltip(QEvent::ToolTip, middle, text2()->mapToGlobal(middle));
+    QApplication::sendEvent(text2(), &askTooltip);
+    // The offscreen platform cannot raise the tooltip's window, and says so.
+    toolkitWarnings().removeAll(QStringLiteral("This plugin does not support raise()"));
+    // The waits it tells of are measured anew each time, and their units follow their lengths.
+    static const QRegularExpression number(QStringLiteral("\\d[\\d.,]*( (ns|\u00b5s|ms|s)\\b)?"));
+    texts["delay's tooltip"] = text2()->toolTip().replace(number, QStringLiteral("#"));
+
+    const struct {
+        const char* discs;
+        const char* delay;
+    } refused[] = {{"", "0"}, {"abc", "0"}, {"0", "0"}, {"3", ""}, {"3", "x"}, {"3", "99999"}};
+    for (const auto& fields : refused) {
+        type(text1(), QString::fromLatin1(fields.discs));
+        type(text2(), QString::fromLatin1(fields.delay));
+        BoxAnswerer answerer(QMessageBox::Ok);
+        QTest::mouseClick(start(), Qt::LeftButton);
+        texts[std::string("refusal of '") + fields.discs + "' and '" + fields.delay + "'"] =
+            answerer.seen.text;
+    }
+
+    type(text1(), QStringLiteral("3"));
+    type(text2(), QStringLiteral("0"));
+    QTest::mouseClick(pause(), Qt::LeftButton);
+    {
+        BoxAnswerer answerer(QMessageBox::Ok);
+        answerer.onShown = [&texts] {
+            const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            texts["pause question's OK"] = box->button(QMessageBox::Ok)->text().remove('&');
+            texts["pause question's Cancel"] = box->button(QMessageBox::Cancel)->text().remove('&');
+        };
+        QTest::mouseClick(start(), Qt::LeftButton);
+        texts["pause question"] = answerer.seen.text;
+    }
+    const QStringList lines = QString::fromStdString(surfaceText()).split('\n');
+    EXPECT_EQ(lines.size(), 3 + 2 + 1 + 1) << "the final board, its closing line and the end";
+    const QString stepLabel = lines.front().left(lines.front().indexOf(QStringLiteral(" 5 ")));
+    texts["step line"] = stepLabel;
+    texts["closing line"] = lines[lines.size() - 2];
+    // The board's places count characters, however many bytes a language's letters take.
+    board()->selectAll();
+    EXPECT_EQ(board()->selectionEnd(), board()->text().size());
+    EXPECT_EQ(board()->selectedText(), board()->text());
+    EXPECT_EQ(board()->characterRect(static_cast<int>(stepLabel.size())).left(),
+              board()->fontMetrics().horizontalAdvance(stepLabel));
+    board()->setSelection(0, 0);
+    const auto* progress = child<QLabel>("Progress");
+    texts["progress"] = progress->text();
+    texts["progress for readers"] = progress->accessibleName();
+    texts["held"] = window::heldText(1234, 65529);
+    const std::chrono::seconds left[] = {30s, 30min, 5h, 72h, 24h * 400, 24h * 365 * 6};
+    for (const std::chrono::seconds time : left) {
+        texts["time left " + std::to_string(time.count())] = window::timeLeftText(time);
+    }
+    texts["move for readers"] = window::moveSentence(3, 5, {1, 2, 4});
+
+    // The picture draws the same words as the numbers.
+    boardAction([](const QAction& action) { return action.isCheckable(); })->trigger();
+    auto* picture = child<window::DiscView>("Discs");
+    const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const window::DiscView::Layout parts = picture->layout(3);
+    EXPECT_EQ(drawn.copy(parts.stepLine), textLine(*picture, parts.stepLine, stepLabel + "5"));
+    EXPECT_EQ(drawn.copy(parts.closingLine),
+              textLine(*picture, parts.closingLine, texts["closing line"]));
+
+    QTimer typer;
+    QObject::connect(&typer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            texts["go to move"] = dialog->labelText();
+            dialog->setTextValue(QStringLiteral("99"));
+            dialog->accept();
+            typer.stop();
+        }
+    });
+    typer.start(0);
+    BoxAnswerer answerer(QMessageBox::Ok);
+    boardAction([](const QAction& action) {
+        return action.shortcut() == QKeySequence(Qt::CTRL | Qt::Key_G);
+    })->trigger();
+    texts["go to a move past the end"] = answerer.seen.text;
+
+    using window::readCommandLine;
+    texts["help"] = readCommandLine({QStringLiteral("hanoi4"), QStringLiteral("--help")}).text;
+    texts["mistake"] = readCommandLine({QStringLiteral("hanoi4"), QStringLiteral("42")}).text;
+    return texts;
+}
+
+TEST_P(Languages, TheWindowShowsNoEnglishAndQtsOwnButtonsAreTranslated) {
+    const Texts english = shownTexts();
+    translations.emplace(GetParam().locale);
+    ASSERT_EQ(translations->language().toStdString(), GetParam().name);
+    const Texts translated = shownTexts();
+    ASSERT_EQ(translated.size(), english.size());
+    for (const auto& [where, englishText] : english) {
+        const QString& text = translated.at(where);
+        EXPECT_FALSE(text.isEmpty()) << where;
+        QStringList shared;
+        for (const QString& word : wordsOf(text)) {
+            if (wordsOf(englishText).contains(word) && !GetParam().sameWords.contains(word)) {
+                shared << word;
+            }
+        }
+        EXPECT_TRUE(shared.isEmpty())
+            << where << ": English words " << shared.join(' ').toStdString() << " in "
+            << text.toStdString();
+    }
+    EXPECT_EQ(translated.at("pause question's OK"), GetParam().ok);
+    EXPECT_EQ(translated.at("pause question's Cancel"), GetParam().cancel);
+}
+
+// The program's name, hanoi4, is the same in every language, and so is the unit min.
+INSTANTIATE_TEST_SUITE_P(
+    Translated, Languages,
+    ::testing::Values(Language{"de",
+                               QLocale(QLocale::German, QLocale::Germany),
+                               "OK",
+                               "Abbrechen",
+                               {"hanoi", "pause", "argument", "name", "text", "version", "min"}},
+                      Language{"fr",
+                               QLocale(QLocale::French, QLocale::France),
+                               "OK",
+                               "Annuler",
+                               {"hanoi", "pause", "argument", "options", "version", "machine",
+                                "place", "position", "possible", "min"}},
+                      Language{"es",
+                               QLocale(QLocale::Spanish, QLocale::Spain),
+                               "Aceptar",
+                               "Cancelar",
+                               {"hanoi", "min"}}),
+    ByName());
+
+class Fits : public Languages {};
+
+// The captions are measured by FocusTest.EveryCaptionFitsItsControl, run in every language.
+TEST_P(Fits, TheProgressLinesLongestTextsAreWhole) {
+    translations.emplace(GetParam().locale);
+    openWindow();
+    // The largest counts, held and with every unit of the time left.
+    const auto* progress = child<QLabel>("Progress");
+    constexpr std::int64_t last = 68'719'476'729;
+    EXPECT_TRUE(isWholeIn(*progress, window::heldText(last - 1, last)));
+    const std::chrono::seconds lefts[] = {59s, 59min, 47h, 364 * 24h, 9999 * 365 * 24h};
+    for (const std::chrono::seconds left : lefts) {
+        EXPECT_TRUE(isWholeIn(*progress, window::progressText(last - 1, last, left)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguage, Fits,
+    ::testing::Values(Language{"en", QLocale(QLocale::English, QLocale::UnitedStates), {}, {}, {}},
+                      Language{"de", QLocale(QLocale::German, QLocale::Germany), {}, {}, {}},
+                      Language{"fr", QLocale(QLocale::French, QLocale::France), {}, {}, {}},
+                      Language{"es", QLocale(QLocale::Spanish, QLocale::Spain), {}, {}, {}}),
+    ByName());
+
+class Missing : public Languages {};
+
+TEST_P(Missing, ALanguageWithoutTranslationGetsTheEnglishWindow) {
+    const Texts english = shownTexts();
+    translations.emplace(GetParam().locale);
+    EXPECT_EQ(translations->language(), "en");
+    // Qt's own texts stay English too, even where Qt has them in that language.
+    EXPECT_EQ(shownTexts(), english);
+    // English has its plural forms from a translation too.
+    EXPECT_EQ(english.at("Start's tooltip for '1'"), "1 disc: 1 move (fewest possible: 1)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Untranslated, Missing,
+    ::testing::Values(Language{"italian", QLocale(QLocale::Italian, QLocale::Italy), {}, {}, {}},
+                      Language{"no_language", QLocale::c(), {}, {}, {}}),
+    ByName());
+
+}  // namespace
+}  // namespace hanoi4::testing

@@ -1,0 +1,275 @@
+// The task bar's progress as a dock receives it: the signals on a session bus of the test's own.
+#include "window/task_bar.h"
+
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "window/command_line.h"
+
+namespace hanoi4::window {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto launcherEntry = "com.canonical.Unity.LauncherEntry";
+// Sent by the test after what it checks: a bus keeps the order of one connection's messages, so
+// once the marker is in, everything sent before it is in too.
+constexpr auto markerInterface = "io.github.hanoi4.Test";
+// Long enough for a test's calls to fall within one interval, short enough to wait for.
+constexpr std::chrono::milliseconds interval = 500ms;
+// Asks the test program to show progress on the default session bus, and nothing else.
+constexpr auto withoutBusOption = "--show-without-bus";
+
+// Keeps every message it is given, as a dock would see them.
+class Recorder : public QObject {
+    Q_OBJECT
+
+public:
+    std::vector<QDBusMessage> messages;
+
+public Q_SLOTS:
+    void record(const QDBusMessage& message) { messages.push_back(message); }
+};
+
+// The properties of an Update signal, or nothing when the message is not one.
+QVariantMap propertiesOf(const QDBusMessage& message) {
+    if (message.arguments().size() != 2) {
+        return {};
+    }
+    return qdbus_cast<QVariantMap>(message.arguments().at(1));
+}
+
+class TaskBarOnBus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        describeProgram();
+        // The bus goes with the test, also when the test crashes.
+        daemon_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address")});
+        if (!daemon_.waitForStarted(10000)) {
+            GTEST_SKIP() << "dbus-daemon (Debian package dbus-daemon) could not start: "
+                         << daemon_.errorString().toStdString();
+        }
+        while (!daemon_.canReadLine() && daemon_.waitForReadyRead(10000)) {
+        }
+        const QString address = QString::fromLocal8Bit(daemon_.readLine()).trimmed();
+        if (address.isEmpty()) {
+            GTEST_SKIP() << "dbus-daemon gave no address: "
+                         << daemon_.readAllStandardError().toStdString();
+        }
+        static int connections = 0;
+        senderName_ = QStringLiteral("sender%1").arg(++connections);
+        watcherName_ = QStringLiteral("watcher%1").arg(connections);
+        sender_ = QDBusConnection::connectToBus(address, senderName_);
+        watcher_ = QDBusConnection::connectToBus(address, watcherName_);
+        ASSERT_TRUE(sender_.isConnected()) << sender_.lastError().message().toStdString();
+        ASSERT_TRUE(watcher_.isConnected()) << watcher_.lastError().message().toStdString();
+        for (const char* interface : {launcherEntry, markerInterface}) {
+            ASSERT_TRUE(watcher_.connect({}, {}, QLatin1String(interface), {}, &recorder_,
+                                         SLOT(record(QDBusMessage))));
+        }
+    }
+
+    void TearDown() override {
+        QDBusConnection::disconnectFromBus(senderName_);
+        QDBusConnection::disconnectFromBus(watcherName_);
+        daemon_.kill();
+        daemon_.waitForFinished();
+    }
+
+    // The Update signals that reached the bus so far, in the order they were sent.
+    std::vector<QDBusMessage> updates() {
+        const QDBusMessage marker = QDBusMessage::createSignal(
+            QStringLiteral("/test"), QLatin1String(markerInterface), QStringLiteral("Marker"));
+        EXPECT_TRUE(sender_.send(marker));
+        const auto markerIn = [this] {
+            return !recorder_.messages.empty() &&
+                   recorder_.messages.back().interface() == QLatin1String(markerInterface);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(markerIn, 10000)) << "the marker did not come back";
+        std::vector<QDBusMessage> updates;
+        for (const QDBusMessage& message : recorder_.messages) {
+            if (message.interface() == QLatin1String(launcherEntry)) {
+                updates.push_back(message);
+            }
+        }
+        return updates;
+    }
+
+    // Waits until the interval that an update began is over and a value held back has gone out.
+    static void letIntervalPass() { QTest::qWait(static_cast<int>(2 * interval.count())); }
+
+    std::unique_ptr<TaskBarProgress> progress() {
+        return std::make_unique<TaskBarProgress>(sender_, interval);
+    }
+
+    QProcess daemon_;
+    QString senderName_;
+    QString watcherName_;
+    QDBusConnection sender_{QString()};
+    QDBusConnection watcher_{QString()};
+    Recorder recorder_;
+};
+
+const QVariantMap hidden{{QStringLiteral("progress-visible"), false}};
+
+QVariantMap shown(double fraction) {
+    return {{QStringLiteral("progress"), fraction}, {QStringLiteral("progress-visible"), true}};
+}
+
+TEST_F(TaskBarOnBus, ShowAndClearReachTheProgramsDesktopEntry) {
+    auto bar = progress();
+    bar->show(0.25);
+    bar->clear();
+    const std::vector<QDBusMessage> sent = updates();
+    ASSERT_EQ(sent.size(), 2U);
+    for (const QDBusMessage& update : sent) {
+        EXPECT_EQ(update.type(), QDBusMessage::SignalMessage);
+        EXPECT_EQ(update.interface(), QLatin1String(launcherEntry));
+        EXPECT_EQ(update.member(), QStringLiteral("Update"));
+        EXPECT_EQ(update.path(), QStringLiteral("/io/github/hanoi4/hanoi4"));
+        EXPECT_EQ(update.signature(), QStringLiteral("sa{sv}"));
+        EXPECT_EQ(update.arguments().value(0).toString(),
+                  QStringLiteral("application://io.github.hanoi4.hanoi4.desktop"));
+    }
+    EXPECT_EQ(propertiesOf(sent[0]), shown(0.25));
+    // The types as the desktop reads them: a double and a boolean.
+    EXPECT_EQ(propertiesOf(sent[0]).value(QStringLiteral("progress")).typeId(), QMetaType::Double);
+    EXPECT_EQ(propertiesOf(sent[0]).value(QStringLiteral("progress-visible")).typeId(),
+              QMetaType::Bool);
+    EXPECT_EQ(propertiesOf(sent[1]), hidden);
+}
+
+TEST_F(TaskBarOnBus, SendsTheFirstValueAtOnceAndTheLatestWhenTheIntervalIsOver) {
+    auto bar = progress();
+    for (int percent = 10; percent <= 90; ++percent) {
+        bar->show(percent / 100.0);
+    }
+    std::vector<QDBusMessage> sent = updates();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(propertiesOf(sent[0]), shown(0.1));
+
+    letIntervalPass();
+    sent = updates();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(propertiesOf(sent[1]), shown(0.9));
+    // Nothing new was held back, so nothing more goes out.
+    letIntervalPass();
+    EXPECT_EQ(updates().size(), 2U);
+}
+
+TEST_F(TaskBarOnBus, ClearGoesOutAtOnceAndDropsTheValueHeldBack) {
+    auto bar = progress();
+    bar->show(0.1);
+    bar->show(0.5);
+    bar->clear();
+    letIntervalPass();
+    const std::vector<QDBusMessage> sent = updates();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(propertiesOf(sent[0]), shown(0.1));
+    EXPECT_EQ(propertiesOf(sent[1]), hidden);
+}
+
+TEST_F(TaskBarOnBus, SendsNothingThatWouldNotChangeTheBar) {
+    auto bar = progress();
+    bar->clear();
+    bar.reset();
+    EXPECT_TRUE(updates().empty()) << "a bar never shown was hidden";
+
+    bar = progress();
+    bar->show(0.5);
+    letIntervalPass();
+    bar->show(0.5);
+    letIntervalPass();
+    EXPECT_EQ(updates().size(), 1U) << "the same value went out twice";
+}
+
+TEST_F(TaskBarOnBus, ClearsTheBarWhenItGoes) {
+    progress()->show(0.5);
+    const std::vector<QDBusMessage> sent = updates();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(propertiesOf(sent[1]), hidden);
+}
+
+TEST_F(TaskBarOnBus, TakesFractionsIntoZeroToOne) {
+    const struct {
+        double given;
+        double sent;
+    } cases[] = {{1.5, 1.0}, {-0.5, 0.0}, {std::numeric_limits<double>::quiet_NaN(), 0.0}};
+    for (const auto& c : cases) {
+        progress()->show(c.given);
+    }
+    const std::vector<QDBusMessage> sent = updates();
+    ASSERT_EQ(sent.size(), 2 * std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(propertiesOf(sent[2 * i]), shown(cases[i].sent)) << "given " << cases[i].given;
+    }
+}
+
+// The program's own start, in a session without a bus: it must neither fail nor say anything.
+TEST(TaskBarWithoutBus, SendsNothingAndReportsNothing) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Without these libdbus has no bus to find: no address, no X display to start one for, and an
+    // empty runtime folder.
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        environment.remove(QLatin1String(name));
+    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // A sanitizer build lists the suppressions it used at exit, which is no report.
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("print_suppressions=0"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(), {QLatin1String(withoutBusOption)});
+    ASSERT_TRUE(program.waitForFinished(30000)) << "the program hung without a bus";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardError().toStdString(), "");
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), "shown and cleared\n");
+}
+
+// What the program does with the task bar in a run: shows, holds back, sends late, clears.
+int showWithoutBus() {
+    describeProgram();
+    TaskBarProgress bar;
+    bar.show(0.25);
+    bar.show(0.5);
+    QTest::qWait(static_cast<int>(2 * TaskBarProgress::defaultInterval.count()));
+    bar.clear();
+    std::fputs("shown and cleared\n", stdout);
+    return 0;
+}
+
+}  // namespace
+}  // namespace hanoi4::window
+
+int main(int argc, char** argv) {
+    const bool withoutBus =
+        argc == 2 && QLatin1String(argv[1]) == QLatin1String(hanoi4::window::withoutBusOption);
+    if (!withoutBus) {
+        ::testing::InitGoogleTest(&argc, argv);
+    }
+    // Signals are received, and held values sent, only while the event loop runs.
+    QCoreApplication app(argc, argv);
+    return withoutBus ? hanoi4::window::showWithoutBus() : RUN_ALL_TESTS();
+}
+
+#include "task_bar_test.moc"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs a test program on an X server of its own (Xvfb) through Qt's X platform, with xdotool at
+# hand to make real mouse and keyboard events. Ends with the program's status; skipped, saying why,
+# when Xvfb or xdotool is missing or the server cannot start.
+# Usage: x11_test.sh PROGRAM [ARGUMENT...]
+set -euo pipefail
+
+# shellcheck source=tests/support/display_server.sh
+. "$(dirname "$0")/support/display_server.sh"
+
+need xdotool xdotool
+start_xvfb
+QT_QPA_PLATFORM=xcb "$@"

@@ -1,0 +1,343 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Step: </source>
+        <extracomment>Starts the board&apos;s first line; the step count follows directly, after a space of its own. Keep the space at the end.</extracomment>
+        <translation>Schritt: </translation>
+    </message>
+    <message>
+        <source>That is all.</source>
+        <extracomment>The line below the board at the end of a run: the tower has arrived.</extracomment>
+        <translation>Fertig.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The help&apos;s first line; %1 is the program&apos;s name.</extracomment>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
+        <extracomment>The help&apos;s last line; the options are the toolkit&apos;s and keep their English names.</extracomment>
+        <translation>Die Optionen von Qt selbst, etwa -platform NAME, werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>Shows the Tower of Hanoi with four pegs in a window: a tower of discs
+moves from peg 1 to peg 4, one disc at a time, and the whole position is
+printed as a grid of numbers after every move.</source>
+        <extracomment>The help&apos;s description of the program; keep its lines within 80 columns.</extracomment>
+        <translation>Zeigt die Türme von Hanoi mit vier Stäben in einem Fenster: Ein Turm aus
+Scheiben wandert von Stab 1 auf Stab 4, eine Scheibe nach der anderen,
+und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Die Version des Programms anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument given that the program does not take.</extracomment>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
+        <translation>Fehlender Wert nach &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Pause</name>
+    <message>
+        <source>Do you want to Continue the Game?</source>
+        <extracomment>Asked when the user has pressed Pause; OK goes on with the run, Cancel ends the program.</extracomment>
+        <translation>Möchten Sie das Spiel fortsetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message numerus="yes">
+        <source>about %1 s left</source>
+        <extracomment>The time a run still needs at its present pace; %1 is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>noch etwa %1 s</numerusform>
+            <numerusform>noch etwa %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 min left</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
+        <translation>
+            <numerusform>noch etwa %1 min</numerusform>
+            <numerusform>noch etwa %1 min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 h left</source>
+        <extracomment>%1 is a number of hours.</extracomment>
+        <translation>
+            <numerusform>noch etwa %1 h</numerusform>
+            <numerusform>noch etwa %1 h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 days left</source>
+        <extracomment>%1 is a number of days, 2 or more.</extracomment>
+        <translation>
+            <numerusform>noch etwa %1 Tag</numerusform>
+            <numerusform>noch etwa %1 Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 years left</source>
+        <extracomment>%1 is a number of years, written with the user&apos;s digit grouping.</extracomment>
+        <translation>
+            <numerusform>noch etwa %1 Jahr</numerusform>
+            <numerusform>noch etwa %1 Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1 of %2 (%3&#xa0;%)</source>
+        <extracomment>How far a run has got: move %1 of %2 moves, %3 the share done in per cent. The space before the per cent sign does not break.</extracomment>
+        <translation>Zug %1 von %2 (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Held at move %1 of %2</source>
+        <extracomment>The run is held (stopped for browsing) with move %1 of %2 moves shown.</extracomment>
+        <translation>Angehalten bei Zug %1 von %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: disc %3 from peg %4 to peg %5</source>
+        <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
+        <translation>Zug %1 von %2: Scheibe %3 von Stab %4 auf Stab %5</translation>
+    </message>
+</context>
+<context>
+    <name>StartCheck</name>
+    <message>
+        <source>Please enter the number of discs.</source>
+        <translation>Bitte geben Sie die Anzahl der Scheiben ein.</translation>
+    </message>
+    <message>
+        <source>The number of discs must be a whole number.</source>
+        <translation>Die Anzahl der Scheiben muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The number of discs is out of range.</source>
+        <translation>Die Anzahl der Scheiben liegt außerhalb des zulässigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 1 to 100.</source>
+        <translation>Geben Sie eine ganze Zahl von 1 bis 100 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter the delay time.</source>
+        <translation>Bitte geben Sie die Wartezeit ein.</translation>
+    </message>
+    <message>
+        <source>The delay time must be a whole number.</source>
+        <translation>Die Wartezeit muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>The delay time is out of range.</source>
+        <translation>Die Wartezeit liegt außerhalb des zulässigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from -32768 to 32767; 0 or less means no wait.</source>
+        <extracomment>The delay is a count of rounds of a computed wait, not a time in a unit.</extracomment>
+        <translation>Geben Sie eine ganze Zahl von -32768 bis 32767 ein; 0 oder weniger bedeutet: keine Wartezeit.</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltips</name>
+    <message>
+        <source>Not a whole number: type a number of discs from 1 to %1.</source>
+        <translation>Keine ganze Zahl: Geben Sie eine Anzahl Scheiben von 1 bis %1 ein.</translation>
+    </message>
+    <message>
+        <source>Out of range: type a number of discs from 1 to %1.</source>
+        <translation>Außerhalb des Bereichs: Geben Sie eine Anzahl Scheiben von 1 bis %1 ein.</translation>
+    </message>
+    <message>
+        <source>Type a number of discs from 1 to %1.</source>
+        <translation>Geben Sie eine Anzahl Scheiben von 1 bis %1 ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 discs</source>
+        <extracomment>%1 is a number of discs, written with the user&apos;s digit grouping.</extracomment>
+        <translation>
+            <numerusform>%1 Scheibe</numerusform>
+            <numerusform>%1 Scheiben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves</source>
+        <extracomment>%1 is a number of moves, written with the user&apos;s digit grouping.</extracomment>
+        <translation>
+            <numerusform>%1 Zug</numerusform>
+            <numerusform>%1 Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (fewest possible: %3)</source>
+        <extracomment>What a run of that many discs takes: %1 is &quot;5 discs&quot;, %2 &quot;13 moves&quot;, and %3 the fewest moves that four pegs allow for that many discs.</extracomment>
+        <translation>%1: %2 (Minimum: %3)</translation>
+    </message>
+    <message>
+        <source>The delay is a computed wait, not a timed one:
+its length depends on the speed of the machine.
+On this machine %1 takes about %2 and %3 about %4.</source>
+        <extracomment>Keep the three lines: a tooltip does not wrap them. %1 and %3 are delays, %2 and %4 how long they wait, such as &quot;2.8 ms&quot;.</extracomment>
+        <translation>Die Wartezeit wird berechnet, nicht gemessen:
+ihre Länge hängt von der Geschwindigkeit des Rechners ab.
+Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
+    </message>
+</context>
+<context>
+    <name>hanoi4::window::Form1</name>
+    <message>
+        <source>Tower of Hanoi with 4 Pegs</source>
+        <extracomment>The window&apos;s heading: the puzzle&apos;s name and its number of pegs (rods).</extracomment>
+        <translation>Türme von Hanoi mit 4 Stäben</translation>
+    </message>
+    <message>
+        <source>Enter number of discs (1-100):</source>
+        <extracomment>Beside the field for the number of discs; the label shows on two short lines.</extracomment>
+        <translation>Anzahl der Scheiben (1-100):</translation>
+    </message>
+    <message>
+        <source>Enter the delay time (1-500):</source>
+        <extracomment>Beside the field for the wait after each move; the label shows on two short lines.</extracomment>
+        <translation>Wartezeit (1-500):</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>Button that ends the program at once; written in capitals, on a small button.</extracomment>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts a run of the tower.</extracomment>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Button that asks, at the end of the current move, whether to go on.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Tower of Hanoi</source>
+        <extracomment>The window&apos;s title: the puzzle&apos;s usual name.</extracomment>
+        <translation>Türme von Hanoi</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the printed board: the playing area of the puzzle.</extracomment>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>The step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
+        <translation>Die Zahl der Schritte, dann eine Zeile je Ebene, die oberste zuerst, und eine Spalte je Stab, von Stab 1 bis Stab 4. Jede Zahl ist die Größe der Scheibe an dieser Stelle, 1 die kleinste; 0 ist ein leerer Platz.</translation>
+    </message>
+    <message>
+        <source>The discs drawn on the four pegs; the text is the board as printed: the step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
+        <translation>Die Scheiben, auf die vier Stäbe gezeichnet; der Text ist das Spielfeld, wie es ausgegeben wird: die Zahl der Schritte, dann eine Zeile je Ebene, die oberste zuerst, und eine Spalte je Stab, von Stab 1 bis Stab 4. Jede Zahl ist die Größe der Scheibe an dieser Stelle, 1 die kleinste; 0 ist ein leerer Platz.</translation>
+    </message>
+    <message>
+        <source>Show discs</source>
+        <extracomment>Board menu: draw the board as a picture of discs on pegs.</extracomment>
+        <translation>Scheiben zeigen</translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <extracomment>Board menu: show the board as the printed grid of numbers.</extracomment>
+        <translation>Zahlen zeigen</translation>
+    </message>
+    <message>
+        <source>Method: split of three</source>
+        <extracomment>Board menu: the program&apos;s own method, which moves the three bottom discs with three pegs.</extracomment>
+        <translation>Verfahren: Dreierteilung</translation>
+    </message>
+    <message>
+        <source>Method: fewest moves</source>
+        <extracomment>Board menu: the method that needs the fewest moves four pegs allow.</extracomment>
+        <translation>Verfahren: wenigste Züge</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <extracomment>Board menu: stop the running tower where it is, to step through its moves by hand.</extracomment>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Board menu: let the held tower run on from the move shown.</extracomment>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Previous move</source>
+        <extracomment>Board menu: show the position one move (one disc moved) earlier.</extracomment>
+        <translation>Vorheriger Zug</translation>
+    </message>
+    <message>
+        <source>Next move</source>
+        <extracomment>Board menu: show the position one move (one disc moved) later.</extracomment>
+        <translation>Nächster Zug</translation>
+    </message>
+    <message>
+        <source>Go to move…</source>
+        <extracomment>Board menu: asks for a move number and shows the position after that move.</extracomment>
+        <translation>Zu Zug springen…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Board menu: give up the held run; the board stays as shown until the next Start.</extracomment>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Go to move (0 to %1):</source>
+        <extracomment>%1 is the run&apos;s last move, written with the user&apos;s digit grouping.</extracomment>
+        <translation>Zu Zug springen (0 bis %1):</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to %1.</source>
+        <extracomment>%1 is the run&apos;s last move, written with the user&apos;s digit grouping.</extracomment>
+        <translation>Geben Sie eine ganze Zahl von 0 bis %1 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a move.</source>
+        <translation>Bitte geben Sie einen Zug ein.</translation>
+    </message>
+    <message>
+        <source>There is no such move in this run.</source>
+        <translation>Diesen Zug gibt es in diesem Lauf nicht.</translation>
+    </message>
+    <message>
+        <source>The move must be a whole number.</source>
+        <translation>Der Zug muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Board menu, a switch: every move beeps while it is checked.</extracomment>
+        <translation>Ton</translation>
+    </message>
+</context>
+<context>
+    <name>hanoi4::window::SurfaceView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+</context>
+</TS>

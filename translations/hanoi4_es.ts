@@ -1,0 +1,343 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Step: </source>
+        <extracomment>Starts the board&apos;s first line; the step count follows directly, after a space of its own. Keep the space at the end.</extracomment>
+        <translation>Paso: </translation>
+    </message>
+    <message>
+        <source>That is all.</source>
+        <extracomment>The line below the board at the end of a run: the tower has arrived.</extracomment>
+        <translation>Eso es todo.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The help&apos;s first line; %1 is the program&apos;s name.</extracomment>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
+        <extracomment>The help&apos;s last line; the options are the toolkit&apos;s and keep their English names.</extracomment>
+        <translation>También se aceptan las opciones propias de Qt, como -platform NOMBRE.</translation>
+    </message>
+    <message>
+        <source>Shows the Tower of Hanoi with four pegs in a window: a tower of discs
+moves from peg 1 to peg 4, one disc at a time, and the whole position is
+printed as a grid of numbers after every move.</source>
+        <extracomment>The help&apos;s description of the program; keep its lines within 80 columns.</extracomment>
+        <translation>Muestra las torres de Hanói con cuatro postes en una ventana: una torre
+de discos pasa del poste 1 al poste 4, un disco cada vez, y tras cada
+movimiento se imprime la posición completa como una cuadrícula de números.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Mostrar la versión del programa y salir.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument given that the program does not take.</extracomment>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
+        <translation>Falta un valor después de «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Pause</name>
+    <message>
+        <source>Do you want to Continue the Game?</source>
+        <extracomment>Asked when the user has pressed Pause; OK goes on with the run, Cancel ends the program.</extracomment>
+        <translation>¿Desea continuar el juego?</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message numerus="yes">
+        <source>about %1 s left</source>
+        <extracomment>The time a run still needs at its present pace; %1 is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>queda alrededor de %1 s</numerusform>
+            <numerusform>quedan alrededor de %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 min left</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
+        <translation>
+            <numerusform>queda alrededor de %1 min</numerusform>
+            <numerusform>quedan alrededor de %1 min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 h left</source>
+        <extracomment>%1 is a number of hours.</extracomment>
+        <translation>
+            <numerusform>queda alrededor de %1 h</numerusform>
+            <numerusform>quedan alrededor de %1 h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 days left</source>
+        <extracomment>%1 is a number of days, 2 or more.</extracomment>
+        <translation>
+            <numerusform>queda alrededor de %1 día</numerusform>
+            <numerusform>quedan alrededor de %1 días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 years left</source>
+        <extracomment>%1 is a number of years, written with the user&apos;s digit grouping.</extracomment>
+        <translation>
+            <numerusform>queda alrededor de %1 año</numerusform>
+            <numerusform>quedan alrededor de %1 años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1 of %2 (%3&#xa0;%)</source>
+        <extracomment>How far a run has got: move %1 of %2 moves, %3 the share done in per cent. The space before the per cent sign does not break.</extracomment>
+        <translation>Movimiento %1 de %2 (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Held at move %1 of %2</source>
+        <extracomment>The run is held (stopped for browsing) with move %1 of %2 moves shown.</extracomment>
+        <translation>Suspendido en el movimiento %1 de %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: disc %3 from peg %4 to peg %5</source>
+        <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
+        <translation>Movimiento %1 de %2: disco %3 del poste %4 al poste %5</translation>
+    </message>
+</context>
+<context>
+    <name>StartCheck</name>
+    <message>
+        <source>Please enter the number of discs.</source>
+        <translation>Introduzca el número de discos.</translation>
+    </message>
+    <message>
+        <source>The number of discs must be a whole number.</source>
+        <translation>El número de discos debe ser un número entero.</translation>
+    </message>
+    <message>
+        <source>The number of discs is out of range.</source>
+        <translation>El número de discos está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 1 to 100.</source>
+        <translation>Introduzca un número entero de 1 a 100.</translation>
+    </message>
+    <message>
+        <source>Please enter the delay time.</source>
+        <translation>Introduzca el tiempo de espera.</translation>
+    </message>
+    <message>
+        <source>The delay time must be a whole number.</source>
+        <translation>El tiempo de espera debe ser un número entero.</translation>
+    </message>
+    <message>
+        <source>The delay time is out of range.</source>
+        <translation>El tiempo de espera está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from -32768 to 32767; 0 or less means no wait.</source>
+        <extracomment>The delay is a count of rounds of a computed wait, not a time in a unit.</extracomment>
+        <translation>Introduzca un número entero de -32768 a 32767; 0 o menos significa sin espera.</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltips</name>
+    <message>
+        <source>Not a whole number: type a number of discs from 1 to %1.</source>
+        <translation>No es un número entero: escriba un número de discos de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Out of range: type a number of discs from 1 to %1.</source>
+        <translation>Fuera de rango: escriba un número de discos de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>Type a number of discs from 1 to %1.</source>
+        <translation>Escriba un número de discos de 1 a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 discs</source>
+        <extracomment>%1 is a number of discs, written with the user&apos;s digit grouping.</extracomment>
+        <translation>
+            <numerusform>%1 disco</numerusform>
+            <numerusform>%1 discos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves</source>
+        <extracomment>%1 is a number of moves, written with the user&apos;s digit grouping.</extracomment>
+        <translation>
+            <numerusform>%1 movimiento</numerusform>
+            <numerusform>%1 movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (fewest possible: %3)</source>
+        <extracomment>What a run of that many discs takes: %1 is &quot;5 discs&quot;, %2 &quot;13 moves&quot;, and %3 the fewest moves that four pegs allow for that many discs.</extracomment>
+        <translation>%1: %2 (mínimo posible: %3)</translation>
+    </message>
+    <message>
+        <source>The delay is a computed wait, not a timed one:
+its length depends on the speed of the machine.
+On this machine %1 takes about %2 and %3 about %4.</source>
+        <extracomment>Keep the three lines: a tooltip does not wrap them. %1 and %3 are delays, %2 and %4 how long they wait, such as &quot;2.8 ms&quot;.</extracomment>
+        <translation>La espera es calculada, no cronometrada:
+su duración depende de la velocidad de la máquina.
+En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
+    </message>
+</context>
+<context>
+    <name>hanoi4::window::Form1</name>
+    <message>
+        <source>Tower of Hanoi with 4 Pegs</source>
+        <extracomment>The window&apos;s heading: the puzzle&apos;s name and its number of pegs (rods).</extracomment>
+        <translation>Torres de Hanói con 4 postes</translation>
+    </message>
+    <message>
+        <source>Enter number of discs (1-100):</source>
+        <extracomment>Beside the field for the number of discs; the label shows on two short lines.</extracomment>
+        <translation>Número de discos (1-100):</translation>
+    </message>
+    <message>
+        <source>Enter the delay time (1-500):</source>
+        <extracomment>Beside the field for the wait after each move; the label shows on two short lines.</extracomment>
+        <translation>Tiempo de espera (1-500):</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>Button that ends the program at once; written in capitals, on a small button.</extracomment>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts a run of the tower.</extracomment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Button that asks, at the end of the current move, whether to go on.</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Tower of Hanoi</source>
+        <extracomment>The window&apos;s title: the puzzle&apos;s usual name.</extracomment>
+        <translation>Torres de Hanói</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the printed board: the playing area of the puzzle.</extracomment>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>The step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
+        <translation>El número de pasos, luego una fila por nivel, empezando por el de arriba, y una columna por poste, del poste 1 al poste 4. Cada número es el tamaño del disco en ese lugar, 1 el más pequeño; 0 es un lugar vacío.</translation>
+    </message>
+    <message>
+        <source>The discs drawn on the four pegs; the text is the board as printed: the step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
+        <translation>Los discos dibujados en los cuatro postes; el texto es el tablero tal como se imprime: el número de pasos, luego una fila por nivel, empezando por el de arriba, y una columna por poste, del poste 1 al poste 4. Cada número es el tamaño del disco en ese lugar, 1 el más pequeño; 0 es un lugar vacío.</translation>
+    </message>
+    <message>
+        <source>Show discs</source>
+        <extracomment>Board menu: draw the board as a picture of discs on pegs.</extracomment>
+        <translation>Mostrar discos</translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <extracomment>Board menu: show the board as the printed grid of numbers.</extracomment>
+        <translation>Mostrar números</translation>
+    </message>
+    <message>
+        <source>Method: split of three</source>
+        <extracomment>Board menu: the program&apos;s own method, which moves the three bottom discs with three pegs.</extracomment>
+        <translation>Método: división en tres</translation>
+    </message>
+    <message>
+        <source>Method: fewest moves</source>
+        <extracomment>Board menu: the method that needs the fewest moves four pegs allow.</extracomment>
+        <translation>Método: menos movimientos</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <extracomment>Board menu: stop the running tower where it is, to step through its moves by hand.</extracomment>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Board menu: let the held tower run on from the move shown.</extracomment>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Previous move</source>
+        <extracomment>Board menu: show the position one move (one disc moved) earlier.</extracomment>
+        <translation>Movimiento anterior</translation>
+    </message>
+    <message>
+        <source>Next move</source>
+        <extracomment>Board menu: show the position one move (one disc moved) later.</extracomment>
+        <translation>Movimiento siguiente</translation>
+    </message>
+    <message>
+        <source>Go to move…</source>
+        <extracomment>Board menu: asks for a move number and shows the position after that move.</extracomment>
+        <translation>Ir al movimiento…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Board menu: give up the held run; the board stays as shown until the next Start.</extracomment>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Go to move (0 to %1):</source>
+        <extracomment>%1 is the run&apos;s last move, written with the user&apos;s digit grouping.</extracomment>
+        <translation>Ir al movimiento (0 a %1):</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to %1.</source>
+        <extracomment>%1 is the run&apos;s last move, written with the user&apos;s digit grouping.</extracomment>
+        <translation>Introduzca un número entero de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a move.</source>
+        <translation>Introduzca un movimiento.</translation>
+    </message>
+    <message>
+        <source>There is no such move in this run.</source>
+        <translation>Ese movimiento no existe en esta partida.</translation>
+    </message>
+    <message>
+        <source>The move must be a whole number.</source>
+        <translation>El movimiento debe ser un número entero.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Board menu, a switch: every move beeps while it is checked.</extracomment>
+        <translation>Sonido</translation>
+    </message>
+</context>
+<context>
+    <name>hanoi4::window::SurfaceView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,343 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Board</name>
+    <message>
+        <source>Step: </source>
+        <extracomment>Starts the board&apos;s first line; the step count follows directly, after a space of its own. Keep the space at the end.</extracomment>
+        <translation>Étape&#xa0;: </translation>
+    </message>
+    <message>
+        <source>That is all.</source>
+        <extracomment>The line below the board at the end of a run: the tower has arrived.</extracomment>
+        <translation>C’est terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The help&apos;s first line; %1 is the program&apos;s name.</extracomment>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
+        <extracomment>The help&apos;s last line; the options are the toolkit&apos;s and keep their English names.</extracomment>
+        <translation>Les options propres à Qt, comme -platform NOM, sont acceptées aussi.</translation>
+    </message>
+    <message>
+        <source>Shows the Tower of Hanoi with four pegs in a window: a tower of discs
+moves from peg 1 to peg 4, one disc at a time, and the whole position is
+printed as a grid of numbers after every move.</source>
+        <extracomment>The help&apos;s description of the program; keep its lines within 80 columns.</extracomment>
+        <translation>Montre les tours de Hanoï à quatre piquets dans une fenêtre&#xa0;: une tour
+de disques passe du piquet 1 au piquet 4, un disque à la fois, et toute la
+position est affichée sous forme de grille de nombres après chaque coup.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Afficher la version du programme et quitter.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument given that the program does not take.</extracomment>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>Pause</name>
+    <message>
+        <source>Do you want to Continue the Game?</source>
+        <extracomment>Asked when the user has pressed Pause; OK goes on with the run, Cancel ends the program.</extracomment>
+        <translation>Voulez-vous continuer la partie&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message numerus="yes">
+        <source>about %1 s left</source>
+        <extracomment>The time a run still needs at its present pace; %1 is a number of seconds.</extracomment>
+        <translation>
+            <numerusform>encore environ %1 s</numerusform>
+            <numerusform>encore environ %1 s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 min left</source>
+        <extracomment>%1 is a number of minutes.</extracomment>
+        <translation>
+            <numerusform>encore environ %1 min</numerusform>
+            <numerusform>encore environ %1 min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 h left</source>
+        <extracomment>%1 is a number of hours.</extracomment>
+        <translation>
+            <numerusform>encore environ %1 h</numerusform>
+            <numerusform>encore environ %1 h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 days left</source>
+        <extracomment>%1 is a number of days, 2 or more.</extracomment>
+        <translation>
+            <numerusform>encore environ %1 jour</numerusform>
+            <numerusform>encore environ %1 jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>about %1 years left</source>
+        <extracomment>%1 is a number of years, written with the user&apos;s digit grouping.</extracomment>
+        <translation>
+            <numerusform>encore environ %1 an</numerusform>
+            <numerusform>encore environ %1 ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1 of %2 (%3&#xa0;%)</source>
+        <extracomment>How far a run has got: move %1 of %2 moves, %3 the share done in per cent. The space before the per cent sign does not break.</extracomment>
+        <translation>Coup %1 sur %2 (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Held at move %1 of %2</source>
+        <extracomment>The run is held (stopped for browsing) with move %1 of %2 moves shown.</extracomment>
+        <translation>Suspendu au coup %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: disc %3 from peg %4 to peg %5</source>
+        <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
+        <translation>Coup %1 sur %2&#xa0;: disque %3 du piquet %4 au piquet %5</translation>
+    </message>
+</context>
+<context>
+    <name>StartCheck</name>
+    <message>
+        <source>Please enter the number of discs.</source>
+        <translation>Veuillez saisir le nombre de disques.</translation>
+    </message>
+    <message>
+        <source>The number of discs must be a whole number.</source>
+        <translation>Le nombre de disques doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The number of discs is out of range.</source>
+        <translation>Le nombre de disques est hors limites.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 1 to 100.</source>
+        <translation>Saisissez un nombre entier de 1 à 100.</translation>
+    </message>
+    <message>
+        <source>Please enter the delay time.</source>
+        <translation>Veuillez saisir le délai d’attente.</translation>
+    </message>
+    <message>
+        <source>The delay time must be a whole number.</source>
+        <translation>Le délai d’attente doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The delay time is out of range.</source>
+        <translation>Le délai d’attente est hors limites.</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from -32768 to 32767; 0 or less means no wait.</source>
+        <extracomment>The delay is a count of rounds of a computed wait, not a time in a unit.</extracomment>
+        <translation>Saisissez un nombre entier de -32768 à 32767&#xa0;; 0 ou moins signifie aucune attente.</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltips</name>
+    <message>
+        <source>Not a whole number: type a number of discs from 1 to %1.</source>
+        <translation>Pas un nombre entier&#xa0;: saisissez un nombre de disques de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>Out of range: type a number of discs from 1 to %1.</source>
+        <translation>Hors limites&#xa0;: saisissez un nombre de disques de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>Type a number of discs from 1 to %1.</source>
+        <translation>Saisissez un nombre de disques de 1 à %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 discs</source>
+        <extracomment>%1 is a number of discs, written with the user&apos;s digit grouping.</extracomment>
+        <translation>
+            <numerusform>%1 disque</numerusform>
+            <numerusform>%1 disques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 moves</source>
+        <extracomment>%1 is a number of moves, written with the user&apos;s digit grouping.</extracomment>
+        <translation>
+            <numerusform>%1 coup</numerusform>
+            <numerusform>%1 coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 (fewest possible: %3)</source>
+        <extracomment>What a run of that many discs takes: %1 is &quot;5 discs&quot;, %2 &quot;13 moves&quot;, and %3 the fewest moves that four pegs allow for that many discs.</extracomment>
+        <translation>%1&#xa0;: %2 (minimum possible&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>The delay is a computed wait, not a timed one:
+its length depends on the speed of the machine.
+On this machine %1 takes about %2 and %3 about %4.</source>
+        <extracomment>Keep the three lines: a tooltip does not wrap them. %1 and %3 are delays, %2 and %4 how long they wait, such as &quot;2.8 ms&quot;.</extracomment>
+        <translation>Le délai est une attente calculée, et non chronométrée&#xa0;:
+sa durée dépend de la vitesse de la machine.
+Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
+    </message>
+</context>
+<context>
+    <name>hanoi4::window::Form1</name>
+    <message>
+        <source>Tower of Hanoi with 4 Pegs</source>
+        <extracomment>The window&apos;s heading: the puzzle&apos;s name and its number of pegs (rods).</extracomment>
+        <translation>Tours de Hanoï à&#xa0;4 piquets</translation>
+    </message>
+    <message>
+        <source>Enter number of discs (1-100):</source>
+        <extracomment>Beside the field for the number of discs; the label shows on two short lines.</extracomment>
+        <translation>Nombre de disques (1-100)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter the delay time (1-500):</source>
+        <extracomment>Beside the field for the wait after each move; the label shows on two short lines.</extracomment>
+        <translation>Délai d’attente (1-500)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>Button that ends the program at once; written in capitals, on a small button.</extracomment>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Button that starts a run of the tower.</extracomment>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Button that asks, at the end of the current move, whether to go on.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Tower of Hanoi</source>
+        <extracomment>The window&apos;s title: the puzzle&apos;s usual name.</extracomment>
+        <translation>Tours de Hanoï</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the printed board: the playing area of the puzzle.</extracomment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>The step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
+        <translation>Le nombre d’étapes, puis une ligne par niveau, celui du haut en premier, et une colonne par piquet, du piquet 1 au piquet 4. Chaque nombre est la taille du disque à cet endroit, 1 étant le plus petit&#xa0;; 0 est une place vide.</translation>
+    </message>
+    <message>
+        <source>The discs drawn on the four pegs; the text is the board as printed: the step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
+        <translation>Les disques dessinés sur les quatre piquets&#xa0;; le texte est le plateau tel qu’il est affiché&#xa0;: le nombre d’étapes, puis une ligne par niveau, celui du haut en premier, et une colonne par piquet, du piquet 1 au piquet 4. Chaque nombre est la taille du disque à cet endroit, 1 étant le plus petit&#xa0;; 0 est une place vide.</translation>
+    </message>
+    <message>
+        <source>Show discs</source>
+        <extracomment>Board menu: draw the board as a picture of discs on pegs.</extracomment>
+        <translation>Afficher les disques</translation>
+    </message>
+    <message>
+        <source>Show numbers</source>
+        <extracomment>Board menu: show the board as the printed grid of numbers.</extracomment>
+        <translation>Afficher les nombres</translation>
+    </message>
+    <message>
+        <source>Method: split of three</source>
+        <extracomment>Board menu: the program&apos;s own method, which moves the three bottom discs with three pegs.</extracomment>
+        <translation>Méthode&#xa0;: partage par trois</translation>
+    </message>
+    <message>
+        <source>Method: fewest moves</source>
+        <extracomment>Board menu: the method that needs the fewest moves four pegs allow.</extracomment>
+        <translation>Méthode&#xa0;: le moins de coups</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <extracomment>Board menu: stop the running tower where it is, to step through its moves by hand.</extracomment>
+        <translation>Suspendre</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>Board menu: let the held tower run on from the move shown.</extracomment>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Previous move</source>
+        <extracomment>Board menu: show the position one move (one disc moved) earlier.</extracomment>
+        <translation>Coup précédent</translation>
+    </message>
+    <message>
+        <source>Next move</source>
+        <extracomment>Board menu: show the position one move (one disc moved) later.</extracomment>
+        <translation>Coup suivant</translation>
+    </message>
+    <message>
+        <source>Go to move…</source>
+        <extracomment>Board menu: asks for a move number and shows the position after that move.</extracomment>
+        <translation>Aller au coup…</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Board menu: give up the held run; the board stays as shown until the next Start.</extracomment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Go to move (0 to %1):</source>
+        <extracomment>%1 is the run&apos;s last move, written with the user&apos;s digit grouping.</extracomment>
+        <translation>Aller au coup (0 à %1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter a whole number from 0 to %1.</source>
+        <extracomment>%1 is the run&apos;s last move, written with the user&apos;s digit grouping.</extracomment>
+        <translation>Saisissez un nombre entier de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>Please enter a move.</source>
+        <translation>Veuillez saisir un coup.</translation>
+    </message>
+    <message>
+        <source>There is no such move in this run.</source>
+        <translation>Ce coup n’existe pas dans cette partie.</translation>
+    </message>
+    <message>
+        <source>The move must be a whole number.</source>
+        <translation>Le coup doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <extracomment>Board menu, a switch: every move beeps while it is checked.</extracomment>
+        <translation>Son</translation>
+    </message>
+</context>
+<context>
+    <name>hanoi4::window::SurfaceView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Tout &amp;sélectionner</translation>
+    </message>
+</context>
+</TS>

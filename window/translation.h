@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+#include "platform/translatable.h"
+
+namespace hanoi4::window {
+
+// The program's texts and Qt's own in one language, installed on the application for as long as
+// this lives; it needs the application made first. The words follow the languages `locale` names
+// in the user's order of preference (QLocale::system() reads LANGUAGE, then LANG), and the first
+// of them that the program has been translated into wins, for Qt's texts too, so that a window
+// never mixes two languages. Without one the program speaks English.
+class Translations final {
+public:
+    explicit Translations(const QLocale& locale = QLocale::system());
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // The language of the program's texts, as its translation names it, such as "de"; "en" for
+    // English.
+    [[nodiscard]] QString language() const;
+
+private:
+    // English needs its plural forms from a translation too: "1 disc", "2 discs".
+    QTranslator english_;
+    QTranslator program_;
+    QTranslator toolkit_;
+};
+
+// A text marked in a toolkit-free part, in the language installed.
+[[nodiscard]] QString translated(platform::Marked text);
+
+}  // namespace hanoi4::window
