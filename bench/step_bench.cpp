@@ -28,10 +28,10 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/model_stand_in.h"
 #include "bench/real_window.h"
 #include "bench/step_window.h"
 #include "engine/random_access.h"
+#include "tests/support/model_stand_in.h"
 #include "window/board_model.h"
 #include "window/progress_line.h"
 

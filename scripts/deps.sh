@@ -41,16 +41,18 @@ install_missing() {
 
 # The arrays below are read by the scripts that source this file.
 
-# What building the program and opening its window need: the toolchain, Qt, Qt's SVG icon engine,
-# which shows the window's icon, and Qt's Linguist tools with their CMake support, which keep the
-# translations current and build them.
+# What building the program and opening its window need: the toolchain, Qt with its private
+# headers, through which the close box reaches the program while a modal box is open, Qt's SVG icon
+# engine, which shows the window's icon, and Qt's Linguist tools with their CMake support, which
+# keep the translations current and build them.
 # shellcheck disable=SC2034
-RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libqt6svg6 qt6-l10n-tools qt6-tools-dev)
+RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libqt6svg6 qt6-l10n-tools
+    qt6-tools-dev)
 
 # What the build of the tests and benchmarks (the default preset) needs besides: GoogleTest, Google
-# Benchmark, and Qt's private headers, which the accessibility test needs.
+# Benchmark.
 # shellcheck disable=SC2034
-DEV_PACKAGES=(libgtest-dev libbenchmark-dev qt6-base-private-dev)
+DEV_PACKAGES=(libgtest-dev libbenchmark-dev)
 
 # What making the Debian package needs besides: dpkg-shlibdeps and file, which CPack uses to work
 # out the package's dependencies.

@@ -3,17 +3,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <chrono>
 #include <vector>
 
 #include "display/step_display.h"
 #include "engine/solver.h"
+#include "tests/support/model_stand_in.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/window_fixture.h"
 #include "window/disc_view.h"
@@ -204,6 +208,13 @@ TEST_F(Browse, TheKeysGoToNeighboursThePartsOfTheRunItsStartAndItsClosingDisplay
         {Qt::CTRL | Qt::Key_PageUp, 10},
         {Qt::CTRL | Qt::Key_End, 15},
         {Qt::Key_Right, 15},
+        {Qt::CTRL | Qt::Key_PageDown, 15},
+        {Qt::Key_Left, 13},
+        {Qt::Key_Right, 15},
+        {Qt::Key_Left, 13},
+        {Qt::CTRL | Qt::Key_PageDown, 15},
+        {Qt::CTRL | Qt::Key_PageUp, 10},
+        {Qt::CTRL | Qt::Key_PageDown, 15},
         {Qt::Key_Left, 13},
         {Qt::Key_Left, 12},
         {Qt::CTRL | Qt::Key_Home, 0},
@@ -254,7 +265,8 @@ TEST_F(Browse, GoToMoveDuringARunHoldsItFirst) {
     MoveTyper typer("30");
     atNextPump([this] { atNextPump([this] { entry("Go to move\u2026")->trigger(); }); });
     QTest::mouseClick(start(), Qt::LeftButton);
-    QTest::qWait(50);  // the question is asked from the window's own event loop
+    // The question is asked from the window's own event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&typer] { return !typer.label.isEmpty(); }));
     EXPECT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
     EXPECT_EQ(form->run().model().position().steps, 30);
 }
@@ -295,26 +307,149 @@ TEST_F(Browse, PausePressedWhileHeldAsksAtTheFirstDisplayAfterResume) {
     QTest::mouseClick(pause(), Qt::LeftButton);
     BoxAnswerer answerer(QMessageBox::Ok);
     std::int64_t askedAt = -1;
-    answerer.onShown = [&] { askedAt = form->run().model().position().steps; };
+    QString progressAsked;
+    answerer.onShown = [&] {
+        askedAt = form->run().model().position().steps;
+        progressAsked = progress();
+    };
     entry("Resume")->trigger();
     EXPECT_EQ(answerer.seen.boxes, 1);
     EXPECT_EQ(askedAt, 2);
+    EXPECT_EQ(progressAsked, "Move 2 of 5 (40.0\u00a0%)") << "the run goes on, and is not held";
     EXPECT_EQ(form->run().model().phase(), window::BoardModel::Phase::Ended);
+}
+
+TEST_F(Browse, AfterTheEndNothingLiesPastTheClosingDisplayAndResumeWaitsForAnEarlierOne) {
+    const std::vector<std::string> displays = displaysOfRun(5, engine::Method::SplitOfThree);
+    type(text1(), "5");
+    type(text2(), "0");
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_EQ(form->run().phase(), window::BoardModel::Phase::Ended);
+    board()->setFocus();
+    const struct {
+        QKeySequence key;
+        std::size_t display;
+        bool canResume;
+    } presses[] = {
+        {Qt::CTRL | Qt::Key_PageDown, 15, false},
+        {Qt::Key_Right, 15, false},
+        {Qt::Key_Space, 15, false},
+        {Qt::Key_Left, 13, false},
+        {Qt::Key_Left, 12, true},
+        {Qt::CTRL | Qt::Key_PageDown, 15, false},
+    };
+    for (const auto& press : presses) {
+        QTest::keySequence(board(), press.key);
+        EXPECT_EQ(surfaceText(), displays[press.display]) << press.key.toString().toStdString();
+        EXPECT_EQ(entry("Resume")->isEnabled(), press.canResume)
+            << press.key.toString().toStdString();
+    }
+}
+
+TEST_F(Browse, DuringALongWaitTheProgressLineOnTheScreenTellsTheMoveTheBoardShows) {
+    type(text1(), "2");
+    // The longest wait, so that every display comes more than a tick after the one before.
+    type(text2(), "32767");
+    auto* line = child<QLabel>("Progress");
+    std::vector<std::string> mismatches;
+    int beeps = 0;
+    // Each display's beep comes after it is on the screen and before its wait.
+    form->run().setBell([&] {
+        ++beeps;
+        const std::int64_t shown = form->run().model().position().steps;
+        const QString expected = QStringLiteral("Move %1 of 3 ").arg(shown);
+        const QImage screen =
+            form->screen()
+                ->grabWindow(form->winId(), line->x(), line->y(), line->width(), line->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!line->text().startsWith(expected) || screen != drawn) {
+            mismatches.push_back("at move " + std::to_string(shown) + ": " +
+                                 line->text().toStdString());
+        }
+    });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(beeps, 3 + 2);
+    EXPECT_TRUE(mismatches.empty()) << mismatches.front();
+}
+
+// A progress line on a model of its own, with a clock the test moves.
+class TimeLeft : public ::testing::Test {
+protected:
+    using Clock = window::ProgressLine::Clock;
+
+    void SetUp() override {
+        writer.beginRun(10, engine::Method::SplitOfThree);  // 57 moves
+        state = engine::positionAfter(10, 0, engine::Method::SplitOfThree);
+        writer.publish(state, false);
+        writer.setPhase(window::BoardModel::Phase::Running);
+    }
+
+    // Makes `moves` moves at one a second, the line ticking after each.
+    void moveAtOnePerSecond(int moves) {
+        for (int i = 0; i < moves; ++i) {
+            now += 1s;
+            state.steps += 1;
+            writer.publish(state, false);
+            tick();
+        }
+    }
+
+    void tick() {
+        QTimerEvent fired(timer()->timerId());
+        QCoreApplication::sendEvent(timer(), &fired);
+    }
+
+    QTimer* timer() const { return line.findChild<QTimer*>(); }
+
+    window::BoardModel model;
+    window::BoardModel::Writer writer = ModelStandIn::writerOf(model);
+    engine::TowerState state;
+    Clock::time_point now{};
+    window::ProgressLine line{model, nullptr, [this] { return now; }};
+};
+
+TEST_F(TimeLeft, CountsOnlyTheTimeTheRunWasMoving) {
+    moveAtOnePerSecond(5);
+    EXPECT_TRUE(line.text().endsWith("about 52 s left")) << line.text().toStdString();
+    // An hour held, then the run goes on at the same pace.
+    writer.setPhase(window::BoardModel::Phase::Held);
+    now += 1h;
+    writer.setPhase(window::BoardModel::Phase::Running);
+    moveAtOnePerSecond(5);
+    EXPECT_TRUE(line.text().endsWith("about 47 s left")) << line.text().toStdString();
+    // An hour with the pause question open, ticking all the while.
+    {
+        QMessageBox question;
+        question.setModal(true);
+        question.show();
+        for (int i = 0; i < 60; ++i) {
+            now += 1min;
+            tick();
+        }
+    }
+    moveAtOnePerSecond(5);
+    EXPECT_TRUE(line.text().endsWith("about 42 s left")) << line.text().toStdString();
 }
 
 TEST(ProgressText, ReadsAsMoveOfTotalWithTheTimeLeft) {
     using window::progressText;
     EXPECT_EQ(progressText(1234, 65529, 180s),
-              "Move 1,234 of 65,529 (1.9\u00a0%)\nabout 3 min left");
+              "Move 1,234 of 65,529 (1.8\u00a0%)\nabout 3 min left");
     EXPECT_EQ(progressText(0, 13, std::nullopt), "Move 0 of 13 (0.0\u00a0%)");
+    // Never 100 before the last move, however close.
     EXPECT_EQ(progressText(68719476728, 68719476729, 1s),
-              "Move 68,719,476,728 of 68,719,476,729 (100.0\u00a0%)\nabout 1 s left");
+              "Move 68,719,476,728 of 68,719,476,729 (99.9\u00a0%)\nabout 1 s left");
+    EXPECT_EQ(progressText(632, 633, std::nullopt), "Move 632 of 633 (99.8\u00a0%)");
+    EXPECT_EQ(progressText(633, 633, std::nullopt), "Move 633 of 633 (100.0\u00a0%)");
     const struct {
         std::chrono::seconds left;
         const char* text;
     } cases[] = {
         {0s, "about 1 s left"},           {59s, "about 59 s left"},
-        {90s, "about 2 min left"},        {3599s, "about 60 min left"},
+        {90s, "about 2 min left"},        {3569s, "about 59 min left"},
+        {3570s, "about 1 h left"},        {3599s, "about 1 h left"},
         {5h, "about 5 h left"},           {72h, "about 3 days left"},
         {24h * 400, "about 1 year left"}, {24h * 365 * 6, "about 6 years left"},
     };

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "display/step_display.h"
-#include "tests/support/screen_picture.h"
 #include "tests/support/model_stand_in.h"
+#include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
@@ -375,7 +375,9 @@ TEST_F(OnX, ACountPastedWithItsLineEndStartsARun) {
     BoxAnswerer answer(QMessageBox::Ok);
     click(start());
     (void)QTest::qWaitFor(
-        [&] { return answer.seen.boxes > 0 || form->run().model().phase() == BoardModel::Phase::Ended; },
+        [&] {
+            return answer.seen.boxes > 0 || form->run().model().phase() == BoardModel::Phase::Ended;
+        },
         eventsArrive);
     EXPECT_EQ(answer.seen.boxes, 0) << answer.seen.text.toStdString();
     EXPECT_EQ(form->run().state().discs, 12);

@@ -22,8 +22,8 @@
 #include "display/step_display.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
-#include "tests/support/screen_picture.h"
 #include "tests/support/model_stand_in.h"
+#include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
 #include "window/surface_view.h"
 
@@ -457,8 +457,9 @@ protected:
         std::array<std::vector<int>, 4> pegs;
         for (int peg = 1; peg <= 4; ++peg) {
             const int middle = (2 * peg - 1) * discs()->width() / 8;
-            for (const SeenDisc& disc : discsSeen(
-                     screen, middle, line, discs()->height() - line - 1, form->run().state().discs)) {
+            for (const SeenDisc& disc :
+                 discsSeen(screen, middle, line, discs()->height() - line - 1,
+                           form->run().state().discs)) {
                 pegs[peg - 1].push_back(disc.size);
             }
         }

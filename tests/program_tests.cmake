@@ -27,6 +27,15 @@ add_executable(desktop_test desktop_test.cpp)
 target_link_libraries(desktop_test PRIVATE hanoi4_window_fixture hanoi4_lsan_suppressions)
 add_test(NAME desktop COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_test.sh $<TARGET_FILE:desktop_test>)
 
+# The close box pressed while a box of the window's is open, sent through the X server.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+add_executable(close_box_test close_box_test.cpp)
+target_link_libraries(close_box_test PRIVATE
+    hanoi4_window_fixture hanoi4_lsan_suppressions PkgConfig::XCB)
+add_test(NAME close_box
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_test.sh $<TARGET_FILE:close_box_test>)
+
 # The real program worked by a screen reader through the accessibility bus, on X and on Wayland.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 add_executable(screen_reader_probe screen_reader_probe.cpp)
@@ -38,7 +47,7 @@ foreach(platform xcb wayland)
 endforeach()
 
 # They skip, saying why, where their display server cannot run; a hang fails instead of blocking.
-set_tests_properties(wayland_window x11_exit desktop screen_reader.xcb screen_reader.wayland
+set_tests_properties(wayland_window x11_exit desktop close_box screen_reader.xcb screen_reader.wayland
     PROPERTIES
     LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120)
 

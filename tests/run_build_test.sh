@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures the build that scripts/run makes (the run preset) as if GoogleTest and Google
-# Benchmark were not installed, and checks that it builds the program with none of Qt's private
-# headers, so that running the program needs none of the test packages.
+# Benchmark were not installed, and checks that it builds the program, and that Qt's private
+# headers, where it uses them, come with what scripts/run installs, so that running the program
+# needs none of the test packages.
 # Usage: run_build_test.sh CMAKE SOURCE_FOLDER
 set -euo pipefail
 
@@ -22,8 +23,11 @@ grep -q 'bin/hanoi4:' "$work/build.ninja" || {
 }
 # Qt keeps its private headers in a folder named by its version, such as QtGui/6.4.2.
 private=$(grep -oE 'qt6/Qt[A-Za-z]+/[0-9]+\.[0-9]+\.[0-9]+' "$work/build.ninja" | sort -u || true)
-if [ -n "$private" ]; then
-    echo "FAIL: the run build uses Qt's private headers: $private" >&2
+# shellcheck source=scripts/deps.sh
+. scripts/deps.sh
+if [ -n "$private" ] && [[ " ${RUN_PACKAGES[*]} " != *" qt6-base-private-dev "* ]]; then
+    echo "FAIL: the run build uses Qt's private headers, which scripts/run does not install:" >&2
+    echo "$private" >&2
     exit 1
 fi
-echo "the run build needs neither the test libraries nor Qt's private headers"
+echo "the run build needs no test library, and scripts/run installs every header it uses"

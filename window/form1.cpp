@@ -35,6 +35,7 @@
 #include "rules/move_number.h"
 #include "rules/start_check.h"
 #include "window/board_announcer.h"
+#include "window/close_request.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
 #include "window/progress_line.h"
@@ -136,7 +137,10 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
     connectHandlers();
     load();
     restoreChoices();
+    closeWhileBlocked_ = std::make_unique<CloseWhileBlocked>(*this, [this] { run_.end(); });
 }
+
+Form1::~Form1() = default;
 
 void Form1::defaultQuit() {
     QCoreApplication::exit(0);
@@ -347,8 +351,7 @@ void Form1::addBoardMenu() {
     //: Board menu: let the held tower run on from the move shown.
     runActions_.resume = command(tr("Resume"), {}, [this] { run_.resume(); });
     //: Board menu: show the position one move (one disc moved) earlier.
-    runActions_.previous =
-        command(tr("Previous move"), Qt::Key_Left, [this] { run_.stepBy(-1); });
+    runActions_.previous = command(tr("Previous move"), Qt::Key_Left, [this] { run_.stepBy(-1); });
     //: Board menu: show the position one move (one disc moved) later.
     runActions_.next = command(tr("Next move"), Qt::Key_Right, [this] { run_.stepBy(1); });
     //: Board menu: asks for a move number and shows the position after that move.
@@ -361,10 +364,11 @@ void Form1::addBoardMenu() {
         between->setSeparator(true);
         return between;
     };
-    const QList<QAction*> entries = {
-        runActions_.hold, runActions_.resume, runActions_.previous, runActions_.next,
-        runActions_.goTo, runActions_.stop,   separator(),     choices_.discs, choices_.numbers, separator(),
-        choices_.split, choices_.fewest, separator(),    choices_.sound};
+    const QList<QAction*> entries = {runActions_.hold, runActions_.resume, runActions_.previous,
+                                     runActions_.next, runActions_.goTo,   runActions_.stop,
+                                     separator(),      choices_.discs,     choices_.numbers,
+                                     separator(),      choices_.split,     choices_.fewest,
+                                     separator(),      choices_.sound};
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
         board->addActions(entries);
         // Keys without a menu entry of their own: the run's parts, its first and closing display.
@@ -375,8 +379,7 @@ void Form1::addBoardMenu() {
             {Qt::CTRL | Qt::Key_PageUp, [this] { run_.goToBoundary(false); }},
             {Qt::CTRL | Qt::Key_PageDown, [this] { run_.goToBoundary(true); }},
             {Qt::CTRL | Qt::Key_Home, [this] { run_.showDisplay(0, false); }},
-            {Qt::CTRL | Qt::Key_End,
-             [this] { run_.showDisplay(run_.model().lastMove(), true); }},
+            {Qt::CTRL | Qt::Key_End, [this] { run_.showDisplay(run_.model().lastMove(), true); }},
         };
         for (const auto& key : keys) {
             auto* shortcut = new QShortcut(key.key, board, nullptr, nullptr, Qt::WidgetShortcut);
@@ -520,9 +523,8 @@ void Form1::startClicked() {
     if (run_.running() || run_.ended() || run_.phase() == BoardModel::Phase::Held) {
         return;
     }
-    const rules::StartCheck check =
-        rules::checkStart(platform::toInt16(textOf(text1_->text())),
-                          platform::toInt16(textOf(text2_->text())));
+    const rules::StartCheck check = rules::checkStart(platform::toInt16(textOf(text1_->text())),
+                                                      platform::toInt16(textOf(text2_->text())));
     if (const auto* refusal = std::get_if<rules::Refusal>(&check)) {
         refuse(*refusal);
         return;
@@ -582,7 +584,8 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::refuse(rules::Refusal refusal) {
-    QMessageBox::warning(this, windowTitle(), fromStd(rules::refusalMessage(refusal, run_.translator())));
+    QMessageBox::warning(this, windowTitle(),
+                         fromStd(rules::refusalMessage(refusal, run_.translator())));
     QLineEdit* field = refusal.field == platform::Field::Delay ? text2_ : text1_;
     field->setFocus();
     field->selectAll();

@@ -25,6 +25,7 @@ class QPushButton;
 
 namespace hanoi4::window {
 
+class CloseWhileBlocked;
 class SurfaceView;
 
 class DiscView;
@@ -37,6 +38,9 @@ class Form1 final : public QWidget {
 public:
     // `quit` finishes the event loop when the program ends; tests pass their own.
     explicit Form1(std::function<void()> quit = defaultQuit, QWidget* parent = nullptr);
+    ~Form1() override;
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
 
     // The window's run, which owns everything about it but the run's record.
     [[nodiscard]] RunControl& run() noexcept { return run_; }
@@ -117,6 +121,8 @@ private:
     } choices_{};
     // The choices as the last start left them, and where they are kept.
     std::unique_ptr<RememberedChoices> remembered_;
+    // Ends the program when the close box is pressed while a box of the window's blocks it.
+    std::unique_ptr<CloseWhileBlocked> closeWhileBlocked_;
     // Where the window was first shown, to tell whether the user has moved it since.
     std::optional<QPoint> placedAt_;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -25,12 +26,13 @@ QString timeLeftText(std::chrono::seconds left) {
     // Each count chooses its sentence's plural form; the units are the international symbols.
     qlonglong count = 0;
     QString sentence;
-    if (seconds < 60) {
+    // Each unit is chosen by the count it rounds to, so that 59.6 min reads "about 1 h".
+    if (std::llround(seconds) < 60) {
         count = about(seconds);
         //: The time a run still needs at its present pace; %1 is a number of seconds.
         sentence =
             QCoreApplication::translate("Progress", "about %1 s left", nullptr, pluralCount(count));
-    } else if (seconds < 3600) {
+    } else if (std::llround(seconds / 60) < 60) {
         count = about(seconds / 60);
         //: %1 is a number of minutes.
         sentence = QCoreApplication::translate("Progress", "about %1 min left", nullptr,
@@ -56,8 +58,11 @@ QString timeLeftText(std::chrono::seconds left) {
 
 QString progressText(std::int64_t move, std::int64_t last,
                      std::optional<std::chrono::seconds> left) {
-    const double percent =
-        last > 0 ? 100.0 * static_cast<double>(move) / static_cast<double>(last) : 100.0;
+    // Rounded down to tenths in whole numbers, so that it reads 100 only once the last move is
+    // made, however many moves are left.
+    const std::int64_t tenths =
+        last > 0 ? std::clamp<std::int64_t>(move, 0, last) * 1000 / last : 1000;
+    const double percent = static_cast<double>(tenths) / 10.0;
     //: How far a run has got: move %1 of %2 moves, %3 the share done in per cent. The space
     //: before the per cent sign does not break.
     QString text = QCoreApplication::translate("Progress", "Move %1 of %2 (%3\u00a0%)")
@@ -107,8 +112,10 @@ void ProgressLine::phaseChanged() {
     samples_.clear();
     setVisible(model_.lastMove() > 0);
     if (model_.phase() == BoardModel::Phase::Running) {
-        // The first tick comes from the run's first event pump, after its first display.
         timer_.start();
+        // The run's first display is shown with it, so that a resumed run's line never keeps
+        // the words of its hold, even while that step asks the pause question.
+        showNextDisplay_ = true;
     } else {
         timer_.stop();
         follow();
@@ -119,8 +126,18 @@ void ProgressLine::follow() {
     const std::int64_t move = model_.position().steps;
     const std::int64_t last = model_.lastMove();
     switch (model_.phase()) {
-        case BoardModel::Phase::Running:
-            return;  // the ticks follow a running run
+        case BoardModel::Phase::Running: {
+            // The ticks follow a fast run. At a slow pace, where displays come a tick or more
+            // apart, each is shown with its display, on the screen before the step's wait.
+            const Clock::time_point now = now_();
+            const bool slow = now - displayedAt_ >= interval;
+            displayedAt_ = now;
+            if (showNextDisplay_ || slow) {
+                tick();
+                repaint();
+            }
+            return;
+        }
         case BoardModel::Phase::Held:
             setText(heldText(move, last));
             break;
@@ -142,6 +159,7 @@ void ProgressLine::tick() {
         return;
     }
     const Clock::time_point now = now_();
+    showNextDisplay_ = false;
     const std::int64_t move = model_.position().steps;
     samples_.emplace_back(now, move);
     while (now - samples_.front().first > paceWindow) {

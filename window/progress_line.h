@@ -59,10 +59,14 @@ private:
 
     const BoardModel& model_;
     std::function<Clock::time_point()> now_;
-    QTimer timer_;
+    // A child, so that tests and benchmarks can fire it at a time of their own.
+    QTimer timer_{this};
     // Moves shown at recent ticks; a pause or a hold starts them afresh, so that their time does
     // not count in the pace.
     std::deque<std::pair<Clock::time_point, std::int64_t>> samples_;
+    // When the last display came, and whether the line follows the next one whatever the pace.
+    Clock::time_point displayedAt_{};
+    bool showNextDisplay_ = false;
 };
 
 }  // namespace hanoi4::window

@@ -68,6 +68,13 @@ void QtWindowServices::end() {
     ended_ = true;
     // Hidden rather than closed: closing would come back here through the close handler.
     widgets_.window->hide();
+    // A box of the window's that is open goes with it, and the code that waits for its answer
+    // sees the program ended.
+    while (QWidget* box = QApplication::activeModalWidget()) {
+        if (!box->close()) {
+            break;
+        }
+    }
     quit_();
 }
 

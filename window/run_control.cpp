@@ -140,7 +140,8 @@ void RunControl::goToBoundary(bool forward) {
     // The run's end is its closing display, which lies past the last move's.
     if (forward) {
         if (!shown.closed) {
-            const std::int64_t next = engine::nextBoundary(shown.discs, shown.steps, model_.method());
+            const std::int64_t next =
+                engine::nextBoundary(shown.discs, shown.steps, model_.method());
             next >= last ? showDisplay(last, true) : showDisplay(next, false);
         }
     } else {
