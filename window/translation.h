@@ -34,4 +34,12 @@ private:
 // A text marked in a toolkit-free part, in the language installed.
 [[nodiscard]] QString translated(platform::Marked text);
 
+// The language of the Translations living now, as its language() names it; "en" while none lives.
+[[nodiscard]] QString installedLanguage();
+
+// The locale the program writes and reads numbers in: the one LC_ALL, LC_NUMERIC or LANG names
+// (the first set, as for any program's numbers) where it is a locale of installedLanguage(), and
+// otherwise that language's usual one, so that German words never come with English numbers.
+[[nodiscard]] QLocale numberLocale();
+
 }  // namespace hanoi4::window
