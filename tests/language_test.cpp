@@ -270,6 +270,10 @@ TEST_P(Languages, TheWindowShowsNoEnglishAndQtsOwnButtonsAreTranslated) {
             << where << ": English words " << shared.join(' ').toStdString() << " in "
             << text.toStdString();
     }
+    // The board counts its moves in the progress line's word.
+    const QString boardWord = translated.at("step line").section(QLatin1Char(':'), 0, 0).trimmed();
+    EXPECT_TRUE(translated.at("progress").startsWith(boardWord + QLatin1Char(' ')))
+        << translated.at("progress").toStdString() << " beside " << boardWord.toStdString();
     EXPECT_EQ(translated.at("pause question's OK"), GetParam().ok);
     EXPECT_EQ(translated.at("pause question's Cancel"), GetParam().cancel);
 }
