@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
@@ -279,25 +280,38 @@ TEST_P(Languages, TheWindowShowsNoEnglishAndQtsOwnButtonsAreTranslated) {
 }
 
 // The program's name, hanoi4, is the same in every language, and so is the unit min.
-INSTANTIATE_TEST_SUITE_P(
-    Translated, Languages,
-    ::testing::Values(Language{"de",
-                               QLocale(QLocale::German, QLocale::Germany),
-                               "OK",
-                               "Abbrechen",
-                               {"hanoi", "pause", "argument", "name", "text", "version", "min"}},
-                      Language{"fr",
-                               QLocale(QLocale::French, QLocale::France),
-                               "OK",
-                               "Annuler",
-                               {"hanoi", "pause", "argument", "options", "version", "machine",
-                                "place", "position", "possible", "min"}},
-                      Language{"es",
-                               QLocale(QLocale::Spanish, QLocale::Spain),
-                               "Aceptar",
-                               "Cancelar",
-                               {"hanoi", "min"}}),
-    ByName());
+const Language translatedLanguages[] = {
+    {"de",
+     QLocale(QLocale::German, QLocale::Germany),
+     "OK",
+     "Abbrechen",
+     {"hanoi", "pause", "argument", "name", "text", "version", "min"}},
+    {"fr",
+     QLocale(QLocale::French, QLocale::France),
+     "OK",
+     "Annuler",
+     {"hanoi", "pause", "argument", "options", "version", "machine", "place", "position",
+      "possible", "min"}},
+    {"es", QLocale(QLocale::Spanish, QLocale::Spain), "Aceptar", "Cancelar", {"hanoi", "min"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Translated, Languages, ::testing::ValuesIn(translatedLanguages), ByName());
+
+// A language added to the build is tested as the others are.
+TEST(LanguageList, EveryLanguageTheProgramSpeaksIsTested) {
+    QStringList built;
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("hanoi4_*.qm")})) {
+        built << file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+    }
+    built.sort();
+    QStringList tested = {QStringLiteral("en")};
+    for (const Language& language : translatedLanguages) {
+        tested << QString::fromStdString(language.name);
+    }
+    tested.sort();
+    EXPECT_EQ(built, tested);
+}
 
 class Fits : public Languages {};
 

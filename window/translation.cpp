@@ -54,6 +54,10 @@ QString translated(platform::Marked text) {
     return QCoreApplication::translate(context.c_str(), source.c_str());
 }
 
+std::string InstalledTranslator::translate(platform::Marked text) const {
+    return translated(text).toStdString();
+}
+
 QString installedLanguage() {
     return installed != nullptr ? installed->language() : english;
 }
