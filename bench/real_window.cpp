@@ -61,7 +61,7 @@ void RealWindow::startHeld(int discs) {
     setFields(discs, 0);
     QTimer::singleShot(0, &form_, [this] { choose(QStringLiteral("Hold")); });
     clickStart();
-    if (form_.model().phase() != window::BoardModel::Phase::Held) {
+    if (form_.run().model().phase() != window::BoardModel::Phase::Held) {
         throw std::logic_error("the run was not held");
     }
 }
@@ -77,7 +77,7 @@ void RealWindow::goTo(std::int64_t move) {
     });
     typer.start();
     choose(QStringLiteral("Go to move\u2026"));
-    if (form_.model().position().steps != move) {
+    if (form_.run().model().position().steps != move) {
         throw std::logic_error("Go to move did not show the move");
     }
 }

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/model_stand_in.h"
 #include "bench/real_window.h"
 #include "bench/step_window.h"
 #include "engine/random_access.h"
@@ -112,7 +113,7 @@ void window_step_back(benchmark::State& bench, Board board) {
     window.startHeld(hundred);
     window.goTo(randomMoves(hundredMoves / 2, hundredMoves, 1).front());
     QAction* previous = window.entry(QStringLiteral("Previous move"));
-    const std::int64_t before = window.form().model().position().steps;
+    const std::int64_t before = window.form().run().model().position().steps;
     {
         const hanoi4::bench::ServerTime server(bench);
         for (auto _ : bench) {
@@ -120,7 +121,7 @@ void window_step_back(benchmark::State& bench, Board board) {
             QCoreApplication::processEvents();
         }
     }
-    if (window.form().model().position().steps != before - bench.iterations()) {
+    if (window.form().run().model().position().steps != before - bench.iterations()) {
         bench.SkipWithError("a step back did not show the move before");
     }
 }
@@ -143,7 +144,7 @@ void window_step(benchmark::State& bench, Board board) {
         }
     }
     // A 100-disc run is held long before its end, after one pump for each display.
-    if (bench.range(0) == hundred && clock.pumps() != window.form().state().steps + 1) {
+    if (bench.range(0) == hundred && clock.pumps() != window.form().run().state().steps + 1) {
         bench.SkipWithError("the clock did not count one pump a step");
     }
 }
@@ -175,11 +176,12 @@ void progress_tick(benchmark::State& bench) {
     line->setGeometry(488, 384, 201, 76);
     window.resize(hanoi4::bench::designedSize);
     hanoi4::bench::waitUntilExposed(window);
-    model.beginRun(hundred, Method::SplitOfThree);
+    auto writer = hanoi4::testing::ModelStandIn::writerOf(model);
+    writer.beginRun(hundred, Method::SplitOfThree);
     hanoi4::engine::TowerState state =
         hanoi4::engine::positionAfter(hundred, 0, Method::SplitOfThree);
-    model.publish(state, false);
-    model.setPhase(hanoi4::window::BoardModel::Phase::Running);
+    writer.publish(state, false);
+    writer.setPhase(hanoi4::window::BoardModel::Phase::Running);
 
     TimerCatcher catcher;
     QCoreApplication::instance()->installEventFilter(&catcher);
@@ -197,7 +199,7 @@ void progress_tick(benchmark::State& bench) {
     const hanoi4::bench::ServerTime server(bench);
     for (auto _ : bench) {
         state.steps += 7919;
-        model.publish(state, false);
+        writer.publish(state, false);
         QTimerEvent fired(timer.timerId());
         QCoreApplication::sendEvent(&timer, &fired);
         QCoreApplication::processEvents();

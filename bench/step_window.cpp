@@ -67,7 +67,7 @@ StepWindow::StepWindow(int discs, View view, QSize size)
       discs_(new window::DiscView(model_, &window_)),
       discCount_(new QLineEdit(QString::number(discs), &window_)),
       delay_(new QLineEdit(QStringLiteral("0"), &window_)),
-      services_({&window_, discCount_, delay_}, model_, state_, [] {}),
+      services_({&window_, discCount_, delay_}, *this, [] {}),
       display_(state_, services_),
       solver_(state_, display_),
       discCountValue_(discs) {
@@ -86,7 +86,7 @@ StepWindow::StepWindow(int discs, View view, QSize size)
     waitUntilExposed(window_);
 
     // The start position, as a run shows it first.
-    model_.beginRun(static_cast<std::int16_t>(discs), engine::Method::SplitOfThree);
+    writer_.beginRun(static_cast<std::int16_t>(discs), engine::Method::SplitOfThree);
     engine::setPositionAfter(state_, discs, 0, engine::Method::SplitOfThree);
     display_.cetak();
 }
@@ -113,13 +113,13 @@ void StepWindow::step() {
 
 void StepWindow::showDisplay(std::int64_t move) {
     engine::setPositionAfter(state_, discCountValue_, move, engine::Method::SplitOfThree);
-    display::printBoard(model_.printout(), state_, display::stepLabel.text);
-    model_.publish(state_, false);
+    display::printBoard(writer_.printout(), state_, display::stepLabel.text);
+    writer_.publish(state_, false);
 }
 
 void StepWindow::repaintWhole(std::int64_t move) {
     engine::setPositionAfter(state_, discCountValue_, move, engine::Method::SplitOfThree);
-    display::printBoard(model_.printout(), state_, display::stepLabel.text);
+    display::printBoard(writer_.printout(), state_, display::stepLabel.text);
     if (numbers_->isVisible()) {
         numbers_->viewport()->repaint();
     } else {

@@ -14,6 +14,7 @@
 #include "engine/random_access.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
+#include "tests/support/model_stand_in.h"
 #include "window/board_model.h"
 #include "window/qt_window_services.h"
 
@@ -35,7 +36,7 @@ inline constexpr QSize largeSize{1400, 1000};
 // of them showing, and the two fields. The board takes the window's width but the controls' part,
 // as in the program's window. A tower of `discs` discs starts on peg 1, and every step() is a
 // real, legal move of the run's, shown as a run shows it.
-class StepWindow {
+class StepWindow : private window::BoardWriter {
 public:
     explicit StepWindow(int discs, View view = View::Numbers, QSize size = designedSize);
 
@@ -53,8 +54,16 @@ public:
     void repaintWhole(std::int64_t move);
 
 private:
+    // The services print and show each display here, as they do on the program's run.
+    platform::TextSurface& printout() noexcept override { return writer_.printout(); }
+    void present(platform::Display display) override {
+        writer_.publish(state_, display == platform::Display::Closing);
+    }
+    [[nodiscard]] bool holdAsked() const noexcept override { return false; }
+
     QWidget window_;
     window::BoardModel model_;
+    window::BoardModel::Writer writer_ = testing::ModelStandIn::writerOf(model_);
     window::SurfaceView* numbers_;
     window::DiscView* discs_;
     QLineEdit* discCount_;

@@ -71,6 +71,8 @@ public:
           wait_(wait),
           words_(boardWords(services)),
           lastDelay_(delay) {}
+    StepDisplay(const StepDisplay&) = delete;
+    StepDisplay& operator=(const StepDisplay&) = delete;
 
     void cetak() override;
     void finished() override;

@@ -38,6 +38,8 @@ struct Path;
 class Solver {
 public:
     Solver(TowerState& state, StepHook& hook) noexcept : state_(state), hook_(hook) {}
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
 
     // Sets the state to the position after move `from` of a run of `count` discs by `method`,
     // shows it, and makes and shows every later move, the last one twice; then finished(). A run

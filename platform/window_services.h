@@ -16,6 +16,10 @@ enum class Display { Step, Closing };
 // As a Translator it gives the texts the program shows in the user's language.
 class WindowServices : public Translator {
 public:
+    WindowServices() = default;
+    // One set of services serves the one window; a copy would share its widgets.
+    WindowServices(const WindowServices&) = delete;
+    WindowServices& operator=(const WindowServices&) = delete;
     virtual ~WindowServices() = default;
 
     // Lets `print(TextSurface&)` print on the window's text, then shows the result before

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <string>
 
+#include "tests/support/model_stand_in.h"
 #include "tests/support/window_fixture.h"
 
 namespace hanoi4::testing {
@@ -77,12 +78,13 @@ protected:
     // Shows `lines` as a display of the run's position, as the services would.
     void showOnBoard(const QStringList& lines) {
         auto* model = form->findChild<window::BoardModel*>();
-        platform::TextSurface& surface = model->printout();
+        auto writer = ModelStandIn::writerOf(*model);
+        platform::TextSurface& surface = writer.printout();
         surface.clear();
         for (const QString& line : lines) {
             surface.print(platform::PrintItem{line.toStdString(), platform::Mark::LineBreak});
         }
-        model->publish(form->state(), false);
+        writer.publish(form->run().state(), false);
     }
 };
 
@@ -100,7 +102,7 @@ TEST_F(BoardPixels, EveryStepShowsItsOwnLinesWithNoneLeftFromTheStepBefore) {
     int checked = 0;
     QTimer atEveryPump;
     QObject::connect(&atEveryPump, &QTimer::timeout, [&] {
-        if (form->running()) {
+        if (form->run().running()) {
             expectShows(linesOf(surfaceText()));
             ++checked;
         }
@@ -136,7 +138,7 @@ TEST_F(BoardPixels, AMoveRepaintsOnlyTheLinesWhoseTextChanged) {
     QTimer atEveryPump;
     QObject::connect(&atEveryPump, &QTimer::timeout, [&] {
         const QStringList now = linesOf(surfaceText());
-        if (form->running() && before.size() == now.size()) {
+        if (form->run().running() && before.size() == now.size()) {
             const int lineHeight = board()->fontMetrics().lineSpacing();
             QRegion changed;
             for (int i = 0; i < now.size(); ++i) {
@@ -144,7 +146,7 @@ TEST_F(BoardPixels, AMoveRepaintsOnlyTheLinesWhoseTextChanged) {
                     changed += QRect(0, i * lineHeight, viewport()->width(), lineHeight);
                 }
             }
-            EXPECT_EQ(areas.painted, changed) << "step " << form->state().steps;
+            EXPECT_EQ(areas.painted, changed) << "step " << form->run().state().steps;
             ++checked;
         }
         before = now;

@@ -73,7 +73,7 @@ protected:
         type(text2(), "0");
         atNextPump([this] { entry("Hold")->trigger(); });
         QTest::mouseClick(start(), Qt::LeftButton);
-        ASSERT_EQ(form->model().phase(), window::BoardModel::Phase::Held);
+        ASSERT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
         // The board's keys work where it has the focus, as Tab or a click gives it.
         board()->setFocus();
     }
@@ -130,7 +130,7 @@ TEST_P(GoToMove, ShowsTheDisplayTheRunPrintsAfterThatMove) {
     for (const std::int64_t move : jump.moves) {
         goTo(QString::number(move));
         EXPECT_EQ(surfaceText(), displays[static_cast<std::size_t>(move)]) << "move " << move;
-        EXPECT_EQ(form->model().position().steps, move);
+        EXPECT_EQ(form->run().model().position().steps, move);
         EXPECT_TRUE(screenShowsTheBoard()) << "move " << move;
     }
     // The numbers, shown again, hold the same display the picture showed.
@@ -154,11 +154,11 @@ TEST_F(Browse, HeldBrowsedAndResumedTheRunMakesOnlyLegalMovesToItsClosingLine) {
          {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}) {
         QTest::keyClick(board(), key);
     }
-    EXPECT_EQ(form->model().position().steps, 3);
+    EXPECT_EQ(form->run().model().position().steps, 3);
     EXPECT_EQ(progress(), "Held at move 3 of 17");
     std::vector<window::BoardModel::Position> shown;
-    QObject::connect(&form->model(), &window::BoardModel::displayChanged, form.get(),
-                     [&] { shown.push_back(form->model().position()); });
+    QObject::connect(&form->run().model(), &window::BoardModel::displayChanged, form.get(),
+                     [&] { shown.push_back(form->run().model().position()); });
     QTest::keyClick(board(), Qt::Key_Space);
 
     ASSERT_FALSE(shown.empty());
@@ -186,7 +186,7 @@ TEST_F(Browse, HeldBrowsedAndResumedTheRunMakesOnlyLegalMovesToItsClosingLine) {
     EXPECT_EQ(shown.back().steps, 17);
     EXPECT_TRUE(shown.back().closed);
     EXPECT_TRUE(surfaceText().ends_with("\nThat is all.\n"));
-    EXPECT_EQ(form->model().phase(), window::BoardModel::Phase::Ended);
+    EXPECT_EQ(form->run().model().phase(), window::BoardModel::Phase::Ended);
     EXPECT_EQ(progress(), "Move 17 of 17 (100.0\u00a0%)");
 }
 
@@ -245,7 +245,7 @@ TEST_F(Browse, GoToMoveRefusesWhatIsNotAMoveOfTheRunAndChangesNothing) {
     MoveTyper typer(" 1 2 ");
     entry(QStringLiteral("Go to move\u2026"))->trigger();
     EXPECT_EQ(typer.label, "Go to move (0 to 13):");
-    EXPECT_EQ(form->model().position().steps, 12);
+    EXPECT_EQ(form->run().model().position().steps, 12);
 }
 
 TEST_F(Browse, GoToMoveDuringARunHoldsItFirst) {
@@ -255,29 +255,29 @@ TEST_F(Browse, GoToMoveDuringARunHoldsItFirst) {
     atNextPump([this] { atNextPump([this] { entry("Go to move\u2026")->trigger(); }); });
     QTest::mouseClick(start(), Qt::LeftButton);
     QTest::qWait(50);  // the question is asked from the window's own event loop
-    EXPECT_EQ(form->model().phase(), window::BoardModel::Phase::Held);
-    EXPECT_EQ(form->model().position().steps, 30);
+    EXPECT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
+    EXPECT_EQ(form->run().model().position().steps, 30);
 }
 
 TEST_F(Browse, StartWaitsWhileHeldAndStopLeavesTheDisplayForANewRun) {
     startHeld("5");
     QTest::keyClick(board(), Qt::Key_Right);
     QTest::mouseClick(start(), Qt::LeftButton);
-    EXPECT_EQ(form->model().position().steps, 1) << "Start does nothing while held";
+    EXPECT_EQ(form->run().model().position().steps, 1) << "Start does nothing while held";
     entry("Stop")->trigger();
-    EXPECT_EQ(form->model().phase(), window::BoardModel::Phase::Idle);
-    EXPECT_EQ(form->model().position().steps, 1);
+    EXPECT_EQ(form->run().model().phase(), window::BoardModel::Phase::Idle);
+    EXPECT_EQ(form->run().model().position().steps, 1);
     EXPECT_FALSE(entry("Resume")->isEnabled());
     EXPECT_FALSE(entry("Next move")->isEnabled());
     QTest::mouseClick(start(), Qt::LeftButton);
-    EXPECT_EQ(form->model().phase(), window::BoardModel::Phase::Ended);
-    EXPECT_EQ(form->model().position().steps, 13);
+    EXPECT_EQ(form->run().model().phase(), window::BoardModel::Phase::Ended);
+    EXPECT_EQ(form->run().model().position().steps, 13);
 }
 
 TEST_F(Browse, ExitAndTheCloseBoxEndTheProgramWhileHeld) {
     startHeld("5");
     QTest::mouseClick(exit(), Qt::LeftButton);
-    EXPECT_TRUE(form->ended());
+    EXPECT_TRUE(form->run().ended());
     EXPECT_EQ(quits, 1);
 
     quits = 0;
@@ -285,7 +285,7 @@ TEST_F(Browse, ExitAndTheCloseBoxEndTheProgramWhileHeld) {
     form->show();
     startHeld("5");
     form->close();
-    EXPECT_TRUE(form->ended());
+    EXPECT_TRUE(form->run().ended());
     EXPECT_EQ(quits, 1);
 }
 
@@ -295,11 +295,11 @@ TEST_F(Browse, PausePressedWhileHeldAsksAtTheFirstDisplayAfterResume) {
     QTest::mouseClick(pause(), Qt::LeftButton);
     BoxAnswerer answerer(QMessageBox::Ok);
     std::int64_t askedAt = -1;
-    answerer.onShown = [&] { askedAt = form->model().position().steps; };
+    answerer.onShown = [&] { askedAt = form->run().model().position().steps; };
     entry("Resume")->trigger();
     EXPECT_EQ(answerer.seen.boxes, 1);
     EXPECT_EQ(askedAt, 2);
-    EXPECT_EQ(form->model().phase(), window::BoardModel::Phase::Ended);
+    EXPECT_EQ(form->run().model().phase(), window::BoardModel::Phase::Ended);
 }
 
 TEST(ProgressText, ReadsAsMoveOfTotalWithTheTimeLeft) {

@@ -15,6 +15,7 @@
 
 #include "display/step_display.h"
 #include "tests/support/screen_picture.h"
+#include "tests/support/model_stand_in.h"
 #include "tests/support/window_fixture.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
@@ -90,8 +91,9 @@ protected:
         for (int level = 1; level <= discs; ++level) {
             tower.tower[1][level] = static_cast<std::int16_t>(discs - level + 1);
         }
-        display::printBoard(model()->printout(), tower, display::stepLabel.text);
-        model()->publish(tower, false);
+        auto writer = ModelStandIn::writerOf(*model());
+        display::printBoard(writer.printout(), tower, display::stepLabel.text);
+        writer.publish(tower, false);
     }
 
     // Types the fields, then clicks Start and waits for the run to end.
@@ -100,7 +102,7 @@ protected:
         type(text2(), QLatin1String(delay));
         click(start());
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return form->model().phase() == BoardModel::Phase::Ended; }, eventsArrive));
+            [&] { return form->run().model().phase() == BoardModel::Phase::Ended; }, eventsArrive));
     }
 
     void showPicture() const {
@@ -167,9 +169,9 @@ TEST_P(ClickDuringARun, TakesEffectAtAStepOfTheRun) {
     BoxAnswerer answer(QMessageBox::Cancel);
     std::int64_t clickedAt = -1;
     std::int64_t askedAt = -1;
-    answer.onShown = [&] { askedAt = form->state().steps; };
+    answer.onShown = [&] { askedAt = form->run().state().steps; };
     atNextPump([&] {
-        clickedAt = form->state().steps;
+        clickedAt = form->run().state().steps;
         click(child<QPushButton>(GetParam().button));
     });
     // Ends a run that the click failed to end, so that the failure shows instead of a hang.
@@ -185,14 +187,14 @@ TEST_P(ClickDuringARun, TakesEffectAtAStepOfTheRun) {
 
     EXPECT_FALSE(gaveUp) << "the click never reached the window during the run";
     EXPECT_GE(clickedAt, 0);
-    EXPECT_TRUE(form->ended());
+    EXPECT_TRUE(form->run().ended());
     EXPECT_EQ(quits, 1);
-    EXPECT_FALSE(form->running());
+    EXPECT_FALSE(form->run().running());
     if (GetParam().asks) {
         ASSERT_EQ(answer.seen.boxes, 1);
         EXPECT_EQ(answer.seen.text, "Do you want to Continue the Game?");
         EXPECT_GE(askedAt, clickedAt);
-        EXPECT_EQ(form->state().steps, askedAt) << "no move after the question";
+        EXPECT_EQ(form->run().state().steps, askedAt) << "no move after the question";
     } else {
         EXPECT_EQ(answer.seen.boxes, 0);
     }
@@ -350,7 +352,7 @@ TEST_F(OnX, ThePictureOnTheScreenShowsEveryRodAndTheClosingLine) {
     for (int peg = 1; peg <= 4; ++peg) {
         SCOPED_TRACE(peg);
         QRect rod = parts.rod(peg);
-        rod.setBottom(parts.floor - form->state().tower[peg][0] * parts.discHeight - 1);
+        rod.setBottom(parts.floor - form->run().state().tower[peg][0] * parts.discHeight - 1);
         ASSERT_GT(rod.height(), 10);
         int other = 0;
         for (int y = rod.top(); y <= rod.bottom(); ++y) {
@@ -373,11 +375,11 @@ TEST_F(OnX, ACountPastedWithItsLineEndStartsARun) {
     BoxAnswerer answer(QMessageBox::Ok);
     click(start());
     (void)QTest::qWaitFor(
-        [&] { return answer.seen.boxes > 0 || form->model().phase() == BoardModel::Phase::Ended; },
+        [&] { return answer.seen.boxes > 0 || form->run().model().phase() == BoardModel::Phase::Ended; },
         eventsArrive);
     EXPECT_EQ(answer.seen.boxes, 0) << answer.seen.text.toStdString();
-    EXPECT_EQ(form->state().discs, 12);
-    EXPECT_EQ(form->model().phase(), BoardModel::Phase::Ended);
+    EXPECT_EQ(form->run().state().discs, 12);
+    EXPECT_EQ(form->run().model().phase(), BoardModel::Phase::Ended);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/random_access.h"
 #include "engine/solver.h"
 #include "tests/support/screen_picture.h"
+#include "tests/support/model_stand_in.h"
 #include "tests/support/window_fixture.h"
 #include "window/surface_view.h"
 
@@ -36,11 +37,12 @@ namespace {
 
 // Prints and publishes the display of `state` on `model`, as the window's services do.
 void publish(BoardModel& model, const engine::TowerState& state, bool closed) {
-    display::printBoard(model.printout(), state, display::stepLabel.text);
+    auto writer = testing::ModelStandIn::writerOf(model);
+    display::printBoard(writer.printout(), state, display::stepLabel.text);
     if (closed) {
-        display::printClosingLine(model.printout(), display::closingLine.text);
+        display::printClosingLine(writer.printout(), display::closingLine.text);
     }
-    model.publish(state, closed);
+    writer.publish(state, closed);
 }
 
 constexpr QSize boardSize{488, 465};
@@ -456,7 +458,7 @@ protected:
         for (int peg = 1; peg <= 4; ++peg) {
             const int middle = (2 * peg - 1) * discs()->width() / 8;
             for (const SeenDisc& disc : discsSeen(
-                     screen, middle, line, discs()->height() - line - 1, form->state().discs)) {
+                     screen, middle, line, discs()->height() - line - 1, form->run().state().discs)) {
                 pegs[peg - 1].push_back(disc.size);
             }
         }
@@ -466,8 +468,8 @@ protected:
     std::array<std::vector<int>, 4> pegsOfState() const {
         std::array<std::vector<int>, 4> pegs;
         for (int peg = 1; peg <= 4; ++peg) {
-            for (int level = 1; level <= form->state().tower[peg][0]; ++level) {
-                pegs[peg - 1].push_back(form->state().tower[peg][level]);
+            for (int level = 1; level <= form->run().state().tower[peg][0]; ++level) {
+                pegs[peg - 1].push_back(form->run().state().tower[peg][level]);
             }
         }
         return pegs;
@@ -492,9 +494,9 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
     type(text2(), "0");
     int compared = 0;
     // Every display after the switch is on the screen as discs when the printout is shown.
-    QObject::connect(&form->model(), &window::BoardModel::displayChanged, form.get(), [&] {
+    QObject::connect(&form->run().model(), &window::BoardModel::displayChanged, form.get(), [&] {
         if (discs()->isVisible()) {
-            EXPECT_EQ(pegsOnScreen(), pegsOfState()) << "step " << form->state().steps;
+            EXPECT_EQ(pegsOnScreen(), pegsOfState()) << "step " << form->run().state().steps;
             ++compared;
         }
     });
@@ -503,7 +505,7 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
     atNextPump([&] {
         atNextPump([&] {
             menu = chooseFromMenu("Show discs");
-            switchedAt = form->state().steps;
+            switchedAt = form->run().state().steps;
         });
     });
     QTest::mouseClick(start(), Qt::LeftButton);
@@ -570,10 +572,10 @@ TEST_F(BoardViews, AChosenMethodAppliesFromTheNextStartAndARunKeepsItsOwn) {
     atNextPump([&] { chosen = chooseFromMenu("Method: fewest moves"); });
     QTest::mouseClick(start(), Qt::LeftButton);
     ASSERT_TRUE(chosen.shown);
-    EXPECT_EQ(form->state().steps, 57);  // begun with the split of three, and kept it
+    EXPECT_EQ(form->run().state().steps, 57);  // begun with the split of three, and kept it
 
     QTest::mouseClick(start(), Qt::LeftButton);
-    EXPECT_EQ(form->state().steps, 49);
+    EXPECT_EQ(form->run().state().steps, 49);
     EXPECT_EQ(pegsOfState()[3], tower(10, 1));
     EXPECT_TRUE(surfaceText().starts_with("Step:  49 \n"));
     EXPECT_TRUE(surfaceText().ends_with("\n\nThat is all.\n"));
@@ -581,7 +583,7 @@ TEST_F(BoardViews, AChosenMethodAppliesFromTheNextStartAndARunKeepsItsOwn) {
     const MenuSeen back = chooseFromMenu("Method: split of three");
     EXPECT_EQ(back.checked, QStringList({"Show numbers", "Method: fewest moves", "Sound"}));
     QTest::mouseClick(start(), Qt::LeftButton);
-    EXPECT_EQ(form->state().steps, 57);
+    EXPECT_EQ(form->run().state().steps, 57);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/tower_state.h"
 #include "platform/conversions.h"
+#include "tests/support/model_stand_in.h"
 #include "tests/support/reading_printer.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_model.h"
@@ -62,9 +63,8 @@ protected:
     QWidget window;
     QLineEdit* discCount = new QLineEdit(&window);
     QLineEdit* delay = new QLineEdit(&window);
-    window::BoardModel model;
-    engine::TowerState state;
-    window::QtWindowServices services{{&window, discCount, delay}, model, state, [] {}};
+    UnseenBoard board;
+    window::QtWindowServices services{{&window, discCount, delay}, board, [] {}};
 };
 
 TEST_P(FieldReading, ReadsWhatQtHoldsInEitherField) {
@@ -141,7 +141,7 @@ TEST_P(RefusedField, IsHandedBackWithAMessageThenAcceptedOnceCorrected) {
     type(text2(), "0");
     QTest::mouseClick(start(), Qt::LeftButton);
     const std::string board = surfaceText();
-    const engine::TowerState before = form->state();
+    const engine::TowerState before = form->run().state();
     ASSERT_TRUE(board.ends_with("That is all.\n"));
 
     QLineEdit* field = child<QLineEdit>(fix.field);
@@ -155,13 +155,13 @@ TEST_P(RefusedField, IsHandedBackWithAMessageThenAcceptedOnceCorrected) {
     EXPECT_EQ(form->focusWidget(), field);
     EXPECT_EQ(field->selectedText(), fix.refused);
     EXPECT_EQ(surfaceText(), board);
-    EXPECT_EQ(form->state(), before);
-    EXPECT_FALSE(form->ended());
+    EXPECT_EQ(form->run().state(), before);
+    EXPECT_FALSE(form->run().ended());
 
     type(field, fix.accepted);
     QTest::mouseClick(start(), Qt::LeftButton);
     EXPECT_EQ(answer.seen.boxes, 1) << answer.seen.text.toStdString();
-    EXPECT_EQ(form->state().discs, fix.discs);
+    EXPECT_EQ(form->run().state().discs, fix.discs);
     EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
 }
 

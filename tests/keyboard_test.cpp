@@ -97,13 +97,13 @@ TEST_P(KeyPressesButton, TheFocusedButtonIsPressed) {
     button->setFocus();
     QTest::keyClick(button, press.key);
     if (button == start()) {
-        EXPECT_EQ(form->state().steps, 1);
+        EXPECT_EQ(form->run().state().steps, 1);
         EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
     } else if (button == pause()) {
-        EXPECT_TRUE(form->state().pausing);
+        EXPECT_TRUE(form->run().state().pausing);
         EXPECT_EQ(surfaceText(), "");
     } else {
-        EXPECT_TRUE(form->ended());
+        EXPECT_TRUE(form->run().ended());
         EXPECT_EQ(quits, 1);
     }
 }
@@ -126,7 +126,7 @@ TEST_F(KeyboardTest, ReturnInEitherFieldStartsTheRun) {
         QLineEdit* field = child<QLineEdit>(name);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_EQ(form->state().steps, 3);
+        EXPECT_EQ(form->run().state().steps, 3);
         EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
     }
 }
@@ -148,8 +148,8 @@ TEST_F(KeyboardTest, EscapeInThePauseQuestionIsCancel) {
     QTest::mouseClick(start(), Qt::LeftButton);
     ASSERT_TRUE(escape.shown);
     EXPECT_EQ(escape.answer, QMessageBox::Cancel);
-    EXPECT_TRUE(form->ended());
-    EXPECT_EQ(form->state().steps, 0);
+    EXPECT_TRUE(form->run().ended());
+    EXPECT_EQ(form->run().state().steps, 0);
 }
 
 TEST_F(KeyboardTest, EscapeClosesARefusalAndHandsTheFieldBack) {
@@ -159,7 +159,7 @@ TEST_F(KeyboardTest, EscapeClosesARefusalAndHandsTheFieldBack) {
     ASSERT_TRUE(escape.shown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(form->focusWidget(), text2());
-    EXPECT_FALSE(form->ended());
+    EXPECT_FALSE(form->run().ended());
 }
 
 // The focus ring as the window shows it.

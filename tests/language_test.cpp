@@ -434,17 +434,17 @@ TEST_P(Numbers, AreWrittenInTheLanguagesWayAndGoToMoveTakesThemBack) {
     type(text2(), QStringLiteral("0"));
     atNextPump([this] { boardAction(QKeySequence(Qt::Key_Space))->trigger(); });
     QTest::mouseClick(start(), Qt::LeftButton);
-    ASSERT_EQ(form->model().phase(), window::BoardModel::Phase::Held);
+    ASSERT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
     EXPECT_TRUE(child<QLabel>("Progress")->text().contains(last))
         << child<QLabel>("Progress")->text().toStdString();
 
     BoxAnswerer answerer(QMessageBox::Ok);
     EXPECT_TRUE(goTo(last).contains(last));
-    EXPECT_EQ(form->model().position().steps, 6'291'449);
+    EXPECT_EQ(form->run().model().position().steps, 6'291'449);
     goTo(QStringLiteral("750"));
-    EXPECT_EQ(form->model().position().steps, 750);
+    EXPECT_EQ(form->run().model().position().steps, 750);
     goTo(QStringLiteral("6291449"));
-    EXPECT_EQ(form->model().position().steps, 6'291'449);
+    EXPECT_EQ(form->run().model().position().steps, 6'291'449);
     EXPECT_EQ(answerer.seen.boxes, 0) << answerer.seen.text.toStdString();
 }
 

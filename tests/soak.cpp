@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     // A zero timer fires at every event pump, that is once per step of the run.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        const std::int64_t steps = form.state().steps;
+        const std::int64_t steps = form.run().state().steps;
         if (atFirst < 0 && steps >= firstMark) {
             atFirst = peakResidentKiB();
             std::printf("peak resident memory after %lld steps: %ld KiB\n",

@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     // The same event that Qt's Wayland plugin raises when the compositor asks the window to close.
     QWindowSystemInterface::handleCloseEvent(form.windowHandle());
     const int status = QApplication::exec();
-    if (!form.ended()) {
+    if (!form.run().ended()) {
         std::fputs("FAIL: the event loop ended, but not through the window's own ending\n", stderr);
         return failed;
     }

@@ -150,9 +150,9 @@ TEST_F(WindowTest, StartRunsTheTowerToPegFourAndSaysThatIsAll) {
               " 0   0   0   2  \n"
               "\n"
               "That is all.\n");
-    EXPECT_EQ(form->state().steps, 3);
-    EXPECT_FALSE(form->running());
-    EXPECT_FALSE(form->ended());
+    EXPECT_EQ(form->run().state().steps, 3);
+    EXPECT_FALSE(form->run().running());
+    EXPECT_FALSE(form->run().ended());
 }
 
 TEST_F(WindowTest, StartDuringARunIsIgnored) {
@@ -161,11 +161,11 @@ TEST_F(WindowTest, StartDuringARunIsIgnored) {
     std::int64_t stepsAfterSecondClick = -1;
     atNextPump([&] {
         QTest::mouseClick(start(), Qt::LeftButton);
-        stepsAfterSecondClick = form->state().steps;
+        stepsAfterSecondClick = form->run().state().steps;
     });
     QTest::mouseClick(start(), Qt::LeftButton);
     EXPECT_EQ(stepsAfterSecondClick, 0);
-    EXPECT_EQ(form->state().steps, 5);
+    EXPECT_EQ(form->run().state().steps, 5);
     EXPECT_TRUE(surfaceText().ends_with("\nThat is all.\n"));
 }
 
@@ -201,10 +201,10 @@ TEST_P(EndingDuringARun, StopsWithNothingMorePrintedAndQuitsOnce) {
     type(text2(), "0");
     atNextPump([&] { end(GetParam().during); });
     QTest::mouseClick(start(), Qt::LeftButton);
-    EXPECT_TRUE(form->ended());
+    EXPECT_TRUE(form->run().ended());
     EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(form->running());
-    EXPECT_EQ(form->state().steps, 0);
+    EXPECT_FALSE(form->run().running());
+    EXPECT_EQ(form->run().state().steps, 0);
     EXPECT_EQ(surfaceText(),
               "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n"
               " 3   0   0   0  \n 4   0   0   0  \n\n");
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowTest, ExitWhileIdleEndsTheProgram) {
     QTest::mouseClick(exit(), Qt::LeftButton);
-    EXPECT_TRUE(form->ended());
+    EXPECT_TRUE(form->run().ended());
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(form->isVisible());
 }
@@ -233,7 +233,7 @@ TEST_F(WindowTest, PauseWhileIdleAsksAtTheStartOfTheNextRunAndOkGoesOn) {
     EXPECT_EQ(surfaceText(), "");  // nothing else happens until a run shows a step
     std::int64_t askedAtStep = -1;
     BoxAnswerer answer(QMessageBox::Ok);
-    answer.onShown = [&] { askedAtStep = form->state().steps; };
+    answer.onShown = [&] { askedAtStep = form->run().state().steps; };
     QTest::mouseClick(start(), Qt::LeftButton);
 
     ASSERT_EQ(answer.seen.boxes, 1);
@@ -244,8 +244,8 @@ TEST_F(WindowTest, PauseWhileIdleAsksAtTheStartOfTheNextRunAndOkGoesOn) {
     EXPECT_EQ(answer.seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(answer.seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(answer.seen.defaultButton, QMessageBox::Ok);
-    EXPECT_FALSE(form->state().pausing);
-    EXPECT_EQ(form->state().steps, 3);
+    EXPECT_FALSE(form->run().state().pausing);
+    EXPECT_EQ(form->run().state().steps, 3);
     EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
 }
 
@@ -254,7 +254,7 @@ TEST_F(WindowTest, PauseClickedTwiceInOneStepAsksOnceAtTheEndOfThatStep) {
     type(text2(), "0");
     std::vector<std::int64_t> askedAtSteps;
     BoxAnswerer answer(QMessageBox::Ok);
-    answer.onShown = [&] { askedAtSteps.push_back(form->state().steps); };
+    answer.onShown = [&] { askedAtSteps.push_back(form->run().state().steps); };
     atNextPump([&] {
         atNextPump([&] {
             QTest::mouseClick(pause(), Qt::LeftButton);
@@ -263,8 +263,8 @@ TEST_F(WindowTest, PauseClickedTwiceInOneStepAsksOnceAtTheEndOfThatStep) {
     });
     QTest::mouseClick(start(), Qt::LeftButton);
     EXPECT_EQ(askedAtSteps, std::vector<std::int64_t>{1});
-    EXPECT_FALSE(form->state().pausing);
-    EXPECT_EQ(form->state().steps, 5);
+    EXPECT_FALSE(form->run().state().pausing);
+    EXPECT_EQ(form->run().state().steps, 5);
     EXPECT_TRUE(surfaceText().ends_with("That is all.\n"));
 }
 
@@ -275,9 +275,9 @@ TEST_F(WindowTest, CancelInThePauseQuestionEndsTheProgram) {
     atNextPump([&] { QTest::mouseClick(pause(), Qt::LeftButton); });
     QTest::mouseClick(start(), Qt::LeftButton);
     ASSERT_EQ(answer.seen.boxes, 1);
-    EXPECT_TRUE(form->ended());
+    EXPECT_TRUE(form->run().ended());
     EXPECT_EQ(quits, 1);
-    EXPECT_EQ(form->state().steps, 0);
+    EXPECT_EQ(form->run().state().steps, 0);
     EXPECT_TRUE(surfaceText().starts_with("Step:  0 \n"));
 }
 
@@ -287,8 +287,8 @@ TEST_F(WindowTest, ClicksMadeDuringAStepTakeEffectAtItsEventPump) {
     // Queued as a click made while the first step beeps and waits.
     QMetaObject::invokeMethod(exit(), &QPushButton::click, Qt::QueuedConnection);
     QTest::mouseClick(start(), Qt::LeftButton);
-    EXPECT_TRUE(form->ended());
-    EXPECT_EQ(form->state().steps, 0);
+    EXPECT_TRUE(form->run().ended());
+    EXPECT_EQ(form->run().state().steps, 0);
     EXPECT_EQ(surfaceText(), "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n 3   0   0   0  \n\n");
 }
 
@@ -300,7 +300,7 @@ TEST_F(WindowTest, EditingTheFieldsDuringARunNeitherStopsNorChangesIt) {
         type(text1(), "abc");
     });
     QTest::mouseClick(start(), Qt::LeftButton);
-    EXPECT_EQ(form->state().discs, 4);
+    EXPECT_EQ(form->run().state().discs, 4);
     EXPECT_EQ(surfaceText(),
               "Step:  9 \n"
               " 0   0   0   1  \n"
@@ -335,7 +335,7 @@ TEST_F(WindowTest, TallBoardScrollsAndKeepsTheReadersPlace) {
     EXPECT_TRUE(barShown);
     EXPECT_GT(kept, 0);
     EXPECT_EQ(kept, bar->maximum());
-    EXPECT_EQ(form->state().steps, 2);
+    EXPECT_EQ(form->run().state().steps, 2);
 }
 
 QAction* boardEntry(QWidget* board, const QString& text) {
@@ -350,7 +350,7 @@ QAction* boardEntry(QWidget* board, const QString& text) {
 
 TEST_F(WindowTest, SoundOffSilencesEveryDisplayAndChangesNothingElse) {
     int beeps = 0;
-    form->setBell([&] { ++beeps; });
+    form->run().setBell([&] { ++beeps; });
     type(text1(), "2");
     type(text2(), "0");
     QTest::mouseClick(start(), Qt::LeftButton);

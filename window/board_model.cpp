@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/random_access.h"
+
 namespace hanoi4::window {
 
 BoardModel::BoardModel(QObject* parent) : QObject(parent) {}
@@ -31,33 +33,29 @@ int lineLength(const std::string& line) noexcept {
     return length;
 }
 
-std::int64_t movesOfRun(std::int16_t discs, engine::Method method) noexcept {
-    return method == engine::Method::FewestMoves ? engine::fewestMoves(discs)
-                                                 : engine::fourpegMoves(discs);
+void BoardModel::Writer::beginRun(std::int16_t discs, engine::Method method) {
+    model_.method_ = method;
+    model_.lastMove_ = engine::totalMoves(discs, method);
+    emit model_.runStarted();
 }
 
-void BoardModel::beginRun(std::int16_t discs, engine::Method method) {
-    method_ = method;
-    lastMove_ = movesOfRun(discs, method);
-    emit runStarted();
-}
-
-void BoardModel::setPhase(Phase phase) {
-    if (phase != phase_) {
-        phase_ = phase;
-        emit phaseChanged(phase);
+void BoardModel::Writer::setPhase(Phase phase) {
+    if (phase != model_.phase_) {
+        model_.phase_ = phase;
+        emit model_.phaseChanged(phase);
     }
 }
 
-void BoardModel::publish(const engine::TowerState& state, bool closed) {
-    position_.discs = state.discs;
-    position_.steps = state.steps;
-    position_.closed = closed;
+void BoardModel::Writer::publish(const engine::TowerState& state, bool closed) {
+    Position& position = model_.position_;
+    position.discs = state.discs;
+    position.steps = state.steps;
+    position.closed = closed;
     // Only the levels in use: a step copies a few hundred bytes rather than the whole grid.
-    for (std::size_t peg = 0; peg < position_.pegs.size(); ++peg) {
-        std::copy_n(state.tower[peg + 1].begin(), state.discs + 1, position_.pegs[peg].begin());
+    for (std::size_t peg = 0; peg < position.pegs.size(); ++peg) {
+        std::copy_n(state.tower[peg + 1].begin(), state.discs + 1, position.pegs[peg].begin());
     }
-    emit displayChanged();
+    emit model_.displayChanged();
 }
 
 }  // namespace hanoi4::window

@@ -10,10 +10,17 @@
 #include "engine/tower_state.h"
 #include "platform/text_surface.h"
 
+namespace hanoi4::testing {
+struct ModelStandIn;
+}  // namespace hanoi4::testing
+
 namespace hanoi4::window {
 
+class RunControl;
+
 // What the board shows, for every view of it: the display as printed, the position it shows, and
-// the run it belongs to. The views draw from it alone, and it tells them of every change.
+// the run it belongs to. The views draw from it alone, and it tells them of every change. Only
+// the owner of the run writes it, through a Writer that nobody else can make.
 class BoardModel final : public QObject {
     Q_OBJECT
 
@@ -34,10 +41,33 @@ public:
     // run to look around it; Ended once a run has printed its closing line.
     enum class Phase { Idle, Running, Held, Ended };
 
+    // The writing side of a model.
+    class Writer {
+    public:
+        Writer(const Writer&) = delete;
+        Writer& operator=(const Writer&) = delete;
+
+        // The text a display is printed on; publish() makes it the board's.
+        [[nodiscard]] platform::TextSurface& printout() noexcept { return model_.printout_; }
+        // A new run of `discs` discs by `method` begins; what views kept of the last run is void.
+        void beginRun(std::int16_t discs, engine::Method method);
+        void setPhase(Phase phase);
+        // Makes the display just printed on printout() the board's: the position of `state`,
+        // with the closing line when `closed`. Every view has it on the screen when this returns.
+        void publish(const engine::TowerState& state, bool closed);
+
+    private:
+        friend class RunControl;
+        // Views are tested on a model of their own, written as the run's owner would.
+        friend struct testing::ModelStandIn;
+        explicit Writer(BoardModel& model) noexcept : model_(model) {}
+
+        BoardModel& model_;
+    };
+
     explicit BoardModel(QObject* parent = nullptr);
 
-    // The text a display is printed on; publish() makes it the board's.
-    [[nodiscard]] platform::TextSurface& printout() noexcept { return printout_; }
+    // The text of the display shown.
     [[nodiscard]] const platform::TextSurface& printout() const noexcept { return printout_; }
     [[nodiscard]] const Position& position() const noexcept { return position_; }
     // The printed text, every line ended by a newline, as screen readers read it.
@@ -47,13 +77,6 @@ public:
     [[nodiscard]] engine::Method method() const noexcept { return method_; }
     // The number of moves the run makes: its last display but the closing one.
     [[nodiscard]] std::int64_t lastMove() const noexcept { return lastMove_; }
-
-    // A new run of `discs` discs by `method` begins; what views kept of the last run is void.
-    void beginRun(std::int16_t discs, engine::Method method);
-    void setPhase(Phase phase);
-    // Makes the display just printed on printout() the board's: the position of `state`, with
-    // the closing line when `closed`. Every view has it on the screen when this returns.
-    void publish(const engine::TowerState& state, bool closed);
 
 signals:
     // A display has been published.
@@ -74,8 +97,5 @@ private:
 [[nodiscard]] QString lineText(const std::string& line);
 // The length of lineText(line), counted without making it: the views' places count in it.
 [[nodiscard]] int lineLength(const std::string& line) noexcept;
-
-// The moves a run of `discs` discs makes by `method`.
-[[nodiscard]] std::int64_t movesOfRun(std::int16_t discs, engine::Method method) noexcept;
 
 }  // namespace hanoi4::window

@@ -105,7 +105,6 @@ QRect roomForCaption(const QPushButton& button, QRect designed, Qt::Edge kept) {
 
 Form1::Form1(std::function<void()> quit, QWidget* parent)
     : QWidget(parent),
-      model_(this),
       //: The window's heading: the puzzle's name and its number of pegs (rods).
       label1_(new QLabel(tr("Tower of Hanoi with 4 Pegs"), this)),
       //: Beside the field for the number of discs; the label shows on two short lines.
@@ -120,13 +119,16 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
       command2_(new QPushButton(tr("Start"), this)),
       //: Button that asks, at the end of the current move, whether to go on.
       command3_(new QPushButton(tr("Pause"), this)),
-      view_(new SurfaceView(model_, this)),
-      discs_(new DiscView(model_, this)),
-      progress_(new ProgressLine(model_, this)),
-      services_({this, text1_, text2_}, model_, state_, [this, quit = std::move(quit)] {
-          rememberChoices(true);
-          quit();
-      }) {
+      run_(
+          state_, {this, text1_, text2_},
+          [this, quit = std::move(quit)] {
+              rememberChoices(true);
+              quit();
+          },
+          this),
+      view_(new SurfaceView(run_.model(), this)),
+      discs_(new DiscView(run_.model(), this)),
+      progress_(new ProgressLine(run_.model(), this)) {
     layOut();
     // Owned by the window like every control; it follows the focus by itself.
     new FocusRing(this);
@@ -324,7 +326,7 @@ void Form1::addBoardMenu() {
     //: Board menu, a switch: every move beeps while it is checked.
     choices_.sound = new QAction(tr("Sound"), this);
     choices_.sound->setCheckable(true);
-    connect(choices_.sound, &QAction::toggled, this, [this](bool on) { services_.setSound(on); });
+    connect(choices_.sound, &QAction::toggled, this, [this](bool on) { run_.setSound(on); });
 
     // The designed view, method and sound at a first start.
     choices_.numbers->setChecked(true);
@@ -340,18 +342,19 @@ void Form1::addBoardMenu() {
         return action;
     };
     //: Board menu: stop the running tower where it is, to step through its moves by hand.
-    run_.hold = command(tr("Hold"), Qt::Key_Space, &Form1::hold);
+    runActions_.hold = command(tr("Hold"), Qt::Key_Space, [this] { run_.hold(); });
     // Space also resumes; only one of the two is enabled at a time, and only that one keeps it.
     //: Board menu: let the held tower run on from the move shown.
-    run_.resume = command(tr("Resume"), {}, &Form1::resume);
+    runActions_.resume = command(tr("Resume"), {}, [this] { run_.resume(); });
     //: Board menu: show the position one move (one disc moved) earlier.
-    run_.previous = command(tr("Previous move"), Qt::Key_Left, [this] { stepBy(-1); });
+    runActions_.previous =
+        command(tr("Previous move"), Qt::Key_Left, [this] { run_.stepBy(-1); });
     //: Board menu: show the position one move (one disc moved) later.
-    run_.next = command(tr("Next move"), Qt::Key_Right, [this] { stepBy(1); });
+    runActions_.next = command(tr("Next move"), Qt::Key_Right, [this] { run_.stepBy(1); });
     //: Board menu: asks for a move number and shows the position after that move.
-    run_.goTo = command(tr("Go to move\u2026"), Qt::CTRL | Qt::Key_G, &Form1::goToMove);
+    runActions_.goTo = command(tr("Go to move\u2026"), Qt::CTRL | Qt::Key_G, &Form1::goToMove);
     //: Board menu: give up the held run; the board stays as shown until the next Start.
-    run_.stop = command(tr("Stop"), {}, &Form1::stop);
+    runActions_.stop = command(tr("Stop"), {}, [this] { run_.stop(); });
 
     const auto separator = [this] {
         auto* between = new QAction(this);
@@ -359,8 +362,8 @@ void Form1::addBoardMenu() {
         return between;
     };
     const QList<QAction*> entries = {
-        run_.hold,      run_.resume,     run_.previous,  run_.next,        run_.goTo,
-        run_.stop,      separator(),     choices_.discs, choices_.numbers, separator(),
+        runActions_.hold, runActions_.resume, runActions_.previous, runActions_.next,
+        runActions_.goTo, runActions_.stop,   separator(),     choices_.discs, choices_.numbers, separator(),
         choices_.split, choices_.fewest, separator(),    choices_.sound};
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
         board->addActions(entries);
@@ -369,57 +372,40 @@ void Form1::addBoardMenu() {
             QKeySequence key;
             std::function<void()> go;
         } keys[] = {
-            {Qt::CTRL | Qt::Key_PageUp, [this] { goToBoundary(false); }},
-            {Qt::CTRL | Qt::Key_PageDown, [this] { goToBoundary(true); }},
-            {Qt::CTRL | Qt::Key_Home, [this] { showDisplay(0, false); }},
-            {Qt::CTRL | Qt::Key_End, [this] { showDisplay(model_.lastMove(), true); }},
+            {Qt::CTRL | Qt::Key_PageUp, [this] { run_.goToBoundary(false); }},
+            {Qt::CTRL | Qt::Key_PageDown, [this] { run_.goToBoundary(true); }},
+            {Qt::CTRL | Qt::Key_Home, [this] { run_.showDisplay(0, false); }},
+            {Qt::CTRL | Qt::Key_End,
+             [this] { run_.showDisplay(run_.model().lastMove(), true); }},
         };
         for (const auto& key : keys) {
             auto* shortcut = new QShortcut(key.key, board, nullptr, nullptr, Qt::WidgetShortcut);
-            connect(shortcut, &QShortcut::activated, this, [this, go = key.go] {
-                if (browsing()) {
-                    go();
-                }
-            });
+            connect(shortcut, &QShortcut::activated, this, key.go);
         }
     }
-    connect(&model_, &BoardModel::phaseChanged, this, &Form1::updateRunActions);
+    connect(&run_, &RunControl::abilitiesChanged, this, &Form1::updateRunActions);
     // The task bar follows a run as the progress line does, and forgets it once it is over.
     auto* taskBar =
         new TaskBarProgress(QDBusConnection::sessionBus(), TaskBarProgress::defaultInterval, this);
     connect(progress_, &ProgressLine::progressed, taskBar, &TaskBarProgress::show);
-    connect(&model_, &BoardModel::phaseChanged, taskBar, [taskBar](BoardModel::Phase phase) {
+    connect(&run_.model(), &BoardModel::phaseChanged, taskBar, [taskBar](BoardModel::Phase phase) {
         if (phase == BoardModel::Phase::Ended || phase == BoardModel::Phase::Idle) {
             taskBar->clear();
-        }
-    });
-    connect(&model_, &BoardModel::displayChanged, this, [this] {
-        // A running run changes none of them until it stops.
-        if (model_.phase() != BoardModel::Phase::Running) {
-            updateRunActions();
         }
     });
     updateRunActions();
 }
 
-bool Form1::browsing() const noexcept {
-    return model_.phase() == BoardModel::Phase::Held || model_.phase() == BoardModel::Phase::Ended;
-}
-
 void Form1::updateRunActions() {
-    const BoardModel::Phase phase = model_.phase();
-    const BoardModel::Position& shown = model_.position();
-    const bool atEnd = shown.steps >= model_.lastMove();
-    run_.hold->setEnabled(phase == BoardModel::Phase::Running);
-    run_.resume->setEnabled(phase == BoardModel::Phase::Held ||
-                            (phase == BoardModel::Phase::Ended && !atEnd));
-    run_.hold->setShortcut(run_.hold->isEnabled() ? QKeySequence(Qt::Key_Space) : QKeySequence());
-    run_.resume->setShortcut(run_.resume->isEnabled() ? QKeySequence(Qt::Key_Space)
-                                                      : QKeySequence());
-    run_.previous->setEnabled(browsing() && (shown.steps > 0 || shown.closed));
-    run_.next->setEnabled(browsing() && !shown.closed);
-    run_.goTo->setEnabled(phase == BoardModel::Phase::Running || browsing());
-    run_.stop->setEnabled(phase == BoardModel::Phase::Held);
+    const RunControl::Abilities can = run_.abilities();
+    runActions_.hold->setEnabled(can.hold);
+    runActions_.resume->setEnabled(can.resume);
+    runActions_.hold->setShortcut(can.hold ? QKeySequence(Qt::Key_Space) : QKeySequence());
+    runActions_.resume->setShortcut(can.resume ? QKeySequence(Qt::Key_Space) : QKeySequence());
+    runActions_.previous->setEnabled(can.previous);
+    runActions_.next->setEnabled(can.next);
+    runActions_.goTo->setEnabled(can.goTo);
+    runActions_.stop->setEnabled(can.stop);
 }
 
 void Form1::connectHandlers() {
@@ -433,7 +419,7 @@ void Form1::connectHandlers() {
     connect(text1_, &QLineEdit::textChanged, this, &Form1::forecastRun);
     text2_->installEventFilter(this);
     new BoardAnnouncer(
-        model_, [this] { return boardInView(); }, this);
+        run_.model(), [this] { return boardInView(); }, this);
 }
 
 void Form1::forecastRun() {
@@ -531,118 +517,31 @@ void Form1::load() {
 void Form1::startClicked() {
     // The event pump of a running step lets clicks through; one run at a time, and a held run
     // goes on only by Resume or is abandoned by Stop.
-    if (running_ || services_.ended() || model_.phase() == BoardModel::Phase::Held) {
+    if (run_.running() || run_.ended() || run_.phase() == BoardModel::Phase::Held) {
         return;
     }
     const rules::StartCheck check =
-        rules::checkStart(services_.readField(platform::Field::DiscCount),
-                          services_.readField(platform::Field::Delay));
+        rules::checkStart(platform::toInt16(textOf(text1_->text())),
+                          platform::toInt16(textOf(text2_->text())));
     if (const auto* refusal = std::get_if<rules::Refusal>(&check)) {
         refuse(*refusal);
         return;
     }
-    const auto discs = std::get<std::int16_t>(check);
-    model_.beginRun(discs, method_);
-    lastDelay_ = 0;
-    runFrom(discs, method_, 0);
-}
-
-void Form1::runFrom(std::int16_t discs, engine::Method method, std::int64_t from) {
-    running_ = true;
-    services_.clearHold();
-    model_.setPhase(BoardModel::Phase::Running);
-    display::StepDisplay display(state_, services_, lastDelay_);
-    try {
-        engine::Solver(state_, display).run(discs, method, from);
-        model_.setPhase(BoardModel::Phase::Ended);
-    } catch (const display::RunHeld&) {
-        services_.clearHold();
-        model_.setPhase(BoardModel::Phase::Held);
-    } catch (const display::RunEnded&) {
-        // The program has ended in the middle of the run; the event loop finishes next.
-    }
-    lastDelay_ = display.currentDelay();
-    running_ = false;
-    if (std::exchange(goToWhenHeld_, false) && model_.phase() == BoardModel::Phase::Held) {
-        // Asked from the window's own event loop, now that the run has stopped.
-        QTimer::singleShot(0, this, &Form1::goToMove);
-    }
-}
-
-void Form1::hold() {
-    if (running_) {
-        services_.askToHold();
-    }
-}
-
-void Form1::resume() {
-    if (running_ || services_.ended() || !run_.resume->isEnabled()) {
-        return;
-    }
-    const BoardModel::Position& shown = model_.position();
-    runFrom(shown.discs, model_.method(), shown.steps);
-}
-
-void Form1::stop() {
-    if (model_.phase() == BoardModel::Phase::Held) {
-        model_.setPhase(BoardModel::Phase::Idle);
-    }
-}
-
-void Form1::showDisplay(std::int64_t move, bool closed) {
-    const BoardModel::Position& shown = model_.position();
-    if (!browsing() || (move == shown.steps && closed == shown.closed)) {
-        return;
-    }
-    engine::setPositionAfter(state_, shown.discs, move, model_.method());
-    const display::BoardWords words = display::boardWords(services_);
-    display::printBoard(model_.printout(), state_, words.stepLabel);
-    if (closed) {
-        display::printClosingLine(model_.printout(), words.closingLine);
-    }
-    model_.publish(state_, closed);
-}
-
-void Form1::stepBy(int moves) {
-    const BoardModel::Position& shown = model_.position();
-    const std::int64_t last = model_.lastMove();
-    // The closing display follows the last move's, as a run shows them.
-    if (moves > 0) {
-        if (!shown.closed) {
-            shown.steps >= last ? showDisplay(last, true) : showDisplay(shown.steps + 1, false);
-        }
-    } else if (shown.closed) {
-        showDisplay(last, false);
-    } else if (shown.steps > 0) {
-        showDisplay(shown.steps - 1, false);
-    }
-}
-
-void Form1::goToBoundary(bool forward) {
-    const BoardModel::Position& shown = model_.position();
-    const auto discs = shown.discs;
-    const std::int64_t move = forward
-                                  ? engine::nextBoundary(discs, shown.steps, model_.method())
-                                  : engine::previousBoundary(discs, shown.steps, model_.method());
-    showDisplay(move, false);
+    run_.start(std::get<std::int16_t>(check), method_);
 }
 
 void Form1::goToMove() {
-    if (running_) {
-        services_.askToHold();
-        goToWhenHeld_ = true;
-        return;
-    }
-    if (!browsing() || services_.ended()) {
-        return;
-    }
-    const std::int64_t last = model_.lastMove();
+    run_.holdThen([this] { askForMove(); });
+}
+
+void Form1::askForMove() {
+    const std::int64_t last = run_.model().lastMove();
     bool accepted = false;
     const QString typed = QInputDialog::getText(
         this, windowTitle(),
         //: %1 is the run's last move, written with the user's digit grouping.
         tr("Go to move (0 to %1):").arg(numberText(last)), QLineEdit::Normal, QString(), &accepted);
-    if (!accepted || services_.ended()) {
+    if (!accepted || run_.ended()) {
         return;
     }
     const auto move = readTypedMove(typed, last);
@@ -656,7 +555,7 @@ void Form1::goToMove() {
         QMessageBox::warning(this, windowTitle(), why + QLatin1Char('\n') + range);
         return;
     }
-    showDisplay(std::get<std::int64_t>(move), false);
+    run_.showDisplay(std::get<std::int64_t>(move), false);
 }
 
 void Form1::pauseClicked() {
@@ -664,7 +563,7 @@ void Form1::pauseClicked() {
 }
 
 void Form1::exitClicked() {
-    services_.end();
+    run_.end();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -674,11 +573,11 @@ void Form1::resizeEvent(QResizeEvent* event) {
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
-    services_.end();
+    run_.end();
 }
 
 void Form1::refuse(rules::Refusal refusal) {
-    QMessageBox::warning(this, windowTitle(), fromStd(rules::refusalMessage(refusal, services_)));
+    QMessageBox::warning(this, windowTitle(), fromStd(rules::refusalMessage(refusal, run_.translator())));
     QLineEdit* field = refusal.field == platform::Field::Delay ? text2_ : text1_;
     field->setFocus();
     field->selectAll();

@@ -16,6 +16,7 @@
 #include "window/board_model.h"
 #include "window/choices.h"
 #include "window/qt_window_services.h"
+#include "window/run_control.h"
 
 class QAction;
 class QLabel;
@@ -37,18 +38,11 @@ public:
     // `quit` finishes the event loop when the program ends; tests pass their own.
     explicit Form1(std::function<void()> quit = defaultQuit, QWidget* parent = nullptr);
 
-    [[nodiscard]] const engine::TowerState& state() const noexcept { return state_; }
-    [[nodiscard]] const platform::TextSurface& surface() const noexcept {
-        return model_.printout();
-    }
-    [[nodiscard]] const BoardModel& model() const noexcept { return model_; }
-    [[nodiscard]] bool ended() const noexcept { return services_.ended(); }
-    [[nodiscard]] bool running() const noexcept { return running_; }
+    // The window's run, which owns everything about it but the run's record.
+    [[nodiscard]] RunControl& run() noexcept { return run_; }
+    [[nodiscard]] const RunControl& run() const noexcept { return run_; }
 
     static void defaultQuit();
-
-    // What sounds each display's beep; tests listen here.
-    void setBell(std::function<void()> bell) { services_.setBell(std::move(bell)); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,25 +71,15 @@ private:
     void pauseClicked();
     void exitClicked();
 
-    // Runs the model's run from display `from` until it ends, is held or the program ends.
-    void runFrom(std::int16_t discs, engine::Method method, std::int64_t from);
-    void hold();
-    void resume();
-    void stop();
-    // Shows display `move` of the run, the closing one when `closed`, without beep or wait.
-    void showDisplay(std::int64_t move, bool closed);
-    void stepBy(int moves);
-    void goToBoundary(bool forward);
+    // Asks for a move number and shows the display after it, holding a running run first.
     void goToMove();
-    [[nodiscard]] bool browsing() const noexcept;
+    void askForMove();
     void updateRunActions();
 
     // Tells the user why Start cannot run and hands them the field to correct.
     void refuse(rules::Refusal refusal);
 
     engine::TowerState state_;
-    // Declared before the views, which draw from it.
-    BoardModel model_;
 
     QLabel* label1_;
     QLabel* label2_;
@@ -105,6 +89,9 @@ private:
     QPushButton* command1_;
     QPushButton* command2_;
     QPushButton* command3_;
+    // Declared after the fields, which its services read, and before the views, which draw
+    // from its model.
+    RunControl run_;
     // Owns the printed text, so nothing that reads it can outlive it.
     SurfaceView* view_;
     DiscView* discs_;
@@ -120,7 +107,7 @@ private:
         QAction* next;
         QAction* goTo;
         QAction* stop;
-    } run_{};
+    } runActions_{};
     struct ChoiceActions {
         QAction* discs;
         QAction* numbers;
@@ -132,13 +119,6 @@ private:
     std::unique_ptr<RememberedChoices> remembered_;
     // Where the window was first shown, to tell whether the user has moved it since.
     std::optional<QPoint> placedAt_;
-    // Go to move was chosen during a run, which it holds first.
-    bool goToWhenHeld_ = false;
-    // The pace a resumed run starts with, until the delay field holds a number.
-    std::int16_t lastDelay_ = 0;
-
-    QtWindowServices services_;
-    bool running_ = false;
 };
 
 }  // namespace hanoi4::window

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <utility>
 
-#include "window/board_model.h"
 #include "window/translation.h"
 
 namespace hanoi4::window {
@@ -20,16 +19,15 @@ QString toQString(std::string_view text) {
 
 }  // namespace
 
-QtWindowServices::QtWindowServices(Widgets widgets, BoardModel& board,
-                                   const engine::TowerState& state, std::function<void()> quit)
-    : widgets_(widgets), board_(board), state_(state), quit_(std::move(quit)) {}
+QtWindowServices::QtWindowServices(Widgets widgets, BoardWriter& board, std::function<void()> quit)
+    : widgets_(widgets), board_(board), quit_(std::move(quit)) {}
 
 TextSurface& QtWindowServices::text() noexcept {
     return board_.printout();
 }
 
 void QtWindowServices::present(platform::Display display) {
-    board_.publish(state_, display == platform::Display::Closing);
+    board_.present(display);
 }
 
 void QtWindowServices::beep() {

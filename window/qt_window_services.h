@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/tower_state.h"
 #include "platform/window_services.h"
 
 class QLineEdit;
@@ -18,7 +17,23 @@ using platform::Int16Reading;
 using platform::TextSurface;
 using platform::WindowServices;
 
-class BoardModel;
+// What the services print each display on, and whom they tell when it is ready: the owner of the
+// run, which alone publishes what the board shows.
+class BoardWriter {
+public:
+    // The text the next display is printed on.
+    [[nodiscard]] virtual TextSurface& printout() noexcept = 0;
+    // The text printed is ready to be shown as `display`.
+    virtual void present(platform::Display display) = 0;
+    // The user has asked to hold the run at the display shown.
+    [[nodiscard]] virtual bool holdAsked() const noexcept = 0;
+
+protected:
+    BoardWriter() = default;
+    ~BoardWriter() = default;
+    BoardWriter(const BoardWriter&) = default;
+    BoardWriter& operator=(const BoardWriter&) = default;
+};
 
 // The window services on Qt Widgets.
 class QtWindowServices final : public WindowServices {
@@ -29,10 +44,11 @@ public:
         QLineEdit* delay;
     };
 
-    // Every display shows `state` on `board`. `quit` finishes the event loop; tests replace it
-    // so that ending leaves the test running.
-    QtWindowServices(Widgets widgets, BoardModel& board, const engine::TowerState& state,
-                     std::function<void()> quit);
+    // Every display is printed on `board`. `quit` finishes the event loop; tests replace it so
+    // that ending leaves the test running.
+    QtWindowServices(Widgets widgets, BoardWriter& board, std::function<void()> quit);
+    QtWindowServices(const QtWindowServices&) = delete;
+    QtWindowServices& operator=(const QtWindowServices&) = delete;
 
     void beep() override;
     void pumpEvents() override;
@@ -42,11 +58,7 @@ public:
     std::string translate(platform::Marked text) const override;
     void end() override;
     bool ended() const noexcept override { return ended_; }
-    bool holding() const noexcept override { return holding_; }
-    // Holds the run at the display shown when the current event pump is over; clearHold() once
-    // the run has stopped.
-    void askToHold() noexcept { holding_ = true; }
-    void clearHold() noexcept { holding_ = false; }
+    bool holding() const noexcept override { return board_.holdAsked(); }
     // Off, no display beeps; everything else, the wait included, stays as it is.
     void setSound(bool on) noexcept { sound_ = on; }
     // What sounds the beep: the system's alert unless a test listens for it.
@@ -57,11 +69,9 @@ private:
     void present(platform::Display display) override;
 
     Widgets widgets_;
-    BoardModel& board_;
-    const engine::TowerState& state_;
+    BoardWriter& board_;
     std::function<void()> quit_;
     bool ended_ = false;
-    bool holding_ = false;
     bool sound_ = true;
     std::function<void()> bell_ = [] { QApplication::beep(); };
 };

@@ -83,7 +83,7 @@ protected:
     // Runs `action` once, at the first event pump that comes after it is set up.
     static void atNextPump(std::function<void()> action);
 
-    std::string surfaceText() const { return form->surface().text(); }
+    std::string surfaceText() const { return form->run().model().printout().text(); }
 
     std::unique_ptr<window::Form1> form;
     // How often the window asked the event loop to finish.

@@ -1,0 +1,156 @@
+#include "window/run_control.h"
+
+#include <QTimer>
+#include <utility>
+
+#include "display/step_display.h"
+#include "engine/random_access.h"
+
+namespace hanoi4::window {
+
+RunControl::RunControl(engine::TowerState& state, QtWindowServices::Widgets widgets,
+                       std::function<void()> quit, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      model_(this),
+      writer_(model_),
+      services_(widgets, *this, std::move(quit)) {
+    connect(&model_, &BoardModel::phaseChanged, this, &RunControl::abilitiesChanged);
+    connect(&model_, &BoardModel::displayChanged, this, [this] {
+        // A running run changes none of them until it stops.
+        if (!running()) {
+            emit abilitiesChanged();
+        }
+    });
+}
+
+RunControl::Abilities RunControl::abilities() const noexcept {
+    const BoardModel::Position& shown = model_.position();
+    const bool atEnd = shown.closed || shown.steps >= model_.lastMove();
+    Abilities can;
+    can.hold = running();
+    can.resume = phase() == Phase::Held || (phase() == Phase::Ended && !atEnd);
+    can.previous = browsing() && (shown.steps > 0 || shown.closed);
+    can.next = browsing() && !shown.closed;
+    can.goTo = running() || browsing();
+    can.stop = phase() == Phase::Held;
+    return can;
+}
+
+void RunControl::present(platform::Display display) {
+    writer_.publish(state_, display == platform::Display::Closing);
+}
+
+bool RunControl::start(std::int16_t discs, engine::Method method) {
+    if (running() || ended() || phase() == Phase::Held) {
+        return false;
+    }
+    writer_.beginRun(discs, method);
+    lastDelay_ = 0;
+    runFrom(discs, 0);
+    return true;
+}
+
+void RunControl::runFrom(std::int16_t discs, std::int64_t from) {
+    holdAsked_ = false;
+    writer_.setPhase(Phase::Running);
+    display::StepDisplay display(state_, services_, lastDelay_);
+    try {
+        engine::Solver(state_, display).run(discs, model_.method(), from);
+        writer_.setPhase(Phase::Ended);
+    } catch (const display::RunHeld&) {
+        writer_.setPhase(Phase::Held);
+    } catch (const display::RunEnded&) {
+        // The program has ended in the middle of the run; the event loop finishes next.
+        writer_.setPhase(Phase::Idle);
+    }
+    holdAsked_ = false;
+    lastDelay_ = display.currentDelay();
+    if (auto then = std::exchange(whenHeld_, nullptr); then && phase() == Phase::Held) {
+        // Called from the window's own event loop, now that the run has stopped.
+        QTimer::singleShot(0, this, std::move(then));
+    }
+}
+
+void RunControl::hold() noexcept {
+    if (running()) {
+        holdAsked_ = true;
+    }
+}
+
+void RunControl::holdThen(std::function<void()> then) {
+    if (ended()) {
+        return;
+    }
+    if (running()) {
+        hold();
+        whenHeld_ = std::move(then);
+    } else if (browsing()) {
+        then();
+    }
+}
+
+void RunControl::resume() {
+    if (ended() || !abilities().resume) {
+        return;
+    }
+    runFrom(model_.position().discs, model_.position().steps);
+}
+
+void RunControl::stop() {
+    if (phase() == Phase::Held) {
+        writer_.setPhase(Phase::Idle);
+    }
+}
+
+void RunControl::showDisplay(std::int64_t move, bool closed) {
+    const BoardModel::Position& shown = model_.position();
+    if (!browsing() || ended() || move < 0 || move > model_.lastMove() ||
+        (move == shown.steps && closed == shown.closed)) {
+        return;
+    }
+    engine::setPositionAfter(state_, shown.discs, move, model_.method());
+    const display::BoardWords words = display::boardWords(services_);
+    display::printBoard(writer_.printout(), state_, words.stepLabel);
+    if (closed) {
+        display::printClosingLine(writer_.printout(), words.closingLine);
+    }
+    writer_.publish(state_, closed);
+}
+
+void RunControl::stepBy(int direction) {
+    const BoardModel::Position& shown = model_.position();
+    const std::int64_t last = model_.lastMove();
+    if (direction > 0) {
+        if (!shown.closed) {
+            shown.steps >= last ? showDisplay(last, true) : showDisplay(shown.steps + 1, false);
+        }
+    } else if (direction < 0) {
+        if (shown.closed) {
+            showDisplay(last, false);
+        } else if (shown.steps > 0) {
+            showDisplay(shown.steps - 1, false);
+        }
+    }
+}
+
+void RunControl::goToBoundary(bool forward) {
+    const BoardModel::Position& shown = model_.position();
+    const std::int64_t last = model_.lastMove();
+    // The run's end is its closing display, which lies past the last move's.
+    if (forward) {
+        if (!shown.closed) {
+            const std::int64_t next = engine::nextBoundary(shown.discs, shown.steps, model_.method());
+            next >= last ? showDisplay(last, true) : showDisplay(next, false);
+        }
+    } else {
+        const std::int64_t from = shown.closed ? last : shown.steps;
+        showDisplay(engine::previousBoundary(shown.discs, from, model_.method()), false);
+    }
+}
+
+void RunControl::end() {
+    services_.end();
+}
+
+}  // namespace hanoi4::window

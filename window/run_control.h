@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+
+#include "engine/solver.h"
+#include "engine/tower_state.h"
+#include "platform/text_surface.h"
+#include "window/board_model.h"
+#include "window/qt_window_services.h"
+
+namespace hanoi4::window {
+
+// The one owner of the window's run: it starts it, holds and resumes it, stops it, steps and
+// jumps over it, and is the only writer of the board model that every view follows. The run's
+// record is the window's `TowerState`, which the window's Pause handler also sets; everything
+// else about the run is kept here.
+//
+// Every call is made on the event thread. start() and resume() return only when the run has
+// ended, is held, or the program has ended, since a run's steps pump the window's events; the
+// other calls may come from within that pump and take effect at its end. Every call after the
+// program has ended does nothing.
+class RunControl final : public QObject, private BoardWriter {
+    Q_OBJECT
+
+public:
+    using Phase = BoardModel::Phase;
+
+    // What the user can do with the run at the display shown.
+    struct Abilities {
+        bool hold = false;
+        bool resume = false;
+        bool previous = false;
+        bool next = false;
+        bool goTo = false;
+        bool stop = false;
+        bool operator==(const Abilities&) const = default;
+    };
+
+    // `widgets` are the window and its two fields, which the services read; `quit` finishes the
+    // event loop once the program has ended.
+    RunControl(engine::TowerState& state, QtWindowServices::Widgets widgets,
+               std::function<void()> quit, QObject* parent = nullptr);
+    RunControl(const RunControl&) = delete;
+    RunControl& operator=(const RunControl&) = delete;
+
+    [[nodiscard]] const BoardModel& model() const noexcept { return model_; }
+    [[nodiscard]] const engine::TowerState& state() const noexcept { return state_; }
+    [[nodiscard]] Phase phase() const noexcept { return model_.phase(); }
+    [[nodiscard]] bool running() const noexcept { return phase() == Phase::Running; }
+    // Held or ended: the user moves over the run's displays.
+    [[nodiscard]] bool browsing() const noexcept {
+        return phase() == Phase::Held || phase() == Phase::Ended;
+    }
+    [[nodiscard]] bool ended() const noexcept { return services_.ended(); }
+    [[nodiscard]] Abilities abilities() const noexcept;
+    [[nodiscard]] const platform::Translator& translator() const noexcept { return services_; }
+
+    // Runs `discs` discs by `method` from display 0. Refused (false) while a run goes on or is
+    // held, or once the program has ended; a held run goes on by resume() or is given up by
+    // stop().
+    bool start(std::int16_t discs, engine::Method method);
+    // Holds the running run at the display shown, once the current event pump is over.
+    void hold() noexcept;
+    // Holds a running run and then calls `then` from the event loop; calls it at once when the
+    // user is already browsing. Nothing is called when there is no run to browse.
+    void holdThen(std::function<void()> then);
+    // Goes on from the display shown, as the run would have, to the end or the next hold.
+    void resume();
+    // Gives up a held run; the board stays as shown until the next run.
+    void stop();
+    // One display forward or back; the closing display follows the last move's.
+    void stepBy(int direction);
+    // The next or previous boundary of the run's parts, the closing display after the last one.
+    void goToBoundary(bool forward);
+    // Display `move`, with the closing line when `closed`; refused unless browsing, or when
+    // `move` is not one of the run's.
+    void showDisplay(std::int64_t move, bool closed);
+    // Ends the program, from any state.
+    void end();
+
+    // Off, no display beeps; the waits stay as they are.
+    void setSound(bool on) noexcept { services_.setSound(on); }
+    // What sounds each display's beep: the system's alert unless a test listens.
+    void setBell(std::function<void()> bell) { services_.setBell(std::move(bell)); }
+
+signals:
+    // What abilities() returns may have changed.
+    void abilitiesChanged();
+
+private:
+    // The services print each display here, and ask here whether the user holds the run.
+    platform::TextSurface& printout() noexcept override { return writer_.printout(); }
+    void present(platform::Display display) override;
+    [[nodiscard]] bool holdAsked() const noexcept override { return holdAsked_; }
+
+    void runFrom(std::int16_t discs, std::int64_t from);
+
+    engine::TowerState& state_;
+    BoardModel model_;
+    BoardModel::Writer writer_;
+    QtWindowServices services_;
+    // The user asked to hold the run, which takes effect when the step's event pump is over.
+    bool holdAsked_ = false;
+    // What to do once the run the user asked to hold has stopped.
+    std::function<void()> whenHeld_;
+    // The pace a resumed run keeps until the delay field holds a number.
+    std::int16_t lastDelay_ = 0;
+};
+
+}  // namespace hanoi4::window
