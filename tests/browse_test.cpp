@@ -236,10 +236,10 @@ TEST_F(Browse, GoToMoveRefusesWhatIsNotAMoveOfTheRunAndChangesNothing) {
         const char* why;
     } refused[] = {
         {"", "Please enter a move."},
-        {"abc", "The move must be a whole number."},
-        {"1.5", "The move must be a whole number."},
-        {"-1", "The move must be a whole number."},
-        {"1,2", "The move must be a whole number."},
+        {"abc", "The move number must be a whole number."},
+        {"1.5", "The move number must be a whole number."},
+        {"-1", "The move number must be a whole number."},
+        {"1,2", "The move number must be a whole number."},
         {"14", "There is no such move in this run."},
         {"99999999999999999999", "There is no such move in this run."},
     };

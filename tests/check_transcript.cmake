@@ -2,7 +2,17 @@
 # -DTAIL=ON only the end of the output with a kept closing display. OPTIONS are further arguments,
 # separated by |.
 #   cmake -DTOOL=... [-DMETHOD=--fewest] -DDISCS=... [-DOPTIONS=--from|5] -DEXPECTED=file
-#         [-DTAIL=ON] -P check_transcript.cmake
+#         [-DTAIL=ON] [-DWINDOW_WORDS=program] -P check_transcript.cmake
+# With -DWINDOW_WORDS=program, which prints the window's board words, it first checks that the
+# environment gives the window another language than English, so that an English transcript in it
+# shows that the tool keeps to English.
+if(WINDOW_WORDS)
+    execute_process(COMMAND ${WINDOW_WORDS} OUTPUT_VARIABLE words RESULT_VARIABLE words_status)
+    if(NOT words_status EQUAL 0 OR words MATCHES "^Step: \n")
+        message(FATAL_ERROR
+            "the window's board is not translated here (status ${words_status}):\n${words}")
+    endif()
+endif()
 string(REPLACE "|" ";" options "${OPTIONS}")
 execute_process(COMMAND ${TOOL} ${METHOD} ${DISCS} ${options}
     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)

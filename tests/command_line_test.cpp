@@ -282,7 +282,7 @@ TEST(RunProgram, HelpAndMistakesSpeakTheFirstOfTheUsersLanguagesThatTheProgramSp
         QString usage;  // the first line of the help
         QString mistake;
     } cases[] = {
-        {"de", "Aufruf: hanoi4 [Optionen]", "hanoi4: Unerwartetes Argument '42'."},
+        {"de", "Aufruf: hanoi4 [Optionen]", "hanoi4: Unerwartetes Argument \u201e42\u201c."},
         {"xx:fr:de", "Utilisation\u00a0: hanoi4 [options]",
          "hanoi4: Argument inattendu \u00ab\u00a042\u00a0\u00bb."},
         {"es", "Uso: hanoi4 [opciones]", "hanoi4: Argumento inesperado \u00ab42\u00bb."},

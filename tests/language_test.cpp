@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
@@ -270,30 +271,47 @@ TEST_P(Languages, TheWindowShowsNoEnglishAndQtsOwnButtonsAreTranslated) {
             << where << ": English words " << shared.join(' ').toStdString() << " in "
             << text.toStdString();
     }
+    // The board counts its moves in the progress line's word.
+    const QString boardWord = translated.at("step line").section(QLatin1Char(':'), 0, 0).trimmed();
+    EXPECT_TRUE(translated.at("progress").startsWith(boardWord + QLatin1Char(' ')))
+        << translated.at("progress").toStdString() << " beside " << boardWord.toStdString();
     EXPECT_EQ(translated.at("pause question's OK"), GetParam().ok);
     EXPECT_EQ(translated.at("pause question's Cancel"), GetParam().cancel);
 }
 
 // The program's name, hanoi4, is the same in every language, and so is the unit min.
-INSTANTIATE_TEST_SUITE_P(
-    Translated, Languages,
-    ::testing::Values(Language{"de",
-                               QLocale(QLocale::German, QLocale::Germany),
-                               "OK",
-                               "Abbrechen",
-                               {"hanoi", "pause", "argument", "name", "text", "version", "min"}},
-                      Language{"fr",
-                               QLocale(QLocale::French, QLocale::France),
-                               "OK",
-                               "Annuler",
-                               {"hanoi", "pause", "argument", "options", "version", "machine",
-                                "place", "position", "possible", "min"}},
-                      Language{"es",
-                               QLocale(QLocale::Spanish, QLocale::Spain),
-                               "Aceptar",
-                               "Cancelar",
-                               {"hanoi", "min"}}),
-    ByName());
+const Language translatedLanguages[] = {
+    {"de",
+     QLocale(QLocale::German, QLocale::Germany),
+     "OK",
+     "Abbrechen",
+     {"hanoi", "pause", "argument", "name", "text", "version", "min"}},
+    {"fr",
+     QLocale(QLocale::French, QLocale::France),
+     "OK",
+     "Annuler",
+     {"hanoi", "pause", "argument", "options", "version", "machine", "place", "position",
+      "possible", "min"}},
+    {"es", QLocale(QLocale::Spanish, QLocale::Spain), "Aceptar", "Cancelar", {"hanoi", "min"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Translated, Languages, ::testing::ValuesIn(translatedLanguages), ByName());
+
+// A language added to the build is tested as the others are.
+TEST(LanguageList, EveryLanguageTheProgramSpeaksIsTested) {
+    QStringList built;
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("hanoi4_*.qm")})) {
+        built << file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+    }
+    built.sort();
+    QStringList tested = {QStringLiteral("en")};
+    for (const Language& language : translatedLanguages) {
+        tested << QString::fromStdString(language.name);
+    }
+    tested.sort();
+    EXPECT_EQ(built, tested);
+}
 
 class Fits : public Languages {};
 
@@ -335,6 +353,120 @@ INSTANTIATE_TEST_SUITE_P(
     Untranslated, Missing,
     ::testing::Values(Language{"italian", QLocale(QLocale::Italian, QLocale::Italy), {}, {}, {}},
                       Language{"no_language", QLocale::c(), {}, {}, {}}),
+    ByName());
+
+// How a user of a language sees the 6,291,449 moves of 60 discs written, with the locale LC_ALL
+// names; and that Go to move takes the number back as written.
+struct Written {
+    std::string name;
+    // The program's language, from a locale of it; none for the untranslated program.
+    std::optional<QLocale> language;
+    const char* lcAll;
+    QString last;
+};
+
+void PrintTo(const Written& written, std::ostream* out) {
+    *out << written.name;
+}
+
+// Sets an environment variable for as long as it lives.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const char* value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name_, value);
+    }
+    ~EnvironmentVariable() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+class Numbers : public WindowTest, public ::testing::WithParamInterface<Written> {
+protected:
+    // The language is installed before the window opens, as the program does.
+    void SetUp() override {
+        if (GetParam().language) {
+            translations.emplace(*GetParam().language);
+        }
+        WindowTest::SetUp();
+    }
+
+    QAction* boardAction(const QKeySequence& key) const {
+        for (QAction* action : board()->actions()) {
+            if (action->shortcut() == key) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no entry for " << key.toString().toStdString();
+        return nullptr;
+    }
+
+    // Types `typed` into Go to move; returns the question's text.
+    QString goTo(const QString& typed) {
+        QString question;
+        QTimer typer;
+        QObject::connect(&typer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                question = dialog->labelText();
+                dialog->setTextValue(typed);
+                dialog->accept();
+                typer.stop();
+            }
+        });
+        typer.start(0);
+        boardAction(QKeySequence(Qt::CTRL | Qt::Key_G))->trigger();
+        return question;
+    }
+
+    EnvironmentVariable lcAll{"LC_ALL", GetParam().lcAll};
+    std::optional<window::Translations> translations;
+};
+
+TEST_P(Numbers, AreWrittenInTheLanguagesWayAndGoToMoveTakesThemBack) {
+    const QString last = GetParam().last;
+    type(text1(), QStringLiteral("60"));
+    EXPECT_TRUE(start()->toolTip().contains(last)) << start()->toolTip().toStdString();
+    type(text2(), QStringLiteral("0"));
+    atNextPump([this] { boardAction(QKeySequence(Qt::Key_Space))->trigger(); });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
+    EXPECT_TRUE(child<QLabel>("Progress")->text().contains(last))
+        << child<QLabel>("Progress")->text().toStdString();
+
+    BoxAnswerer answerer(QMessageBox::Ok);
+    EXPECT_TRUE(goTo(last).contains(last));
+    EXPECT_EQ(form->run().model().position().steps, 6'291'449);
+    goTo(QStringLiteral("750"));
+    EXPECT_EQ(form->run().model().position().steps, 750);
+    goTo(QStringLiteral("6291449"));
+    EXPECT_EQ(form->run().model().position().steps, 6'291'449);
+    EXPECT_EQ(answerer.seen.boxes, 0) << answerer.seen.text.toStdString();
+}
+
+// Where LC_ALL names a locale of the program's language, its numbers are that locale's; where it
+// names none, or another language's, they are the language's usual ones.
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguage, Numbers,
+    ::testing::Values(
+        Written{"english_in_c", std::nullopt, "C.UTF-8", QStringLiteral("6,291,449")},
+        Written{"english_in_german", std::nullopt, "de_DE.UTF-8", QStringLiteral("6,291,449")},
+        Written{"english_in_india", std::nullopt, "en_IN.UTF-8", QStringLiteral("62,91,449")},
+        Written{"german_in_c", QLocale(QLocale::German), "C.UTF-8", QStringLiteral("6.291.449")},
+        Written{"german_in_english", QLocale(QLocale::German), "en_US.UTF-8",
+                QStringLiteral("6.291.449")},
+        Written{"german_in_switzerland", QLocale(QLocale::German), "de_CH.UTF-8",
+                QStringLiteral("6’291’449")},
+        Written{"french_in_c", QLocale(QLocale::French), "C.UTF-8", QStringLiteral("6 291 449")},
+        Written{"spanish_in_c", QLocale(QLocale::Spanish), "C.UTF-8", QStringLiteral("6.291.449")},
+        Written{"spanish_in_spain", QLocale(QLocale::Spanish), "es_ES.UTF-8",
+                QStringLiteral("6.291.449")},
+        Written{"spanish_in_mexico", QLocale(QLocale::Spanish), "es_MX.UTF-8",
+                QStringLiteral("6,291,449")}),
     ByName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -126,6 +127,29 @@ TEST_P(TranslationFile, TranslatesEveryTextWholeKeepingItsPlaceholders) {
         for (const QString& translation : message.translations) {
             EXPECT_FALSE(translation.isEmpty());
             EXPECT_EQ(kept(translation), kept(message.source)) << translation.toStdString();
+        }
+    }
+}
+
+TEST_P(TranslationFile, QuotesInItsLanguagesOwnMarks) {
+    // What a quoted argument looks like in each language; English keeps the sources' quotes.
+    const std::map<QString, QString> quoted = {
+        {QStringLiteral("hanoi4_de.ts"), QStringLiteral("\u201e%1\u201c")},
+        {QStringLiteral("hanoi4_fr.ts"), QStringLiteral("\u00ab\u00a0%1\u00a0\u00bb")},
+        {QStringLiteral("hanoi4_es.ts"), QStringLiteral("\u00ab%1\u00bb")},
+    };
+    const auto language = quoted.find(QFileInfo(GetParam()).fileName());
+    if (language == quoted.end()) {
+        GTEST_SKIP() << "the sources' own language";
+    }
+    for (const Message& message : messagesOf(GetParam())) {
+        for (const QString& translation : message.translations) {
+            EXPECT_FALSE(translation.contains(QLatin1Char('\'')) ||
+                         translation.contains(QLatin1Char('"')))
+                << "English quotes in " << translation.toStdString();
+            if (message.source.contains(QStringLiteral("'%1'"))) {
+                EXPECT_TRUE(translation.contains(language->second)) << translation.toStdString();
+            }
         }
     }
 }

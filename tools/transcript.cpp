@@ -105,10 +105,12 @@ Options readOptions(int argc, char** argv) {
         } else if (options.discs) {
             throw Refused{"one number of discs only, not also '" + std::string(arg) + "'"};
         } else {
-            std::int64_t discs = 0;
+            // Read as the int the check takes, so that a number past its range is refused
+            // rather than wrapped into 1 to 100.
+            int discs = 0;
             const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), discs);
             if (error != std::errc{} || end != arg.data() + arg.size() ||
-                !hanoi4::engine::isValidDiscCount(static_cast<int>(discs))) {
+                !hanoi4::engine::isValidDiscCount(discs)) {
                 throw Refused{"DISCS must be a whole number from 1 to " +
                               std::to_string(hanoi4::engine::maxDiscs) + ", not '" +
                               std::string(arg) + "'"};

@@ -6,7 +6,7 @@
     <message>
         <source>Step: </source>
         <extracomment>Starts the board&apos;s first line; the step count follows directly, after a space of its own. Keep the space at the end.</extracomment>
-        <translation>Schritt: </translation>
+        <translation>Zug: </translation>
     </message>
     <message>
         <source>That is all.</source>
@@ -24,7 +24,7 @@
     <message>
         <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
         <extracomment>The help&apos;s last line; the options are the toolkit&apos;s and keep their English names.</extracomment>
-        <translation>Die Optionen von Qt selbst, etwa -platform NAME, werden ebenfalls angenommen.</translation>
+        <translation>Auch die Optionen von Qt selbst, etwa -platform NAME, werden angenommen.</translation>
     </message>
     <message>
         <source>Shows the Tower of Hanoi with four pegs in a window: a tower of discs
@@ -46,12 +46,12 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <extracomment>%1 is the argument given that the program does not take.</extracomment>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
-        <translation>Fehlender Wert nach &apos;%1&apos;.</translation>
+        <translation>Nach „%1“ fehlt ein Wert.</translation>
     </message>
 </context>
 <context>
@@ -245,11 +245,11 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
     </message>
     <message>
         <source>The step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>Die Zahl der Schritte, dann eine Zeile je Ebene, die oberste zuerst, und eine Spalte je Stab, von Stab 1 bis Stab 4. Jede Zahl ist die Größe der Scheibe an dieser Stelle, 1 die kleinste; 0 ist ein leerer Platz.</translation>
+        <translation>Die Zahl der Züge, dann eine Zeile je Ebene, die oberste zuerst, und eine Spalte je Stab, von Stab 1 bis Stab 4. Jede Zahl ist die Größe der Scheibe an dieser Stelle, 1 die kleinste; 0 ist ein leerer Platz.</translation>
     </message>
     <message>
         <source>The discs drawn on the four pegs; the text is the board as printed: the step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>Die Scheiben, auf die vier Stäbe gezeichnet; der Text ist das Spielfeld, wie es ausgegeben wird: die Zahl der Schritte, dann eine Zeile je Ebene, die oberste zuerst, und eine Spalte je Stab, von Stab 1 bis Stab 4. Jede Zahl ist die Größe der Scheibe an dieser Stelle, 1 die kleinste; 0 ist ein leerer Platz.</translation>
+        <translation>Die Scheiben, auf die vier Stäbe gezeichnet; der Text ist das Spielfeld, wie es ausgegeben wird: die Zahl der Züge, dann eine Zeile je Ebene, die oberste zuerst, und eine Spalte je Stab, von Stab 1 bis Stab 4. Jede Zahl ist die Größe der Scheibe an dieser Stelle, 1 die kleinste; 0 ist ein leerer Platz.</translation>
     </message>
     <message>
         <source>Show discs</source>
@@ -269,7 +269,7 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
     <message>
         <source>Method: fewest moves</source>
         <extracomment>Board menu: the method that needs the fewest moves four pegs allow.</extracomment>
-        <translation>Verfahren: wenigste Züge</translation>
+        <translation>Verfahren: möglichst wenige Züge</translation>
     </message>
     <message>
         <source>Hold</source>
@@ -299,7 +299,7 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
     <message>
         <source>Stop</source>
         <extracomment>Board menu: give up the held run; the board stays as shown until the next Start.</extracomment>
-        <translation>Stoppen</translation>
+        <translation>Durchlauf beenden</translation>
     </message>
     <message>
         <source>Go to move (0 to %1):</source>
@@ -317,16 +317,16 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
     </message>
     <message>
         <source>There is no such move in this run.</source>
-        <translation>Diesen Zug gibt es in diesem Lauf nicht.</translation>
-    </message>
-    <message>
-        <source>The move must be a whole number.</source>
-        <translation>Der Zug muss eine ganze Zahl sein.</translation>
+        <translation>Diesen Zug gibt es in diesem Durchlauf nicht.</translation>
     </message>
     <message>
         <source>Sound</source>
         <extracomment>Board menu, a switch: every move beeps while it is checked.</extracomment>
         <translation>Ton</translation>
+    </message>
+    <message>
+        <source>The move number must be a whole number.</source>
+        <translation>Die Zugnummer muss eine ganze Zahl sein.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
     <message>
         <source>Step: </source>
         <extracomment>Starts the board&apos;s first line; the step count follows directly, after a space of its own. Keep the space at the end.</extracomment>
-        <translation>Paso: </translation>
+        <translation>Movimiento: </translation>
     </message>
     <message>
         <source>That is all.</source>
@@ -59,7 +59,7 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
     <message>
         <source>Do you want to Continue the Game?</source>
         <extracomment>Asked when the user has pressed Pause; OK goes on with the run, Cancel ends the program.</extracomment>
-        <translation>¿Desea continuar el juego?</translation>
+        <translation>¿Desea continuar la partida?</translation>
     </message>
 </context>
 <context>
@@ -245,11 +245,11 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
     </message>
     <message>
         <source>The step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>El número de pasos, luego una fila por nivel, empezando por el de arriba, y una columna por poste, del poste 1 al poste 4. Cada número es el tamaño del disco en ese lugar, 1 el más pequeño; 0 es un lugar vacío.</translation>
+        <translation>El número de movimientos, luego una fila por nivel, empezando por el de arriba, y una columna por poste, del poste 1 al poste 4. Cada número es el tamaño del disco en ese lugar, 1 el más pequeño; 0 es un lugar vacío.</translation>
     </message>
     <message>
         <source>The discs drawn on the four pegs; the text is the board as printed: the step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>Los discos dibujados en los cuatro postes; el texto es el tablero tal como se imprime: el número de pasos, luego una fila por nivel, empezando por el de arriba, y una columna por poste, del poste 1 al poste 4. Cada número es el tamaño del disco en ese lugar, 1 el más pequeño; 0 es un lugar vacío.</translation>
+        <translation>Los discos dibujados en los cuatro postes; el texto es el tablero tal como se imprime: el número de movimientos, luego una fila por nivel, empezando por el de arriba, y una columna por poste, del poste 1 al poste 4. Cada número es el tamaño del disco en ese lugar, 1 el más pequeño; 0 es un lugar vacío.</translation>
     </message>
     <message>
         <source>Show discs</source>
@@ -320,13 +320,13 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <translation>Ese movimiento no existe en esta partida.</translation>
     </message>
     <message>
-        <source>The move must be a whole number.</source>
-        <translation>El movimiento debe ser un número entero.</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <extracomment>Board menu, a switch: every move beeps while it is checked.</extracomment>
         <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>The move number must be a whole number.</source>
+        <translation>El número de movimiento debe ser un número entero.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
     <message>
         <source>Step: </source>
         <extracomment>Starts the board&apos;s first line; the step count follows directly, after a space of its own. Keep the space at the end.</extracomment>
-        <translation>Étape&#xa0;: </translation>
+        <translation>Coup&#xa0;: </translation>
     </message>
     <message>
         <source>That is all.</source>
@@ -24,7 +24,7 @@
     <message>
         <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
         <extracomment>The help&apos;s last line; the options are the toolkit&apos;s and keep their English names.</extracomment>
-        <translation>Les options propres à Qt, comme -platform NOM, sont acceptées aussi.</translation>
+        <translation>Les options propres à Qt, comme -platform NOM, sont également acceptées.</translation>
     </message>
     <message>
         <source>Shows the Tower of Hanoi with four pegs in a window: a tower of discs
@@ -160,7 +160,7 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
     <name>Tooltips</name>
     <message>
         <source>Not a whole number: type a number of discs from 1 to %1.</source>
-        <translation>Pas un nombre entier&#xa0;: saisissez un nombre de disques de 1 à %1.</translation>
+        <translation>Ce n’est pas un nombre entier&#xa0;: saisissez un nombre de disques de 1 à %1.</translation>
     </message>
     <message>
         <source>Out of range: type a number of discs from 1 to %1.</source>
@@ -221,7 +221,7 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
     <message>
         <source>EXIT</source>
         <extracomment>Button that ends the program at once; written in capitals, on a small button.</extracomment>
-        <translation>FIN</translation>
+        <translation>QUITTER</translation>
     </message>
     <message>
         <source>Start</source>
@@ -245,11 +245,11 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
     </message>
     <message>
         <source>The step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>Le nombre d’étapes, puis une ligne par niveau, celui du haut en premier, et une colonne par piquet, du piquet 1 au piquet 4. Chaque nombre est la taille du disque à cet endroit, 1 étant le plus petit&#xa0;; 0 est une place vide.</translation>
+        <translation>Le nombre de coups, puis une ligne par niveau, celui du haut en premier, et une colonne par piquet, du piquet 1 au piquet 4. Chaque nombre est la taille du disque à cet endroit, 1 étant le plus petit&#xa0;; 0 est une place vide.</translation>
     </message>
     <message>
         <source>The discs drawn on the four pegs; the text is the board as printed: the step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>Les disques dessinés sur les quatre piquets&#xa0;; le texte est le plateau tel qu’il est affiché&#xa0;: le nombre d’étapes, puis une ligne par niveau, celui du haut en premier, et une colonne par piquet, du piquet 1 au piquet 4. Chaque nombre est la taille du disque à cet endroit, 1 étant le plus petit&#xa0;; 0 est une place vide.</translation>
+        <translation>Les disques dessinés sur les quatre piquets&#xa0;; le texte est le plateau tel qu’il est affiché&#xa0;: le nombre de coups, puis une ligne par niveau, celui du haut en premier, et une colonne par piquet, du piquet 1 au piquet 4. Chaque nombre est la taille du disque à cet endroit, 1 étant le plus petit&#xa0;; 0 est une place vide.</translation>
     </message>
     <message>
         <source>Show discs</source>
@@ -320,13 +320,13 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <translation>Ce coup n’existe pas dans cette partie.</translation>
     </message>
     <message>
-        <source>The move must be a whole number.</source>
-        <translation>Le coup doit être un nombre entier.</translation>
-    </message>
-    <message>
         <source>Sound</source>
         <extracomment>Board menu, a switch: every move beeps while it is checked.</extracomment>
         <translation>Son</translation>
+    </message>
+    <message>
+        <source>The move number must be a whole number.</source>
+        <translation>Le numéro du coup doit être un nombre entier.</translation>
     </message>
 </context>
 <context>

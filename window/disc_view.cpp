@@ -77,11 +77,10 @@ const std::array<QColor, engine::gridSize>& discColours() {
 
 }  // namespace
 
-DiscView::DiscView(const BoardModel& model, QWidget* parent)
-    : QWidget(parent),
-      model_(model),
-      stepLabel_(translated(display::stepLabel)),
-      closingLine_(translated(display::closingLine)) {
+DiscView::DiscView(const BoardModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    const display::BoardWords words = display::boardWords(InstalledTranslator());
+    stepLabel_ = QString::fromStdString(words.stepLabel);
+    closingLine_ = QString::fromStdString(words.closingLine);
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     // Keyboard users reach the board's menu with Tab and the Menu key.

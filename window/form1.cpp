@@ -538,27 +538,22 @@ void Form1::goToMove() {
 
 void Form1::askForMove() {
     const std::int64_t last = run_.model().lastMove();
-    const QLocale locale = numberLocale();
     bool accepted = false;
     const QString typed = QInputDialog::getText(
         this, windowTitle(),
         //: %1 is the run's last move, written with the user's digit grouping.
-        tr("Go to move (0 to %1):").arg(locale.toString(static_cast<qlonglong>(last))),
-        QLineEdit::Normal, QString(), &accepted);
+        tr("Go to move (0 to %1):").arg(numberText(last)), QLineEdit::Normal, QString(), &accepted);
     if (!accepted || run_.ended()) {
         return;
     }
-    const QString separator = locale.groupSeparator();
-    const auto move = rules::readMoveNumber(
-        textOf(typed), separator.size() == 1 ? separator.front().unicode() : u',', last);
+    const auto move = readTypedMove(typed, last);
     if (const auto* error = std::get_if<platform::ParseError>(&move)) {
         //: %1 is the run's last move, written with the user's digit grouping.
-        const QString range = tr("Enter a whole number from 0 to %1.")
-                                  .arg(locale.toString(static_cast<qlonglong>(last)));
+        const QString range = tr("Enter a whole number from 0 to %1.").arg(numberText(last));
         const QString why = *error == platform::ParseError::Empty ? tr("Please enter a move.")
                             : *error == platform::ParseError::OutOfRange
                                 ? tr("There is no such move in this run.")
-                                : tr("The move must be a whole number.");
+                                : tr("The move number must be a whole number.");
         QMessageBox::warning(this, windowTitle(), why + QLatin1Char('\n') + range);
         return;
     }

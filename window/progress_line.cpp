@@ -13,7 +13,7 @@ namespace hanoi4::window {
 namespace {
 
 QString number(std::int64_t value) {
-    return numberLocale().toString(static_cast<qlonglong>(value));
+    return numberText(value);
 }
 
 }  // namespace

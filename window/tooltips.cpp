@@ -5,6 +5,7 @@
 
 #include "engine/tower_state.h"
 #include "rules/forecast.h"
+#include "rules/move_number.h"
 
 namespace hanoi4::window {
 namespace {
@@ -28,10 +29,44 @@ QString reasonNotACount(platform::ParseError error) {
 
 }  // namespace
 
-QLocale numberLocale() {
-    const QLocale system = QLocale::system();
-    return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                           : system;
+QString numberText(std::int64_t count) {
+    const QLocale locale = numberLocale();
+    const QString separator = locale.groupSeparator();
+    constexpr qlonglong smallestGroupedWhereFourDigitsAreNot = 10'000;
+    if (count < smallestGroupedWhereFourDigitsAreNot ||
+        locale.toString(qlonglong{1000}).contains(separator)) {
+        return locale.toString(static_cast<qlonglong>(count));
+    }
+    // Where a four-digit number stays whole (Spanish, Polish), Qt 6.4 keeps the top group whole
+    // too and writes "6291.449"; such locales group longer numbers in threes like any other.
+    QLocale whole = locale;
+    whole.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = whole.toString(static_cast<qlonglong>(count));
+    for (qsizetype at = text.size() - 3; at > 0; at -= 3) {
+        text.insert(at, separator);
+    }
+    return text;
+}
+
+std::variant<std::int64_t, platform::ParseError> readTypedMove(const QString& typed,
+                                                               std::int64_t last) {
+    const QString separator = numberLocale().groupSeparator();
+    const auto read = [&](const QString& text) {
+        // Every locale the program speaks has a separator of one UTF-16 unit.
+        return rules::readMoveNumber(
+            std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                static_cast<std::size_t>(text.size())),
+            separator.size() == 1 ? separator.front().unicode() : u',', last);
+    };
+    const auto move = read(typed);
+    if (move != decltype(move){platform::ParseError::NotWholeNumber}) {
+        return move;
+    }
+    // A locale that groups otherwise than in threes, such as Indian English's 62,91,449, gets
+    // back what numberText() wrote.
+    const auto bare = read(QString(typed).remove(separator));
+    const auto* value = std::get_if<std::int64_t>(&bare);
+    return value != nullptr && numberText(*value) == typed.trimmed() ? bare : move;
 }
 
 int pluralCount(std::int64_t count) noexcept {
@@ -45,18 +80,17 @@ QString runTooltip(std::u16string_view discText) {
         return reasonNotACount(*error);
     }
     const auto& cost = std::get<rules::RunCost>(forecast);
-    const QLocale locale = numberLocale();
     //: %1 is a number of discs, written with the user's digit grouping.
     const QString discs = QCoreApplication::translate("Tooltips", "%1 discs", nullptr, cost.discs)
-                              .arg(locale.toString(cost.discs));
+                              .arg(numberText(cost.discs));
     //: %1 is a number of moves, written with the user's digit grouping.
     const QString moves =
         QCoreApplication::translate("Tooltips", "%1 moves", nullptr, pluralCount(cost.moves))
-            .arg(locale.toString(static_cast<qlonglong>(cost.moves)));
+            .arg(numberText(cost.moves));
     //: What a run of that many discs takes: %1 is "5 discs", %2 "13 moves", and %3 the fewest
     //: moves that four pegs allow for that many discs.
     return QCoreApplication::translate("Tooltips", "%1: %2 (fewest possible: %3)")
-        .arg(discs, moves, locale.toString(static_cast<qlonglong>(cost.fewest)));
+        .arg(discs, moves, numberText(cost.fewest));
 }
 
 QString durationText(std::chrono::nanoseconds duration) {

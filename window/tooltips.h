@@ -5,12 +5,21 @@
 #include <chrono>
 #include <cstdint>
 #include <string_view>
+#include <variant>
+
+#include "platform/conversions.h"
+#include "window/translation.h"
 
 namespace hanoi4::window {
 
-// The locale numbers are written in: the user's, with the bare C locale read as English so that
-// large counts are still grouped.
-[[nodiscard]] QLocale numberLocale();
+// A count of 0 or more as the program writes it wherever it shows one: grouped in threes as
+// numberLocale() groups them.
+[[nodiscard]] QString numberText(std::int64_t count);
+
+// A move number from 0 to `last` as the user types it to go to: digits alone, or grouped as
+// numberText() writes them, spaces anywhere.
+[[nodiscard]] std::variant<std::int64_t, platform::ParseError> readTypedMove(const QString& typed,
+                                                                             std::int64_t last);
 
 // A count as QCoreApplication::translate takes it to choose a plural form. A count beyond a
 // million keeps its last six digits, which are all that any language's plural rules look at.

@@ -12,9 +12,13 @@ const QString programFolder = QStringLiteral(":/i18n");
 const QString programName = QStringLiteral("hanoi4");
 const QString english = QStringLiteral("en");
 
+// At most one lives at a time: the program makes one, and a test one language after another.
+const Translations* installed = nullptr;
+
 }  // namespace
 
 Translations::Translations(const QLocale& locale) {
+    installed = this;
     if (english_.load(programName + QLatin1Char('_') + english, programFolder)) {
         QCoreApplication::installTranslator(&english_);
     }
@@ -34,6 +38,9 @@ Translations::~Translations() {
     for (QTranslator* translator : {&toolkit_, &program_, &english_}) {
         QCoreApplication::removeTranslator(translator);
     }
+    if (installed == this) {
+        installed = nullptr;
+    }
 }
 
 QString Translations::language() const {
@@ -45,6 +52,29 @@ QString translated(platform::Marked text) {
     const std::string context(text.context);
     const std::string source(text.text);
     return QCoreApplication::translate(context.c_str(), source.c_str());
+}
+
+std::string InstalledTranslator::translate(platform::Marked text) const {
+    return translated(text).toStdString();
+}
+
+QString installedLanguage() {
+    return installed != nullptr ? installed->language() : english;
+}
+
+QLocale numberLocale() {
+    // Read here rather than from QLocale::system(), which names the language of the messages
+    // (LANGUAGE=de LANG=C.UTF-8 gives German) while it writes numbers in C's way.
+    QString named;
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        named = qEnvironmentVariable(variable);
+        if (!named.isEmpty()) {
+            break;
+        }
+    }
+    const QLocale user(named);
+    const QLocale usual(installedLanguage());
+    return user.language() == usual.language() ? user : usual;
 }
 
 }  // namespace hanoi4::window

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
+#include <string>
 
 #include "platform/translatable.h"
 
@@ -33,5 +34,20 @@ private:
 
 // A text marked in a toolkit-free part, in the language installed.
 [[nodiscard]] QString translated(platform::Marked text);
+
+// The language installed, for the toolkit-free parts that ask a Translator, such as
+// display::boardWords(), which gives every view of the board its words.
+class InstalledTranslator final : public platform::Translator {
+public:
+    [[nodiscard]] std::string translate(platform::Marked text) const override;
+};
+
+// The language of the Translations living now, as its language() names it; "en" while none lives.
+[[nodiscard]] QString installedLanguage();
+
+// The locale the program writes and reads numbers in: the one LC_ALL, LC_NUMERIC or LANG names
+// (the first set, as for any program's numbers) where it is a locale of installedLanguage(), and
+// otherwise that language's usual one, so that German words never come with English numbers.
+[[nodiscard]] QLocale numberLocale();
 
 }  // namespace hanoi4::window
