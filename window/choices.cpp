@@ -22,6 +22,7 @@ const QString widthKey = QStringLiteral("window/width");
 const QString heightKey = QStringLiteral("window/height");
 const QString xKey = QStringLiteral("window/x");
 const QString yKey = QStringLiteral("window/y");
+const QString maximizedKey = QStringLiteral("window/maximized");
 
 template <class Value>
 struct Name {
@@ -161,6 +162,7 @@ Choices loadChoices(const QSettings& settings, const Desktop& desktop, QSize min
         reachable(QPoint(*x, *y), choices.size, desktop.screens)) {
         choices.position = QPoint(*x, *y);
     }
+    choices.maximized = namedAt(settings, maximizedKey, switchNames).value_or(choices.maximized);
     return choices;
 }
 
@@ -190,6 +192,9 @@ Saved saveChoices(QSettings& settings, const Choices& before, const Choices& now
         putNumber(widthKey, now.size.width());
         putNumber(heightKey, now.size.height());
     }
+    if (now.maximized != before.maximized) {
+        put(maximizedKey, nameOf(now.maximized, switchNames));
+    }
     if (placesWindows && now.position != before.position) {
         if (now.position) {
             putNumber(xKey, now.position->x());
@@ -207,6 +212,20 @@ Saved saveChoices(QSettings& settings, const Choices& before, const Choices& now
     return settings.status() == QSettings::AccessError ? Saved::NotWritten : Saved::Written;
 }
 
+Choices withWindow(Choices choices, const WindowGeometry& placed, const WindowGeometry& now) {
+    if (now.maximized != placed.maximized) {
+        choices.maximized = now.maximized;
+    }
+    if (now.normal.size() != placed.normal.size()) {
+        choices.size = now.normal.size();
+    }
+    if (now.normal.topLeft() != placed.normal.topLeft()) {
+        const WindowGeometry& framed = now.maximized && !placed.maximized ? placed : now;
+        choices.position = now.normal.topLeft() - (framed.inside.topLeft() - framed.frame);
+    }
+    return choices;
+}
+
 RememberedChoices::RememberedChoices(std::unique_ptr<QSettings> settings, const Desktop& desktop,
                                      QSize minimumSize)
     : settings_(std::move(settings)),
@@ -219,6 +238,10 @@ Saved RememberedChoices::remember(const Choices& now) {
         last_ = now;
     }
     return saved;
+}
+
+QString RememberedChoices::fileName() const {
+    return settings_->fileName();
 }
 
 // Defined here, where the settings' type is complete.

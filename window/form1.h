@@ -130,8 +130,9 @@ private:
     } choices_{};
     // The choices as the last start left them, and where they are kept.
     std::unique_ptr<RememberedChoices> remembered_;
-    // Where the window was first shown, to tell whether the user has moved it since.
-    std::optional<QPoint> placedAt_;
+    // Where the window system first placed the window, to tell whether the user has moved,
+    // resized or maximised it since.
+    std::optional<WindowGeometry> placedAt_;
     // Go to move was chosen during a run, which it holds first.
     bool goToWhenHeld_ = false;
     // The pace a resumed run starts with, until the delay field holds a number.
