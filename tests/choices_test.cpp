@@ -85,12 +85,12 @@ class ChoicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
         toolkitWarnings().clear();
     }
 
     void TearDown() override {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            qEnvironmentVariable("XDG_CONFIG_HOME"));
         EXPECT_TRUE(toolkitWarnings().isEmpty()) << toolkitWarnings().join('\n').toStdString();
     }
@@ -143,7 +143,8 @@ TEST(SettingsFile, LivesInTheDesktopsConfigurationFolder) {
         << configHome.toStdString();
     const auto settings = openSettings();
     EXPECT_EQ(settings->fileName(), configHome + QStringLiteral("/hanoi4/hanoi4.conf"));
-    EXPECT_EQ(settings->format(), QSettings::NativeFormat);
+    // One format for every start: Qt holds only a few registered ones.
+    EXPECT_EQ(openSettings()->format(), settings->format());
 }
 
 TEST_F(ChoicesTest, FirstStartHasTheDesignedChoicesAndWritesNothing) {

@@ -61,9 +61,17 @@ struct Desktop {
 // The program's settings, in the desktop's usual place and format: on Linux the INI file
 // $XDG_CONFIG_HOME/hanoi4/hanoi4.conf, or ~/.config/hanoi4/hanoi4.conf when that is unset. Qt
 // fixes the folder the first time any QSettings looks for it, so a test that wants a folder of its
-// own sets XDG_CONFIG_HOME before that, or calls QSettings::setPath for the NativeFormat. No other
-// file is read: deleting this one gives the first start's choices.
+// own sets XDG_CONFIG_HOME before that, or calls QSettings::setPath for the IniFormat, whose folder
+// the program's format shares. No other file is read: deleting this one gives the first start's
+// choices. Every value is read as the text the file holds and written as given, so a value the
+// program does not understand is neither warned about nor changed unless the program writes its
+// key; a value that is not text, such as a QSize, is written as Qt's QVariant::toString() gives
+// it. The file is read on the same terms as Qt's IniFormat reads the files it writes, and Qt's
+// IniFormat reads what this one writes.
 [[nodiscard]] std::unique_ptr<QSettings> openSettings();
+
+// The settings file `fileName`, in the same format.
+[[nodiscard]] std::unique_ptr<QSettings> openSettings(const QString& fileName);
 
 // The choices the settings hold. Each choice that is missing, of the wrong type or impossible
 // comes back as its default and leaves the others as they are:
@@ -80,8 +88,7 @@ struct Desktop {
                                   QSize minimumSize);
 
 // What writing the choices came to, as far as QSettings tells: it keeps the first error it meets,
-// so after reading a damaged file a failed write passes for Written, and after a file that could
-// not be read every write counts as NotWritten.
+// so after a file that could not be read every write counts as NotWritten.
 enum class Saved {
     NothingChanged,  // the file was left as it was
     Written,
