@@ -85,12 +85,12 @@ class ChoicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
         toolkitWarnings().clear();
     }
 
     void TearDown() override {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            qEnvironmentVariable("XDG_CONFIG_HOME"));
         EXPECT_TRUE(toolkitWarnings().isEmpty()) << toolkitWarnings().join('\n').toStdString();
     }
@@ -143,7 +143,8 @@ TEST(SettingsFile, LivesInTheDesktopsConfigurationFolder) {
         << configHome.toStdString();
     const auto settings = openSettings();
     EXPECT_EQ(settings->fileName(), configHome + QStringLiteral("/hanoi4/hanoi4.conf"));
-    EXPECT_EQ(settings->format(), QSettings::NativeFormat);
+    // One format for every start: Qt holds only a few registered ones.
+    EXPECT_EQ(openSettings()->format(), settings->format());
 }
 
 TEST_F(ChoicesTest, FirstStartHasTheDesignedChoicesAndWritesNothing) {
@@ -419,6 +420,100 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"cut_in_a_group_name", handWritten.left(handWritten.indexOf("[window]") + 4),
                     cutAtTheHeight()},
         DamagedCase{"junk_after_the_choices", handWritten + junk(), handWrittenChoices()}),
+    testing::ByName());
+
+// A value of a type the program never writes, in place of the view.
+struct ForeignCase {
+    std::string name;
+    QByteArray value;
+};
+
+class Foreign : public ChoicesTest, public ::testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(Foreign, IsReadAsTheDefaultWithoutAWarningAndKeptUntilItsChoiceChanges) {
+    const QByteArray line = "view=" + GetParam().value;
+    QByteArray bytes = handWritten;
+    bytes.replace("view = discs", line);
+    writeFile(bytes);
+    RememberedChoices remembered = start();
+    Choices now = handWrittenChoices();
+    now.view = Choices{}.view;
+    ASSERT_EQ(remembered.choices(), now);
+
+    now.method = engine::Method::SplitOfThree;
+    ASSERT_EQ(remembered.remember(now), Saved::Written);
+    EXPECT_TRUE(fileBytes().split('\n').contains(line)) << fileBytes().toStdString();
+
+    now.view = BoardView::Discs;
+    ASSERT_EQ(remembered.remember(now), Saved::Written);
+    EXPECT_FALSE(fileBytes().contains(GetParam().value)) << fileBytes().toStdString();
+    EXPECT_EQ(start().choices(), now);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Foreign,
+    ::testing::Values(
+        // A type no program here knows: Qt's own codec warns and turns it into @Invalid().
+        ForeignCase{"unknown_type", R"(@Variant(\0\0\0\x7f\0\0\0\vNoSuchType\0))"},
+        ForeignCase{"point", R"(@Variant(\0\0\0\x19\0\0\0\x1\0\0\0\x2))"},
+        ForeignCase{"size", "@Size(709 465)"}, ForeignCase{"bytes", "@ByteArray(discs)"},
+        ForeignCase{"list", "discs, numbers"}),
+    testing::ByName());
+
+// The window as first placed and as it is at its end, and the choices that then go to the file:
+// a frame of 1 pixel with a title bar of 20, as a window manager draws it, and none when maximised.
+struct WindowCase {
+    std::string name;
+    WindowGeometry placed;
+    WindowGeometry now;
+    Choices expected;
+};
+
+WindowGeometry normalAt(QPoint frame, QSize size) {
+    const QRect inside(frame + QPoint(1, 21), size);
+    return {frame, inside, inside, false};
+}
+
+WindowGeometry maximizedFrom(QRect normal) {
+    return {QPoint(0, 0), QRect(0, 20, 1920, 1030), normal, true};
+}
+
+Choices window(std::optional<QPoint> position, QSize size, bool maximized) {
+    Choices c;
+    c.position = position;
+    c.size = size;
+    c.maximized = maximized;
+    return c;
+}
+
+class WindowChoices : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowChoices, AreTakenOnlyWhereTheUserChangedThem) {
+    EXPECT_EQ(withWindow(Choices{}, GetParam().placed, GetParam().now), GetParam().expected);
+}
+
+const QSize designed = Choices::designedSize;
+const WindowGeometry placedByTheSystem = normalAt(QPoint(150, 100), designed);
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowChoices,
+    ::testing::Values(
+        WindowCase{"left_alone", placedByTheSystem, placedByTheSystem, Choices{}},
+        WindowCase{"moved", placedByTheSystem, normalAt(QPoint(300, 200), designed),
+                   window(QPoint(300, 200), designed, false)},
+        WindowCase{"resized", placedByTheSystem, normalAt(QPoint(150, 100), QSize(800, 500)),
+                   window(std::nullopt, QSize(800, 500), false)},
+        WindowCase{"maximised", placedByTheSystem, maximizedFrom(placedByTheSystem.inside),
+                   window(std::nullopt, designed, true)},
+        WindowCase{"moved_resized_and_maximised", placedByTheSystem,
+                   maximizedFrom(normalAt(QPoint(100, 120), QSize(800, 500)).inside),
+                   window(QPoint(100, 120), QSize(800, 500), true)},
+        // Shown maximised, the window's normal geometry is the remembered one, framed by nothing.
+        WindowCase{"started_maximised", maximizedFrom(QRect(QPoint(100, 120), designed)),
+                   maximizedFrom(QRect(QPoint(100, 120), designed)), Choices{}},
+        WindowCase{"restored_where_it_was", maximizedFrom(QRect(QPoint(100, 120), designed)),
+                   normalAt(QPoint(100, 120), designed),
+                   window(QPoint(100, 120), designed, false)}),
     testing::ByName());
 
 // A settings file the program may neither read nor write.

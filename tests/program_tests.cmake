@@ -65,3 +65,12 @@ foreach(pixels board_pixels_test disc_view_test)
     set_tests_properties(scaled.${pixels} PROPERTIES
         LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 180)
 endforeach()
+
+# The real program under a window manager: its window moved, resized and maximised, closed, and
+# started again, with the settings file read after each; each case on a server of its own.
+foreach(scenario untouched moved unwritable)
+    add_test(NAME window_place.${scenario}
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_place_test.sh $<TARGET_FILE:hanoi4> ${scenario})
+    set_tests_properties(window_place.${scenario} PROPERTIES
+        LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120)
+endforeach()

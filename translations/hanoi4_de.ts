@@ -328,6 +328,11 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
         <source>The move number must be a whole number.</source>
         <translation>Die Zugnummer muss eine ganze Zahl sein.</translation>
     </message>
+    <message>
+        <source>%1: the choices could not be saved in %2.</source>
+        <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: Die Einstellungen konnten nicht in %2 gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>hanoi4::window::SurfaceView</name>

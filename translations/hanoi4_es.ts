@@ -328,6 +328,11 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <source>The move number must be a whole number.</source>
         <translation>El número de movimiento debe ser un número entero.</translation>
     </message>
+    <message>
+        <source>%1: the choices could not be saved in %2.</source>
+        <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1: no se pudieron guardar las opciones en %2.</translation>
+    </message>
 </context>
 <context>
     <name>hanoi4::window::SurfaceView</name>

@@ -328,6 +328,11 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <source>The move number must be a whole number.</source>
         <translation>Le numéro du coup doit être un nombre entier.</translation>
     </message>
+    <message>
+        <source>%1: the choices could not be saved in %2.</source>
+        <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
+        <translation>%1 : impossible d’enregistrer les choix dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>hanoi4::window::SurfaceView</name>

@@ -1,6 +1,7 @@
 #include "window/choices.h"
 
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QLatin1String>
 #include <QScreen>
 #include <QSettings>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace hanoi4::window {
 namespace {
@@ -22,6 +24,7 @@ const QString widthKey = QStringLiteral("window/width");
 const QString heightKey = QStringLiteral("window/height");
 const QString xKey = QStringLiteral("window/x");
 const QString yKey = QStringLiteral("window/y");
+const QString maximizedKey = QStringLiteral("window/maximized");
 
 template <class Value>
 struct Name {
@@ -48,8 +51,74 @@ constexpr int largestCoordinate = 1 << 20;
 constexpr int titleStrip = 32;
 constexpr QSize grip{48, 16};
 
-// The value's text, or none when the key is missing or holds something other than text: a list,
-// or a value Qt wrote with a type of its own, such as @Size(…).
+// Qt's own INI codec reads a value written as @Variant(…) of a type it cannot load as nothing,
+// with a warning, and writes it back as @Invalid() at the next change of any other key. This codec
+// keeps every value as the text the file holds, so what the program does not understand stays as
+// it was; it reads the files Qt's codec wrote, and Qt's codec reads what it writes.
+bool readConf(QIODevice& device, QSettings::SettingsMap& map) {
+    QString section;
+    // A line that is neither a [section] nor a key = value, or holds what no text editor writes,
+    // as in a damaged file, is passed over, and so left out when the file is written again.
+    for (const QByteArray& bytes : device.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        const bool damaged = std::any_of(line.begin(), line.end(), [](QChar c) {
+            return (!c.isPrint() && c != QLatin1Char('\t')) || c == QChar::ReplacementCharacter;
+        });
+        if (damaged || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.sliced(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString key = line.left(equals).trimmed();
+        if (equals < 0 || key.isEmpty()) {
+            continue;
+        }
+        // Keys outside any section, or in [General], are Qt's top-level keys.
+        const bool topLevel = section.isEmpty() || section == QLatin1String("General");
+        map.insert(topLevel ? key : section + QLatin1Char('/') + key,
+                   line.sliced(equals + 1).trimmed());
+    }
+    return true;
+}
+
+bool writeConf(QIODevice& device, const QSettings::SettingsMap& map) {
+    // The map is in the keys' order, which keeps each section's keys together; top-level keys,
+    // which have no slash, go first under [General], as Qt writes them.
+    QString text;
+    QString section;
+    bool first = true;
+    const auto sectionOf = [](const QString& key) {
+        const qsizetype slash = key.indexOf(QLatin1Char('/'));
+        return slash < 0 ? QStringLiteral("General") : key.left(slash);
+    };
+    std::vector<QString> keys(map.keyBegin(), map.keyEnd());
+    std::stable_partition(keys.begin(), keys.end(),
+                          [](const QString& key) { return !key.contains(QLatin1Char('/')); });
+    for (const QString& key : keys) {
+        const QString keySection = sectionOf(key);
+        if (first || keySection != section) {
+            text += (first ? QString() : QStringLiteral("\n")) + QLatin1Char('[') + keySection +
+                    QStringLiteral("]\n");
+            section = keySection;
+            first = false;
+        }
+        const QString name = key.contains(QLatin1Char('/')) ? key.sliced(section.size() + 1) : key;
+        text += name + QLatin1Char('=') + map.value(key).toString() + QLatin1Char('\n');
+    }
+    return device.write(text.toUtf8()) >= 0;
+}
+
+QSettings::Format confFormat() {
+    // Registered once: each call would add a format of its own.
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("conf"), readConf, writeConf);
+    return format;
+}
+
+// The value's text, or none when the key is missing or holds something other than text.
 std::optional<QString> textAt(const QSettings& settings, const QString& key) {
     const QVariant value = settings.value(key);
     if (value.typeId() != QMetaType::QString) {
@@ -132,13 +201,17 @@ bool programPlacesWindows(QStringView platformName) {
 }
 
 std::unique_ptr<QSettings> openSettings() {
-    // On Linux the native format is an INI file named .conf, where desktops keep such files.
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+    // An INI file named .conf, where desktops keep such files, as Qt's native format on Linux.
+    auto settings = std::make_unique<QSettings>(confFormat(), QSettings::UserScope,
                                                 QStringLiteral("hanoi4"), QStringLiteral("hanoi4"));
     // Qt would also read ~/.config/hanoi4.conf and the files in /etc/xdg, which deleting the
     // user's file would not reset.
     settings->setFallbacksEnabled(false);
     return settings;
+}
+
+std::unique_ptr<QSettings> openSettings(const QString& fileName) {
+    return std::make_unique<QSettings>(fileName, confFormat());
 }
 
 Choices loadChoices(const QSettings& settings, const Desktop& desktop, QSize minimumSize) {
@@ -161,6 +234,7 @@ Choices loadChoices(const QSettings& settings, const Desktop& desktop, QSize min
         reachable(QPoint(*x, *y), choices.size, desktop.screens)) {
         choices.position = QPoint(*x, *y);
     }
+    choices.maximized = namedAt(settings, maximizedKey, switchNames).value_or(choices.maximized);
     return choices;
 }
 
@@ -190,6 +264,9 @@ Saved saveChoices(QSettings& settings, const Choices& before, const Choices& now
         putNumber(widthKey, now.size.width());
         putNumber(heightKey, now.size.height());
     }
+    if (now.maximized != before.maximized) {
+        put(maximizedKey, nameOf(now.maximized, switchNames));
+    }
     if (placesWindows && now.position != before.position) {
         if (now.position) {
             putNumber(xKey, now.position->x());
@@ -207,6 +284,20 @@ Saved saveChoices(QSettings& settings, const Choices& before, const Choices& now
     return settings.status() == QSettings::AccessError ? Saved::NotWritten : Saved::Written;
 }
 
+Choices withWindow(Choices choices, const WindowGeometry& placed, const WindowGeometry& now) {
+    if (now.maximized != placed.maximized) {
+        choices.maximized = now.maximized;
+    }
+    if (now.normal.size() != placed.normal.size()) {
+        choices.size = now.normal.size();
+    }
+    if (now.normal.topLeft() != placed.normal.topLeft()) {
+        const WindowGeometry& framed = now.maximized && !placed.maximized ? placed : now;
+        choices.position = now.normal.topLeft() - (framed.inside.topLeft() - framed.frame);
+    }
+    return choices;
+}
+
 RememberedChoices::RememberedChoices(std::unique_ptr<QSettings> settings, const Desktop& desktop,
                                      QSize minimumSize)
     : settings_(std::move(settings)),
@@ -219,6 +310,10 @@ Saved RememberedChoices::remember(const Choices& now) {
         last_ = now;
     }
     return saved;
+}
+
+QString RememberedChoices::fileName() const {
+    return settings_->fileName();
 }
 
 // Defined here, where the settings' type is complete.

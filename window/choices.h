@@ -37,6 +37,8 @@ struct Choices {
     // The frame's top-left corner, as QWidget::pos() gives and move() takes; none leaves the
     // place to the window system.
     std::optional<QPoint> position;
+    // A maximised window keeps the size and place above for when it is restored.
+    bool maximized = false;
 
     friend bool operator==(const Choices&, const Choices&) = default;
 };
@@ -59,9 +61,17 @@ struct Desktop {
 // The program's settings, in the desktop's usual place and format: on Linux the INI file
 // $XDG_CONFIG_HOME/hanoi4/hanoi4.conf, or ~/.config/hanoi4/hanoi4.conf when that is unset. Qt
 // fixes the folder the first time any QSettings looks for it, so a test that wants a folder of its
-// own sets XDG_CONFIG_HOME before that, or calls QSettings::setPath for the NativeFormat. No other
-// file is read: deleting this one gives the first start's choices.
+// own sets XDG_CONFIG_HOME before that, or calls QSettings::setPath for the IniFormat, whose folder
+// the program's format shares. No other file is read: deleting this one gives the first start's
+// choices. Every value is read as the text the file holds and written as given, so a value the
+// program does not understand is neither warned about nor changed unless the program writes its
+// key; a value that is not text, such as a QSize, is written as Qt's QVariant::toString() gives
+// it. The file is read on the same terms as Qt's IniFormat reads the files it writes, and Qt's
+// IniFormat reads what this one writes.
 [[nodiscard]] std::unique_ptr<QSettings> openSettings();
+
+// The settings file `fileName`, in the same format.
+[[nodiscard]] std::unique_ptr<QSettings> openSettings(const QString& fileName);
 
 // The choices the settings hold. Each choice that is missing, of the wrong type or impossible
 // comes back as its default and leaves the others as they are:
@@ -70,15 +80,15 @@ struct Desktop {
 //   window's top edge, where the title bar is, lies on a screen; on a desktop that does not let
 //   programs place windows, every place;
 // - a view, a method or a sound switch other than the names this file writes;
-// - a zoom outside minZoom..maxZoom.
+// - a zoom outside minZoom..maxZoom;
+// - a maximised switch other than the names this file writes.
 // A file that is damaged or cannot be read gives the defaults for what cannot be read. Never
 // throws and never prints.
 [[nodiscard]] Choices loadChoices(const QSettings& settings, const Desktop& desktop,
                                   QSize minimumSize);
 
 // What writing the choices came to, as far as QSettings tells: it keeps the first error it meets,
-// so after reading a damaged file a failed write passes for Written, and after a file that could
-// not be read every write counts as NotWritten.
+// so after a file that could not be read every write counts as NotWritten.
 enum class Saved {
     NothingChanged,  // the file was left as it was
     Written,
@@ -88,8 +98,26 @@ enum class Saved {
 // Writes the choices in which `now` differs from `before`, and only those, so that the file is
 // rewritten only when the user changes something. Where the desktop does not let programs place
 // windows the place is left out: what the window reports there means nothing. Never prints.
-Saved saveChoices(QSettings& settings, const Choices& before, const Choices& now,
-                  bool placesWindows);
+[[nodiscard]] Saved saveChoices(QSettings& settings, const Choices& before, const Choices& now,
+                                bool placesWindows);
+
+// The window's geometry as QWidget reports it.
+struct WindowGeometry {
+    QPoint frame;  // pos(): the frame's top-left corner
+    QRect inside;  // geometry()
+    QRect normal;  // normalGeometry(): the inside as it was before the window was maximised
+    bool maximized = false;
+
+    friend bool operator==(const WindowGeometry&, const WindowGeometry&) = default;
+};
+
+// `choices` with the window's size, place and maximised state taken from `now`, each only where it
+// differs from `placed`, the window as the window system first placed it: a window the user never
+// moved leaves its place to the window system, and a maximised one is kept at the size and place
+// it had before. The frame's offset from the inside is taken from the window in its normal state,
+// since a maximised window's frame differs.
+[[nodiscard]] Choices withWindow(Choices choices, const WindowGeometry& placed,
+                                 const WindowGeometry& now);
 
 // The choices the window started with, and the settings they were read from. The window makes it
 // once it knows its minimum size, starts with choices(), and hands every later state of its
@@ -102,12 +130,15 @@ public:
     RememberedChoices(const RememberedChoices&) = delete;
     RememberedChoices& operator=(const RememberedChoices&) = delete;
 
+    // The file the choices are read from and written to.
+    [[nodiscard]] QString fileName() const;
+
     // What was read, or last remembered.
     [[nodiscard]] const Choices& choices() const noexcept { return last_; }
 
     // Writes what differs from choices(). Choices that could not be written are tried again at
-    // the next call.
-    Saved remember(const Choices& now);
+    // the next call, so NotWritten is for the caller to tell the user.
+    [[nodiscard]] Saved remember(const Choices& now);
 
 private:
     std::unique_ptr<QSettings> settings_;

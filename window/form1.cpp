@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDebug>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -22,6 +23,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -465,6 +467,14 @@ void Form1::showDiscs(bool discs) {
     }
 }
 
+namespace {
+
+WindowGeometry windowGeometry(const QWidget& window) {
+    return {window.pos(), window.geometry(), window.normalGeometry(), window.isMaximized()};
+}
+
+}  // namespace
+
 void Form1::restoreChoices() {
     remembered_ =
         std::make_unique<RememberedChoices>(openSettings(), Desktop::current(), minimumSize());
@@ -476,6 +486,11 @@ void Form1::restoreChoices() {
     resize(kept.size.expandedTo(minimumSize()));
     if (kept.position) {
         move(*kept.position);
+    }
+    // Set before the window is shown, the state is the window system's to apply; the size and
+    // place above become the normal geometry it is restored to.
+    if (kept.maximized) {
+        setWindowState(windowState() | Qt::WindowMaximized);
     }
     // Changed from here on by the user, each choice is written when it is made.
     for (QAction* choice :
@@ -494,22 +509,32 @@ void Form1::rememberChoices(bool withWindow) {
     now.method = method_;
     now.sound = choices_.sound->isChecked();
     now.zoom = view_->zoom();
-    if (withWindow) {
-        // A maximised window comes back at the size it had before, as desktops restore it.
-        now.size = isMaximized() ? normalGeometry().size() : size();
-        // A window the user never moved keeps leaving its place to the window system.
-        if (!placedAt_ || pos() != *placedAt_) {
-            now.position = pos();
-        }
+    if (withWindow && placedAt_) {
+        now = window::withWindow(now, *placedAt_, windowGeometry(*this));
     }
-    remembered_->remember(now);
+    if (remembered_->remember(now) == Saved::NotWritten) {
+        // The window goes on, or ends, either way; the user learns why the choices will not come
+        // back, and the next change tries again.
+        //: On standard error when the settings file cannot be written; %1 is the program's name,
+        //: %2 the file.
+        qWarning().noquote() << tr("%1: the choices could not be saved in %2.")
+                                    .arg(QCoreApplication::applicationName(),
+                                         remembered_->fileName());
+    }
 }
 
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!placedAt_) {
-        placedAt_ = pos();
+    if (placedAt_) {
+        return;
     }
+    placedAt_ = windowGeometry(*this);
+    // A window manager frames and places the window after it is shown, and activates it once it
+    // is on the screen: only what changes after that is the user's doing. Without one the window
+    // stays where it was shown.
+    connect(
+        windowHandle(), &QWindow::activeChanged, this,
+        [this] { placedAt_ = windowGeometry(*this); }, Qt::SingleShotConnection);
 }
 
 void Form1::load() {

@@ -123,8 +123,9 @@ private:
     std::unique_ptr<RememberedChoices> remembered_;
     // Ends the program when the close box is pressed while a box of the window's blocks it.
     std::unique_ptr<CloseWhileBlocked> closeWhileBlocked_;
-    // Where the window was first shown, to tell whether the user has moved it since.
-    std::optional<QPoint> placedAt_;
+    // Where the window system first placed the window, to tell whether the user has moved,
+    // resized or maximised it since.
+    std::optional<WindowGeometry> placedAt_;
 };
 
 }  // namespace hanoi4::window
