@@ -34,20 +34,22 @@ protected:
 
     // The entries of the board's menu, as the user would see them.
     QStringList menuEntries() {
-        QStringList entries;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (const QAction* action : menu->actions()) {
-                entries << (action->isSeparator() ? QStringLiteral("--")
-                            : action->isEnabled() ? action->text()
-                                                  : action->text() + QStringLiteral(" (off)"));
-            }
-            menu->close();
-        });
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                 board()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(board(), &event);
+        // The menu pops up and leaves the event loop to the window.
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            ADD_FAILURE() << "no menu opened";
+            return {};
+        }
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            entries << (action->isSeparator() ? QStringLiteral("--")
+                        : action->isEnabled() ? action->text()
+                                              : action->text() + QStringLiteral(" (off)"));
+        }
+        menu->close();
         return entries;
     }
 };

@@ -445,6 +445,8 @@ protected:
             return {};
         }
         QApplication::sendEvent(receiver, &event);
+        // The menu pops up and is chosen from at a later pass of the event loop.
+        (void)QTest::qWaitFor([&] { return chooser.seen.shown; });
         return chooser.seen;
     }
 
