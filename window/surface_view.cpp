@@ -136,7 +136,9 @@ QRect SurfaceView::characterRect(int offset) const {
         if (offset <= length) {
             const QString text = lineText(drawn_[line]);
             const int x = metrics.horizontalAdvance(text.left(offset));
-            const int width = offset < length ? metrics.horizontalAdvance(text.at(offset))
+            // Up to where the next character starts, as offsetAt() counts: advances are fractional,
+            // and a character's own advance rounds apart from the text's.
+            const int width = offset < length ? metrics.horizontalAdvance(text.left(offset + 1)) - x
                                               : metrics.horizontalAdvance(QLatin1Char(' '));
             return {x, lineRect(line).top(), width, metrics.height()};
         }
@@ -146,9 +148,12 @@ QRect SurfaceView::characterRect(int offset) const {
 }
 
 QPoint SurfaceView::menuPlace(int menuWidth) const {
+    // Menus open at the top of the line below the one they follow, which a letter's descent may
+    // reach into but no text of that line does.
+    const int lineHeight = fontMetrics().lineSpacing();
     const QRect end = characterRect(std::max(selectionEnd() - 1, 0));
     if (selectionStart() != selectionEnd() && viewport()->rect().intersects(end)) {
-        return viewport()->mapToGlobal(end.bottomRight());
+        return viewport()->mapToGlobal(QPoint(end.right(), end.top() + lineHeight));
     }
     // Beside the grid rather than over it: right of its widest line, or as little left of it as
     // keeps the menu in the view.
@@ -158,7 +163,7 @@ QPoint SurfaceView::menuPlace(int menuWidth) const {
         widest = std::max(widest, metrics.horizontalAdvance(lineText(line)));
     }
     const int left = std::max(0, std::min(widest, viewport()->width() - menuWidth));
-    const int belowStepLine = std::max(0, lineRect(0).bottom());
+    const int belowStepLine = std::max(0, lineRect(0).top() + lineHeight);
     return viewport()->mapToGlobal(QPoint(left, belowStepLine));
 }
 
