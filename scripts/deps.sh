@@ -62,11 +62,11 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # headless Wayland compositor and Qt's Wayland plugin, and an X server with a tool that clicks and
 # types, for the window on both; a D-Bus daemon and the accessibility bus, for a session bus of the
 # tests' own and the screen-reader test that reads the program through it; shellcheck, which
-# checks every script; and Qt's own translations, whose OK and Cancel the tests of each language
-# expect.
+# checks every script; Qt's own translations, whose OK and Cancel the tests of each language
+# expect; and xclip, which reads the board's mouse selection as another X client pastes it.
 # shellcheck disable=SC2034
 TEST_PACKAGES=(desktop-file-utils lintian appstream man-db weston qt6-wayland xvfb xdotool
-    dbus-daemon at-spi2-core shellcheck qt6-translations-l10n)
+    dbus-daemon at-spi2-core shellcheck qt6-translations-l10n xclip)
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 # shellcheck disable=SC2034
