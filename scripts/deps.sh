@@ -65,11 +65,12 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # types, for the window on both; a D-Bus daemon and the accessibility bus, for a session bus of the
 # tests' own and the screen-reader test that reads the program through it; shellcheck, which
 # checks every script; Qt's own translations, whose OK and Cancel the tests of each language
-# expect; and Openbox, the window manager that moves, resizes and maximises the window in the tests
-# of its remembered place.
+# expect; Openbox, the window manager that moves, resizes and maximises the window in the tests
+# of its remembered place; and xclip, which reads the board's mouse selection as another X client
+# pastes it.
 # shellcheck disable=SC2034
 TEST_PACKAGES=(desktop-file-utils lintian appstream man-db weston qt6-wayland xvfb xdotool
-    dbus-daemon at-spi2-core shellcheck qt6-translations-l10n openbox)
+    dbus-daemon at-spi2-core shellcheck qt6-translations-l10n openbox xclip)
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 # shellcheck disable=SC2034

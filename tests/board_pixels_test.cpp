@@ -12,7 +12,9 @@
 #include <string>
 
 #include "tests/support/model_stand_in.h"
+#include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
+#include "window/focus_ring.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -218,6 +220,36 @@ TEST_F(BoardPixels, UncoveredOrResizedTheBoardIsDrawnWhole) {
     letTheWindowPaint();
     SCOPED_TRACE("resized");
     expectShows(final);
+}
+
+TEST_F(BoardPixels, ASelectionMadeDuringARunIsHighlightedWhereItIsAtEveryLaterStep) {
+    // Twelve discs: the step line and the rows grow by a character as the numbers reach 10,
+    // which moves the selection's place in every line after them.
+    type(text1(), "12");
+    type(text2(), "0");
+    const int lineHeight = board()->fontMetrics().lineSpacing();
+    atNextPump([&] {
+        // From the second row into the fifth, dragged as a user does.
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, QPoint(20, lineHeight + 3));
+        QTest::mouseMove(viewport(), QPoint(40, 4 * lineHeight + 3));
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, QPoint(40, 4 * lineHeight + 3));
+    });
+    // The screen at every display holds what the board draws afresh, focus ring aside.
+    constexpr int ring = window::FocusRing::thickness + window::FocusRing::gap;
+    const QRect inside = viewport()->rect().adjusted(ring, ring, -ring, -ring);
+    int compared = 0;
+    QObject::connect(&form->run().model(), &window::BoardModel::displayChanged, form.get(), [&] {
+        if (board()->selectionStart() == board()->selectionEnd()) {
+            return;
+        }
+        ++compared;
+        const QImage drawn =
+            viewport()->grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = partOf(onScreen(), inside).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(samePicture(shown, drawn)) << "step " << form->run().state().steps;
+    });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_GE(compared, form->run().model().lastMove());  // every move's display
 }
 
 }  // namespace

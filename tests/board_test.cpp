@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
 
 namespace hanoi4::testing {
@@ -34,20 +35,22 @@ protected:
 
     // The entries of the board's menu, as the user would see them.
     QStringList menuEntries() {
-        QStringList entries;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (const QAction* action : menu->actions()) {
-                entries << (action->isSeparator() ? QStringLiteral("--")
-                            : action->isEnabled() ? action->text()
-                                                  : action->text() + QStringLiteral(" (off)"));
-            }
-            menu->close();
-        });
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                 board()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(board(), &event);
+        // The menu pops up and leaves the event loop to the window.
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            ADD_FAILURE() << "no menu opened";
+            return {};
+        }
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            entries << (action->isSeparator() ? QStringLiteral("--")
+                        : action->isEnabled() ? action->text()
+                                              : action->text() + QStringLiteral(" (off)"));
+        }
+        menu->close();
         return entries;
     }
 };
@@ -111,6 +114,65 @@ TEST_F(Board, ASelectionLastsThroughItsRunAndNotIntoTheNext) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own");
     EXPECT_EQ(menuEntries().first(), "&Copy (off)");
 }
+
+// Everything selected at a display of a held or ended run stays selected when the user goes to
+// another display that is longer: Copy gives the whole of it, and the whole of it is highlighted.
+struct Jump {
+    const char* name;
+    bool held;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class SelectAllThenJump : public Board, public ::testing::WithParamInterface<Jump> {};
+
+TEST_P(SelectAllThenJump, CopiesAndHighlightsTheWholeDisplayGoneTo) {
+    const Jump& jump = GetParam();
+    type(text1(), "5");
+    type(text2(), "0");
+    if (jump.held) {
+        atNextPump([this] {
+            for (QAction* action : board()->actions()) {
+                if (action->text() == QLatin1String("Hold")) {
+                    action->trigger();
+                }
+            }
+        });
+    }
+    QTest::mouseClick(start(), Qt::LeftButton);
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_Home, Qt::ControlModifier);
+    // Display 9, whose step line is one character shorter than display 10's.
+    for (int move = 0; move < 9; ++move) {
+        QTest::keyClick(board(), Qt::Key_Right);
+    }
+    ASSERT_EQ(form->run().model().position().steps, 9);
+    QTest::keyClick(board(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(board(), jump.key, jump.modifiers);
+    ASSERT_NE(form->run().model().position().steps, 9);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(board(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), surfaceText());
+    // The highlight runs past the end of every line, the last one too, on the screen: halfway
+    // across the board is past the widest.
+    const QColor highlight = board()->palette().color(QPalette::Highlight);
+    const int lineHeight = board()->fontMetrics().lineSpacing();
+    const QImage shown = onScreen(*board()->viewport(), board()->viewport()->rect());
+    for (std::size_t line = 0; line < board()->lines().size(); ++line) {
+        const QPoint past(board()->viewport()->width() / 2,
+                          static_cast<int>(line) * lineHeight + lineHeight / 2);
+        EXPECT_EQ(shown.pixelColor(past).name().toStdString(), highlight.name().toStdString())
+            << "line " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SelectAllThenJump,
+    ::testing::Values(Jump{"held_next_move", true, Qt::Key_Right, Qt::NoModifier},
+                      Jump{"held_closing_display", true, Qt::Key_End, Qt::ControlModifier},
+                      Jump{"ended_next_move", false, Qt::Key_Right, Qt::NoModifier},
+                      Jump{"ended_closing_display", false, Qt::Key_End, Qt::ControlModifier}),
+    ByName{});
 
 }  // namespace
 }  // namespace hanoi4::testing

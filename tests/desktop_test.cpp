@@ -17,6 +17,7 @@
 #include "tests/support/model_stand_in.h"
 #include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
+#include "tests/support/x_input.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
 
@@ -25,40 +26,6 @@ namespace {
 
 using window::BoardModel;
 using window::DiscView;
-
-// What the window system needs to deliver a few events, however busy the machine.
-constexpr int eventsArrive = 10000;
-
-// Runs xdotool, which makes real input events on the X server, and waits until it has made them.
-void xdotool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(tool.waitForFinished(eventsArrive)) << arguments.join(' ').toStdString();
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-}
-
-// The server handles one client's requests in order, so what follows a move happens where the
-// pointer has gone. (Waiting for the move with --sync would hang where the pointer is already.)
-QStringList at(QPoint global) {
-    return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
-}
-
-void clickAt(QPoint global) {
-    xdotool(at(global) << QStringLiteral("click") << QStringLiteral("1"));
-}
-
-void click(const QWidget* widget) {
-    clickAt(widget->mapToGlobal(widget->rect().center()));
-}
-
-void pressKey(const char* key) {
-    xdotool({QStringLiteral("key"), QLatin1String(key)});
-}
-
-void dragBetween(QPoint from, QPoint to) {
-    xdotool(at(from) << QStringLiteral("mousedown") << QStringLiteral("1") << at(to)
-                     << QStringLiteral("mouseup") << QStringLiteral("1"));
-}
 
 // Failures name a case of a table by its name.
 template <class Case>
@@ -69,16 +36,8 @@ void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
 
-class OnX : public WindowTest {
+class OnX : public OnXServer {
 protected:
-    void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            GTEST_SKIP() << "needs an X server: run through x11_test.sh";
-        }
-        WindowTest::SetUp();
-    }
-
-    DiscView* discs() const { return child<DiscView>("Discs"); }
     QScrollBar* scrollBar() const { return board()->verticalScrollBar(); }
     BoardModel* model() const { return form->findChild<BoardModel*>(); }
 
@@ -133,23 +92,6 @@ protected:
             place += static_cast<int>(board()->lines()[i].size()) + 1;
         }
         return place;
-    }
-
-    // Where the popup menu that `open` brings up lies on the screen; it is closed once seen.
-    static QRect menuOpenedBy(const std::function<void()>& open) {
-        QRect seen;
-        QTimer watch;
-        // The menu runs an event loop of its own, in which the watch sees it.
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                seen = menu->geometry();
-                menu->close();
-            }
-        });
-        watch.start(10);
-        open();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return seen.isValid(); }, eventsArrive));
-        return seen;
     }
 };
 

@@ -363,6 +363,48 @@ TEST_F(DiscViewTest, AJumpRepaintsWhatChangedAtOnceAndLeavesTheDiscsBelowItAlone
     }
 }
 
+// Jumps after which some peg holds other discs at the same height: the screen shows every peg's
+// discs of the position gone to.
+struct JumpOnScreen {
+    const char* name;
+    int discs;
+    std::int64_t from;
+    std::int64_t to;
+};
+
+class DiscViewJump : public DiscViewTest, public ::testing::WithParamInterface<JumpOnScreen> {};
+
+TEST_P(DiscViewJump, ShowsEveryPegOfThePositionGoneTo) {
+    const JumpOnScreen& jump = GetParam();
+    const auto at = [&](std::int64_t move) {
+        return engine::positionAfter(jump.discs, move, engine::Method::SplitOfThree);
+    };
+    publish(model, at(jump.from), false);
+    const engine::TowerState after = at(jump.to);
+    publish(model, after, false);
+    const QImage screen = onScreen();
+    const int line = view->fontMetrics().lineSpacing();
+    for (int peg = 1; peg <= 4; ++peg) {
+        SCOPED_TRACE(peg);
+        std::vector<int> expected;
+        for (int level = 1; level <= after.tower[peg][0]; ++level) {
+            expected.push_back(after.tower[peg][level]);
+        }
+        std::vector<int> seen;
+        for (const SeenDisc& disc : discsSeen(screen, (2 * peg - 1) * boardSize.width() / 8, line,
+                                              boardSize.height() - line - 1, jump.discs)) {
+            seen.push_back(disc.size);
+        }
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jumps, DiscViewJump,
+                         ::testing::Values(JumpOnScreen{"from_1_to_4_of_5", 5, 1, 4},
+                                           JumpOnScreen{"from_4_to_1_of_5", 5, 4, 1},
+                                           JumpOnScreen{"from_2_to_12_of_5", 5, 2, 12}),
+                         hanoi4::testing::ByName{});
+
 TEST_F(DiscViewTest, AHiddenViewPaintsNothingAndShowsTheLatestPositionWhenShown) {
     view->hide();
     engine::TowerState state;
@@ -447,6 +489,8 @@ protected:
             return {};
         }
         QApplication::sendEvent(receiver, &event);
+        // The menu pops up and is chosen from at a later pass of the event loop.
+        (void)QTest::qWaitFor([&] { return chooser.seen.shown; });
         return chooser.seen;
     }
 

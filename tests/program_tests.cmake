@@ -36,6 +36,19 @@ target_link_libraries(close_box_test PRIVATE
 add_test(NAME close_box
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_test.sh $<TARGET_FILE:close_box_test>)
 
+# The board worked by keys, clicks and menus through an X server, at a whole scale and at one that
+# is not, with its selection read by another X client.
+add_executable(board_desktop_test board_desktop_test.cpp)
+target_link_libraries(board_desktop_test PRIVATE hanoi4_window_fixture hanoi4_lsan_suppressions)
+add_test(NAME board_desktop
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_test.sh $<TARGET_FILE:board_desktop_test>)
+add_test(NAME scaled.board_desktop
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scaled_test.sh --scale 1.25
+        $<TARGET_FILE:board_desktop_test>)
+set_tests_properties(board_desktop scaled.board_desktop PROPERTIES
+    ENVIRONMENT "LANGUAGE=en;LC_ALL=C.UTF-8"
+    LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 180)
+
 # The real program worked by a screen reader through the accessibility bus, on X and on Wayland.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 add_executable(screen_reader_probe screen_reader_probe.cpp)

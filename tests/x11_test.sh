@@ -9,5 +9,8 @@ set -euo pipefail
 . "$(dirname "$0")/support/display_server.sh"
 
 need xdotool xdotool
+need setxkbmap x11-xkb-utils
 start_xvfb
+# The keys the tests press are named as a US keyboard has them, whatever the server's default.
+setxkbmap -layout us
 QT_QPA_PLATFORM=xcb "$@"

@@ -164,7 +164,13 @@ void DiscView::contextMenuEvent(QContextMenuEvent* event) {
     const QPoint at = event->reason() == QContextMenuEvent::Mouse
                           ? event->globalPos()
                           : mapToGlobal(layout(shown_.discs).stepLine.bottomLeft());
-    QMenu::exec(actions(), at, nullptr, this);
+    // Popped up rather than run in a loop of its own, so that a run goes on under the menu.
+    if (menu_ == nullptr) {
+        menu_ = new QMenu(this);
+    }
+    menu_->clear();
+    menu_->addActions(actions());
+    menu_->popup(at);
 }
 
 void DiscView::showEvent(QShowEvent* event) {

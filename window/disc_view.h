@@ -11,6 +11,8 @@
 #include "engine/tower_state.h"
 #include "window/board_model.h"
 
+class QMenu;
+
 namespace hanoi4::window {
 
 // The board as a picture: the four pegs from left to right with their discs, the step line
@@ -72,6 +74,8 @@ private:
     // The printout's words, in the language installed when the view was made.
     QString stepLabel_;
     QString closingLine_;
+    // The board's menu, made at the first opening; it stays open while a run goes on.
+    QMenu* menu_ = nullptr;
 };
 
 // Registers the picture's accessibility factory with Qt; called once at start-up, before any

@@ -46,6 +46,7 @@ void SurfaceView::refresh() {
     }
     const auto lines = model_.printout().lines();
     const std::size_t before = drawnCount_;
+    const int countBefore = characterCount();
     if (drawn_.size() < lines.size()) {
         drawn_.resize(lines.size());
     }
@@ -65,7 +66,11 @@ void SurfaceView::refresh() {
     if (selectionStart() != selectionEnd() && !changed.isEmpty()) {
         // A line that changed length moves the selection's place in every line after it.
         changed = viewport()->rect();
-        setSelection(anchor_, cursor_);  // kept within the new text
+        // A selection that reached the end of the text reaches the end of the new one, so that
+        // Select All stays all; the rest is kept within the new text.
+        const int count = characterCount();
+        const auto kept = [&](int place) { return place == countBefore ? count : place; };
+        setSelection(kept(anchor_), kept(cursor_));
     }
     viewport()->repaint(changed);
 }
@@ -131,7 +136,9 @@ QRect SurfaceView::characterRect(int offset) const {
         if (offset <= length) {
             const QString text = lineText(drawn_[line]);
             const int x = metrics.horizontalAdvance(text.left(offset));
-            const int width = offset < length ? metrics.horizontalAdvance(text.at(offset))
+            // Up to where the next character starts, as offsetAt() counts: advances are fractional,
+            // and a character's own advance rounds apart from the text's.
+            const int width = offset < length ? metrics.horizontalAdvance(text.left(offset + 1)) - x
                                               : metrics.horizontalAdvance(QLatin1Char(' '));
             return {x, lineRect(line).top(), width, metrics.height()};
         }
@@ -140,13 +147,24 @@ QRect SurfaceView::characterRect(int offset) const {
     return {};
 }
 
-QPoint SurfaceView::menuPlace() const {
+QPoint SurfaceView::menuPlace(int menuWidth) const {
+    // Menus open at the top of the line below the one they follow, which a letter's descent may
+    // reach into but no text of that line does.
+    const int lineHeight = fontMetrics().lineSpacing();
     const QRect end = characterRect(std::max(selectionEnd() - 1, 0));
     if (selectionStart() != selectionEnd() && viewport()->rect().intersects(end)) {
-        return viewport()->mapToGlobal(end.bottomRight());
+        return viewport()->mapToGlobal(QPoint(end.right(), end.top() + lineHeight));
     }
-    const int belowStepLine = std::max(0, lineRect(0).bottom());
-    return viewport()->mapToGlobal(QPoint(0, belowStepLine));
+    // Beside the grid rather than over it: right of its widest line, or as little left of it as
+    // keeps the menu in the view.
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (const std::string& line : lines()) {
+        widest = std::max(widest, metrics.horizontalAdvance(lineText(line)));
+    }
+    const int left = std::max(0, std::min(widest, viewport()->width() - menuWidth));
+    const int belowStepLine = std::max(0, lineRect(0).top() + lineHeight);
+    return viewport()->mapToGlobal(QPoint(left, belowStepLine));
 }
 
 void SurfaceView::setSelection(int anchor, int cursor) {
@@ -178,6 +196,15 @@ void SurfaceView::selectAll() {
 void SurfaceView::copy() const {
     if (const QString selected = selectedText(); !selected.isEmpty()) {
         QGuiApplication::clipboard()->setText(selected);
+    }
+}
+
+void SurfaceView::offerSelection() const {
+    // X11 hands what the mouse selected to a middle click in any other window.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (const QString selected = selectedText();
+        clipboard->supportsSelection() && !selected.isEmpty()) {
+        clipboard->setText(selected, QClipboard::Selection);
     }
 }
 
@@ -252,6 +279,13 @@ void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        offerSelection();
+    }
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
 void SurfaceView::setZoom(int zoom) {
     zoom = std::clamp(zoom, minZoom, maxZoom);
     if (zoom == zoom_) {
@@ -283,7 +317,10 @@ void SurfaceView::keyPressEvent(QKeyEvent* event) {
     } else if (event->matches(QKeySequence::SelectAll)) {
         selectAll();
     } else if (event->matches(QKeySequence::ZoomIn) ||
-               (event->modifiers() & Qt::ControlModifier && event->key() == Qt::Key_Equal)) {
+               (event->modifiers() & Qt::ControlModifier &&
+                (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal))) {
+        // The standard key is Ctrl+"+" without Shift, but "+" shares a key with "=" on many
+        // keyboards: there Ctrl+"+" comes with Shift, as "+" or as "=", and many leave Shift out.
         setZoom(zoom_ + 1);
     } else if (event->matches(QKeySequence::ZoomOut)) {
         setZoom(zoom_ - 1);
@@ -295,18 +332,25 @@ void SurfaceView::keyPressEvent(QKeyEvent* event) {
 }
 
 void SurfaceView::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    QAction* copyAction = menu.addAction(tr("&Copy"), this, &SurfaceView::copy);
+    // Made anew at every opening, as the selection and the window's entries may have changed.
+    if (menu_ == nullptr) {
+        menu_ = new QMenu(this);
+    }
+    menu_->clear();
+    QAction* copyAction = menu_->addAction(tr("&Copy"), this, &SurfaceView::copy);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setEnabled(selectionStart() != selectionEnd());
-    menu.addAction(tr("Select &All"), this, &SurfaceView::selectAll)
+    menu_->addAction(tr("Select &All"), this, &SurfaceView::selectAll)
         ->setShortcut(QKeySequence::SelectAll);
     // Whatever the window adds to the board (its views and methods) follows the editing entries.
     if (!actions().isEmpty()) {
-        menu.addSeparator();
-        menu.addActions(actions());
+        menu_->addSeparator();
+        menu_->addActions(actions());
     }
-    menu.exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : menuPlace());
+    // Popped up rather than run in a loop of its own, so that a run goes on under the menu.
+    menu_->popup(event->reason() == QContextMenuEvent::Mouse
+                     ? event->globalPos()
+                     : menuPlace(menu_->sizeHint().width()));
 }
 
 void SurfaceView::updateScrollRange() {

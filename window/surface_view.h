@@ -11,6 +11,7 @@
 #include "platform/text_surface.h"
 #include "window/board_model.h"
 
+class QMenu;
 class QPainter;
 
 namespace hanoi4::window {
@@ -67,6 +68,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -74,8 +76,11 @@ protected:
 
 private:
     [[nodiscard]] QRect lineRect(std::size_t line) const;
-    // Where a menu opened from the keyboard goes: below the selection, or below the step line.
-    [[nodiscard]] QPoint menuPlace() const;
+    // Where a menu `menuWidth` wide opened from the keyboard goes: below the selection, or below
+    // the step line beside the grid.
+    [[nodiscard]] QPoint menuPlace(int menuWidth) const;
+    // Gives the selected text to the window system's selection, which a middle click pastes.
+    void offerSelection() const;
     [[nodiscard]] int characterCount() const noexcept;
     void drawLine(QPainter& painter, std::size_t line, int lineStart) const;
     void updateScrollRange();
@@ -93,6 +98,8 @@ private:
     // A hidden view skips the displays and catches up when it is shown again.
     bool behind_ = false;
     int zoom_ = 0;
+    // The board's menu, made at the first opening; it stays open while a run goes on.
+    QMenu* menu_ = nullptr;
 };
 
 }  // namespace hanoi4::window
