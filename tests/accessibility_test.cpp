@@ -3,10 +3,16 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMetaEnum>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <ostream>
 #include <utility>
@@ -183,8 +189,42 @@ std::vector<std::pair<int, int>>& selectionsAnnounced() {
     return list;
 }
 
+// What screen readers were told besides: the sentences, as the notifications shown to say
+// them, the caret's moves on the board and the entries that menus made current.
+std::vector<QString>& sentencesHeard() {
+    static std::vector<QString> list;
+    return list;
+}
+
+std::vector<int>& caretsAnnounced() {
+    static std::vector<int> list;
+    return list;
+}
+
+std::vector<QString>& menuEntriesFocused() {
+    static std::vector<QString> list;
+    return list;
+}
+
 void collectAnnouncement(QAccessibleEvent* event) {
+    QAccessibleInterface* face = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && face != nullptr &&
+        face->role() == QAccessible::Notification) {
+        sentencesHeard().push_back(face->text(QAccessible::Name));
+        return;
+    }
+    // The interface of a menu's event with a child is that entry's.
+    if (event->type() == QAccessible::Focus && qobject_cast<QMenu*>(event->object()) != nullptr &&
+        face != nullptr && event->child() >= 0) {
+        menuEntriesFocused().push_back(face->text(QAccessible::Name));
+        return;
+    }
     if (event->object() != watchedBoard()) {
+        return;
+    }
+    if (event->type() == QAccessible::TextCaretMoved) {
+        caretsAnnounced().push_back(
+            static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
         return;
     }
     if (event->type() == QAccessible::TextSelectionChanged) {
@@ -207,6 +247,9 @@ public:
         : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
         announcements().clear();
         selectionsAnnounced().clear();
+        sentencesHeard().clear();
+        caretsAnnounced().clear();
+        menuEntriesFocused().clear();
         watchedBoard() = board;
         previous_ = QAccessible::installUpdateHandler(collectAnnouncement);
         if (platform_ != nullptr) {
@@ -230,18 +273,13 @@ private:
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-// What a two-disc run tells a screen reader, in either view: the start, three moves and the
-// closing line, each as the whole rows it touched; showing the last position once more changes
-// nothing and says nothing.
+// What a two-disc run at delay 0 tells a screen reader, in either view: its first display, then,
+// as its steps come faster than a listener could follow, the rest merged into one change up to the
+// closing line, each as the whole rows it touched.
 const std::vector<Announcement> twoDiscAnnouncements = {
     {0, "", "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n\n"},
-    {0, "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n",
-     "Step:  1 \n 0   0   0   0  \n 2   1   0   0  \n"},
-    {0, "Step:  1 \n 0   0   0   0  \n 2   1   0   0  \n",
-     "Step:  2 \n 0   0   0   0  \n 0   1   0   2  \n"},
-    {0, "Step:  2 \n 0   0   0   0  \n 0   1   0   2  \n",
-     "Step:  3 \n 0   0   0   1  \n 0   0   0   2  \n"},
-    {45, "", "That is all.\n"},
+    {0, "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n\n",
+     "Step:  3 \n 0   0   0   1  \n 0   0   0   2  \n\nThat is all.\n"},
 };
 
 TEST_F(AccessibilityTest, EachChangeOfTheBoardIsAnnouncedAsTheWholeRowsItTouched) {
@@ -348,6 +386,353 @@ TEST_F(AccessibilityTest, AMoveTakenByHandIsHeardAsOneSentence) {
     EXPECT_EQ(namesHeard(), (std::vector<QString>{"Move 0 of 13 (0.0\u00a0%)",
                                                   "Move 1 of 13: disc 1 from peg 1 to peg 4",
                                                   "Move 2 of 13: disc 2 from peg 1 to peg 2"}));
+}
+
+// A run held at its start, with the board in view focused as Tab leaves it, and a screen reader
+// listening from then on.
+class HeardBoard : public AccessibilityTest {
+protected:
+    QAction* entry(const QString& text) const {
+        for (QAction* action : child<QWidget>("Surface")->actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return nullptr;
+    }
+
+    void showDiscs() { entry("Show discs")->trigger(); }
+
+    QWidget* shownBoard() const {
+        auto* discs = child<QWidget>("Discs");
+        return discs->isVisible() ? discs : child<QWidget>("Surface");
+    }
+
+    void holdAtStart(const char* discs) {
+        type(text1(), discs);
+        type(text2(), "0");
+        atNextPump([this] { entry("Hold")->trigger(); });
+        QTest::mouseClick(start(), Qt::LeftButton);
+        ASSERT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
+        shownBoard()->setFocus();
+        QTest::keyClick(shownBoard(), Qt::Key_Home, Qt::ControlModifier);
+        ASSERT_EQ(form->run().model().position().steps, 0);
+    }
+
+    // Answers the Go to move question with `typed` as soon as it is open.
+    void goTo(const QString& typed) {
+        QTimer typer;
+        QObject::connect(&typer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                box->setTextValue(typed);
+                box->accept();
+            }
+        });
+        typer.start(0);
+        QTest::keyClick(shownBoard(), Qt::Key_G, Qt::ControlModifier);
+        // The sentence waits for the focus to come back, which no window manager gives back here.
+        EXPECT_TRUE(sentencesHeard().empty());
+        form->activateWindow();
+    }
+
+    std::int64_t shownMove() const { return form->run().model().position().steps; }
+};
+
+// Each key that moves over a held run, and Go to move, is heard as one sentence of where the run
+// now is, in either view: the sentence of the move shown, or of the first or the closing display.
+TEST_F(HeardBoard, EachMoveTakenByHandIsHeardAsOneSentenceInEitherView) {
+    for (const bool discs : {false, true}) {
+        SCOPED_TRACE(discs ? "discs" : "numbers");
+        if (discs) {
+            showDiscs();
+        }
+        holdAtStart("5");
+        ListeningScreenReader reader(shownBoard());
+        if (!reader.listening()) {
+            GTEST_SKIP() << "this platform has no accessibility to switch on";
+        }
+        const struct {
+            const char* name;
+            std::function<void()> press;
+            const char* heard;
+        } keys[] = {
+            {"Right", [&] { QTest::keyClick(shownBoard(), Qt::Key_Right); },
+             "Move 1 of 13: disc 1 from peg 1 to peg 4"},
+            {"Right", [&] { QTest::keyClick(shownBoard(), Qt::Key_Right); },
+             "Move 2 of 13: disc 2 from peg 1 to peg 2"},
+            {"Left", [&] { QTest::keyClick(shownBoard(), Qt::Key_Left); },
+             "Move 1 of 13: disc 1 from peg 1 to peg 4"},
+            {"Ctrl+PgDn",
+             [&] { QTest::keyClick(shownBoard(), Qt::Key_PageDown, Qt::ControlModifier); },
+             "Move 3 of 13: disc 1 from peg 4 to peg 2"},
+            {"Ctrl+PgUp",
+             [&] { QTest::keyClick(shownBoard(), Qt::Key_PageUp, Qt::ControlModifier); },
+             "Move 0 of 13: the start"},
+            {"Ctrl+End", [&] { QTest::keyClick(shownBoard(), Qt::Key_End, Qt::ControlModifier); },
+             "The end: 13 moves made"},
+            {"Ctrl+Home", [&] { QTest::keyClick(shownBoard(), Qt::Key_Home, Qt::ControlModifier); },
+             "Move 0 of 13: the start"},
+            {"Go to move 7", [&] { goTo("7"); }, "Move 7 of 13: disc 5 from peg 1 to peg 4"},
+        };
+        for (const auto& key : keys) {
+            SCOPED_TRACE(key.name);
+            sentencesHeard().clear();
+            key.press();
+            // Go to move's sentence waits for the focus to come back from its box.
+            EXPECT_TRUE(QTest::qWaitFor([] { return !sentencesHeard().empty(); }));
+            ASSERT_EQ(sentencesHeard().size(), 1U);
+            EXPECT_EQ(sentencesHeard().front().toStdString(), key.heard);
+            QTest::qWait(10);
+            EXPECT_EQ(sentencesHeard().size(), 1U);
+        }
+        form->run().stop();
+    }
+}
+
+// The keys reach the screen reader as presses: each is delivered to the board as a key press
+// before the run moves, which the accessibility bridge hands to the screen reader first.
+TEST_F(HeardBoard, TheBoardsKeysArriveAsPressesBeforeTheyAct) {
+    holdAtStart("5");
+    struct Press {
+        int key;
+        std::int64_t shown;
+    };
+    std::vector<Press> presses;
+    struct Watcher : QObject {
+        std::function<void(QKeyEvent*)> seen;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress) {
+                seen(static_cast<QKeyEvent*>(event));
+            }
+            return false;
+        }
+    } watcher;
+    watcher.seen = [&](QKeyEvent* event) {
+        if (event->key() != Qt::Key_Control) {
+            presses.push_back({event->key(), shownMove()});
+        }
+    };
+    qApp->installEventFilter(&watcher);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::int64_t after;
+    } keys[] = {
+        {Qt::Key_Right, Qt::NoModifier, 1},         {Qt::Key_Left, Qt::NoModifier, 0},
+        {Qt::Key_End, Qt::ControlModifier, 13},     {Qt::Key_Home, Qt::ControlModifier, 0},
+        {Qt::Key_PageDown, Qt::ControlModifier, 3}, {Qt::Key_PageUp, Qt::ControlModifier, 0},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.key);
+        const std::int64_t before = shownMove();
+        presses.clear();
+        QTest::keyClick(shownBoard(), key.key, key.modifiers);
+        EXPECT_EQ(shownMove(), key.after);
+        ASSERT_FALSE(presses.empty()) << "the key never came as a press";
+        EXPECT_EQ(presses.front().key, key.key);
+        EXPECT_EQ(presses.front().shown, before) << "the run moved before the press came";
+    }
+    qApp->removeEventFilter(&watcher);
+}
+
+// With NumLock off the keypad's keys are the screen reader's review keys: none moves the run or
+// the caret; Ctrl with the keypad's + and - still zoom, and with NumLock on its digits type digits.
+TEST_F(HeardBoard, TheKeypadIsLeftToTheScreenReader) {
+    holdAtStart("5");
+    QTest::keyClick(shownBoard(), Qt::Key_Right);
+    ListeningScreenReader reader(shownBoard());
+    auto* surface = child<window::SurfaceView>("Surface");
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } pads[] = {
+        {"KP_6", Qt::Key_Right, {}},
+        {"KP_4", Qt::Key_Left, {}},
+        {"KP_Enter", Qt::Key_Enter, {}},
+        {"KP_Add", Qt::Key_Plus, {}},
+        {"KP_2", Qt::Key_Down, {}},
+        {"KP_8", Qt::Key_Up, {}},
+        {"KP_3", Qt::Key_PageDown, {}},
+        {"KP_1", Qt::Key_End, {}},
+        {"Ctrl+KP_1", Qt::Key_End, Qt::ControlModifier},
+        {"Ctrl+KP_7", Qt::Key_Home, Qt::ControlModifier},
+        {"KP_0", Qt::Key_Insert, {}},
+        {"NumLock on: KP_4", Qt::Key_4, {}},
+    };
+    for (const auto& pad : pads) {
+        SCOPED_TRACE(pad.name);
+        sentencesHeard().clear();
+        QTest::keyClick(shownBoard(), pad.key, pad.modifiers | Qt::KeypadModifier);
+        EXPECT_EQ(shownMove(), 1);
+        EXPECT_EQ(surface->cursorPosition(), 0);
+        EXPECT_TRUE(sentencesHeard().empty());
+    }
+    QTest::keyClick(shownBoard(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(surface->zoom(), 1);
+    QTest::keyClick(shownBoard(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(surface->zoom(), 0);
+    type(text1(), "");
+    QTest::keyClick(text1(), Qt::Key_4, Qt::KeypadModifier);
+    QTest::keyClick(text1(), Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(text1()->text(), "42");
+}
+
+// A listener follows the run: its start, a hold with where it stopped, the resume, and the end
+// said once. Held, the keys that hold and resume are Space.
+TEST_F(HeardBoard, HoldResumeAndTheEndAreHeard) {
+    type(text1(), "5");
+    type(text2(), "0");
+    ListeningScreenReader reader(child<QWidget>("Surface"));
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    atNextPump([this] {
+        shownBoard()->setFocus();
+        QTest::keyClick(shownBoard(), Qt::Key_Space);
+    });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
+    const QString held = QStringLiteral("Held at move %1 of 13").arg(shownMove());
+    QTest::keyClick(shownBoard(), Qt::Key_Space);
+    ASSERT_EQ(form->run().model().phase(), window::BoardModel::Phase::Ended);
+    const QString resumed =
+        QStringLiteral("Going on from move %1 of 13").arg(held.section(' ', 3, 3));
+    EXPECT_EQ(sentencesHeard(),
+              (std::vector<QString>{"Run started: 13 moves", held, resumed, "That is all."}));
+}
+
+// Up and Down move a caret from row to row, which the screen reader is told of and reads; Page Up
+// and Page Down move it a screenful, Home and End to the first and last row, Shift extends the
+// selection; the board scrolls to keep the caret in view, and the caret keeps its row at each
+// display.
+TEST_F(HeardBoard, TheCaretReadsTheBoardRowByRow) {
+    holdAtStart("40");
+    auto* surface = child<window::SurfaceView>("Surface");
+    ListeningScreenReader reader(surface);
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    const QStringList rows = surface->text().split('\n');
+    const auto rowStart = [&](int row) {
+        int offset = 0;
+        for (int i = 0; i < row; ++i) {
+            offset += static_cast<int>(rows[i].size()) + 1;
+        }
+        return offset;
+    };
+    const int lastRow = static_cast<int>(rows.size()) - 2;  // the text ends with a newline
+    const int page = surface->viewport()->height() / surface->fontMetrics().lineSpacing();
+    ASSERT_LT(page, lastRow) << "the board should be taller than the view";
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row;
+        int anchorRow;
+    } steps[] = {
+        {"Down", Qt::Key_Down, {}, 1, 1},
+        {"Down", Qt::Key_Down, {}, 2, 2},
+        {"Up", Qt::Key_Up, {}, 1, 1},
+        {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, 2, 1},
+        {"Page Down", Qt::Key_PageDown, {}, 2 + page, 2 + page},
+        {"End", Qt::Key_End, {}, lastRow, lastRow},
+        {"Page Up", Qt::Key_PageUp, {}, lastRow - page, lastRow - page},
+        {"Home", Qt::Key_Home, {}, 0, 0},
+        {"Shift+End", Qt::Key_End, Qt::ShiftModifier, lastRow, 0},
+        {"Down", Qt::Key_Down, {}, lastRow, lastRow},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        caretsAnnounced().clear();
+        QTest::keyClick(surface, step.key, step.modifiers);
+        EXPECT_EQ(surface->cursorPosition(), rowStart(step.row));
+        EXPECT_EQ(std::min(surface->selectionStart(), surface->selectionEnd()),
+                  std::min(rowStart(step.row), rowStart(step.anchorRow)));
+        EXPECT_EQ(surface->selectionEnd(), std::max(rowStart(step.row), rowStart(step.anchorRow)));
+        EXPECT_TRUE(
+            surface->viewport()->rect().contains(surface->characterRect(surface->cursorPosition())))
+            << "the caret's row is out of view";
+        if (step.row != step.anchorRow || caretsAnnounced().empty()) {
+            continue;
+        }
+        EXPECT_EQ(caretsAnnounced().back(), surface->cursorPosition());
+        QAccessibleTextInterface* text = board()->textInterface();
+        int start = 0;
+        int end = 0;
+        EXPECT_EQ(
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                .trimmed(),
+            rows[step.row].trimmed());
+    }
+    // A display changes the rows' text but not where the caret is: row 3.
+    QTest::keyClick(surface, Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(surface, Qt::Key_Down);
+    }
+    for (int move = 0; move < 12; ++move) {
+        QTest::keyClick(surface, Qt::Key_Right);
+        const QStringList now = surface->text().split('\n');
+        int offset = 0;
+        for (int i = 0; i < 3; ++i) {
+            offset += static_cast<int>(now[i].size()) + 1;
+        }
+        EXPECT_EQ(surface->cursorPosition(), offset) << "after move " << move + 1;
+    }
+}
+
+// The board's description is short enough to be heard whole, and is said once: the first time
+// the board is reached, not at every return to it.
+TEST_F(HeardBoard, TheBoardsDescriptionIsSaidOnce) {
+    ListeningScreenReader reader(child<QWidget>("Surface"));
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    for (const char* name : {"Surface", "Discs"}) {
+        SCOPED_TRACE(name);
+        QWidget* view = child<QWidget>(name);
+        QAccessibleInterface* face = accessible(view);
+        const QString description = face->text(QAccessible::Description);
+        EXPECT_TRUE(description.contains("one row per level"));
+        // About 15 characters a second: under 9 seconds.
+        EXPECT_LE(description.size(), 135);
+        view->show();
+        view->setFocus();
+        start()->setFocus();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return face->text(QAccessible::Description).isEmpty(); }));
+    }
+}
+
+// The menu opened from the keyboard starts at its first entry that can be chosen, which screen
+// readers are told of and say with its shortcut, in either view.
+TEST_F(HeardBoard, TheMenuOpenedFromTheKeyboardIsHeardAtItsFirstEntry) {
+    for (const bool discs : {false, true}) {
+        SCOPED_TRACE(discs ? "discs" : "numbers");
+        if (discs) {
+            showDiscs();
+        }
+        holdAtStart("5");
+        ListeningScreenReader reader(shownBoard());
+        if (!reader.listening()) {
+            GTEST_SKIP() << "this platform has no accessibility to switch on";
+        }
+        QContextMenuEvent opening(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  shownBoard()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(shownBoard(), &opening);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        // The numbers' own entries come first; Copy waits for a selection.
+        const QString first = discs ? "Resume" : "Select All";
+        EXPECT_EQ(menu->activeAction()->text().remove('&'), first);
+        EXPECT_EQ(menu->activeAction()->shortcut(),
+                  discs ? QKeySequence(Qt::Key_Space) : QKeySequence(QKeySequence::SelectAll));
+        EXPECT_EQ(menuEntriesFocused(), std::vector<QString>{first});
+        menu->close();
+        form->run().stop();
+    }
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include "window/board_announcer.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
-#include "window/board_model.h"
+#include "display/step_display.h"
+#include "window/progress_line.h"
+#include "window/translation.h"
 
 namespace hanoi4::window {
 namespace {
@@ -20,24 +26,163 @@ qsizetype lineStart(const QStringList& lines, qsizetype index) {
     return start;
 }
 
+// The status bar and the notification in it that speak the sentences, known by their names.
+constexpr const char* spokenBar = "SpokenBar";
+constexpr const char* spokenLine = "SpokenLine";
+constexpr const char* sentenceProperty = "sentence";
+// Set once a screen reader has read the sentence.
+constexpr const char* heardProperty = "heard";
+constexpr std::chrono::milliseconds quietAfter{500};
+// How long a running run lets a screen reader read a sentence, and the questions that follow it.
+constexpr std::chrono::milliseconds readingTime{600};
+constexpr std::chrono::milliseconds afterName{150};
+
+// A notification whose name is the sentence it speaks.
+class SpokenLineAccessible final : public QAccessibleWidget {
+public:
+    explicit SpokenLineAccessible(QWidget* line)
+        : QAccessibleWidget(line, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) {
+            return QAccessibleWidget::text(kind);
+        }
+        widget()->setProperty(heardProperty, true);
+        return widget()->property(sentenceProperty).toString();
+    }
+};
+
+QAccessibleInterface* spokenLines(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || className != QLatin1String("QWidget")) {
+        return nullptr;
+    }
+    // Orca 43 says a notification within a status bar without the word "notification".
+    if (widget->objectName() == QLatin1String(spokenBar)) {
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    }
+    if (widget->objectName() == QLatin1String(spokenLine)) {
+        return new SpokenLineAccessible(widget);
+    }
+    return nullptr;
+}
+
+void installSpokenLines() {
+    static const bool installed = [] {
+        QAccessible::installFactory(spokenLines);
+        return true;
+    }();
+    (void)installed;
+}
+
 }  // namespace
 
 BoardAnnouncer::BoardAnnouncer(const BoardModel& model, std::function<QWidget*()> speaker,
-                               QObject* parent)
-    : QObject(parent), model_(model), speaker_(std::move(speaker)) {
-    connect(&model_, &BoardModel::displayChanged, this, &BoardAnnouncer::announce);
+                               QObject* parent, std::function<Clock::time_point()> now)
+    : QObject(parent), model_(model), speaker_(std::move(speaker)), now_(std::move(now)) {
+    closingLine_ =
+        QString::fromStdString(display::boardWords(InstalledTranslator()).closingLine).trimmed();
+    rowTimer_.setSingleShot(true);
+    connect(&rowTimer_, &QTimer::timeout, this, &BoardAnnouncer::announceRows);
+    quiet_.setSingleShot(true);
+    connect(&quiet_, &QTimer::timeout, this, [this] {
+        if (bar_ != nullptr) {
+            bar_->hide();
+        }
+    });
+    connect(&model_, &BoardModel::displayChanged, this, &BoardAnnouncer::displayed);
+    connect(&model_, &BoardModel::phaseChanged, this, &BoardAnnouncer::phaseChanged);
+    connect(&model_, &BoardModel::runStarted, this, [this] { starting_ = true; });
+    connect(qApp, &QApplication::focusChanged, this, &BoardAnnouncer::focusChanged);
 }
 
-void BoardAnnouncer::announce() {
-    // Describing the change builds strings at every step, so it waits for a listener.
+void BoardAnnouncer::displayed() {
+    // Describing a change builds strings at every step, so it waits for a listener.
     if (!QAccessible::isActive()) {
         return;
     }
-    QWidget* speaker = speaker_();
-    if (speaker == nullptr) {
+    const Clock::time_point now = now_();
+    if (phase_ == BoardModel::Phase::Running) {
+        if (now - rowsAt_ < mergeInterval) {
+            if (!rowTimer_.isActive()) {
+                rowTimer_.start(std::chrono::duration_cast<std::chrono::milliseconds>(
+                    mergeInterval - (now - rowsAt_)));
+            }
+        } else {
+            announceRows();
+        }
+        const std::int64_t move = model_.position().steps;
+        if (now - toldAt_ >= progressInterval && move != toldMove_) {
+            // The pace since the last sentence gives the time left.
+            std::optional<std::chrono::seconds> left;
+            const double seconds = std::chrono::duration<double>(now - toldAt_).count();
+            if (move > toldMove_ && seconds > 0.0) {
+                const double perSecond = static_cast<double>(move - toldMove_) / seconds;
+                constexpr double longest = 1e15;
+                left = std::chrono::seconds(static_cast<std::int64_t>(
+                    std::min(static_cast<double>(model_.lastMove() - move) / perSecond, longest)));
+            }
+            toldAt_ = now;
+            toldMove_ = move;
+            tell(progressSentence(move, model_.lastMove(), left));
+        }
         return;
     }
+    announceRows();
+    // Browsing, each display is the user's move, heard as where the run now is.
+    if (phase_ == BoardModel::Phase::Held || phase_ == BoardModel::Phase::Ended) {
+        tell(displaySentence(model_));
+    }
+}
+
+void BoardAnnouncer::phaseChanged(BoardModel::Phase phase) {
+    const BoardModel::Phase before = std::exchange(phase_, phase);
+    // A new run's display 0 comes after it has begun; a resumed run goes on from the display
+    // shown.
+    const bool starting = phase == BoardModel::Phase::Running && std::exchange(starting_, false);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (phase != BoardModel::Phase::Running && rowTimer_.isActive()) {
+        rowTimer_.stop();
+        announceRows();
+    }
+    const std::int64_t move = model_.position().steps;
+    const std::int64_t last = model_.lastMove();
+    switch (phase) {
+        case BoardModel::Phase::Running: {
+            toldAt_ = now_();
+            toldMove_ = starting ? 0 : move;
+            tell(starting ? startSentence(last) : resumeSentence(move, last));
+            break;
+        }
+        case BoardModel::Phase::Held:
+            tell(heldText(move, last));
+            break;
+        case BoardModel::Phase::Ended:
+            if (before == BoardModel::Phase::Running) {
+                tell(closingLine_);
+            }
+            break;
+        case BoardModel::Phase::Idle:
+            break;
+    }
+}
+
+void BoardAnnouncer::announceRows() {
+    QWidget* speaker = speaker_();
+    if (speaker == nullptr || !QAccessible::isActive()) {
+        return;
+    }
+    rowsAt_ = now_();
     QString now = model_.text();
+    // Orca 43 reads a change of the focused text whole when the last key held Ctrl, as Ctrl+End
+    // does; on the focused board the sentences tell the change instead, and the rows are read with
+    // the caret. What was told stays the base of the next change.
+    if (speaker->hasFocus()) {
+        announced_ = std::move(now);
+        return;
+    }
     const QStringList was = announced_.split(QLatin1Char('\n'));
     const QStringList is = now.split(QLatin1Char('\n'));
     const qsizetype common = std::min(was.size(), is.size());
@@ -60,6 +205,80 @@ void BoardAnnouncer::announce() {
                                      now.mid(from, insertedEnd - from));
     QAccessible::updateAccessibility(&event);
     announced_ = std::move(now);
+}
+
+bool BoardAnnouncer::inBoardWindow(const QWidget* widget) const {
+    const QWidget* speaker = speaker_();
+    return widget != nullptr && speaker != nullptr && widget->window() == speaker->window();
+}
+
+void BoardAnnouncer::tell(const QString& sentence) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    if (!inBoardWindow(focused) || !focused->isActiveWindow()) {
+        waiting_ = sentence;
+        return;
+    }
+    waiting_.clear();
+    if (bar_ == nullptr) {
+        installSpokenLines();
+        bar_ = new QWidget(focused->window());
+        bar_->setObjectName(QLatin1String(spokenBar));
+        line_ = new QWidget(bar_);
+        line_->setObjectName(QLatin1String(spokenLine));
+        // A pixel that nothing is drawn in and every click goes through.
+        for (QWidget* part : {bar_.data(), line_.data()}) {
+            part->setGeometry(0, 0, 1, 1);
+            part->setAttribute(Qt::WA_TransparentForMouseEvents);
+            part->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    line_->setProperty(sentenceProperty, sentence);
+    line_->setProperty(heardProperty, false);
+    line_->hide();
+    bar_->show();
+    line_->show();
+    // Hidden again once the screen reader has had time to read the name, so that the bar is not
+    // met among the window's controls.
+    quiet_.start(quietAfter);
+    emit told(sentence);
+    if (phase_ == BoardModel::Phase::Running) {
+        letScreenReaderRead();
+    }
+}
+
+void BoardAnnouncer::letScreenReaderRead() {
+    // A running run answers the screen reader's questions only between its waits, which may
+    // last longer than the reader waits for an answer; it answers them now, until the sentence
+    // has been read and a little after, or for a moment at most where nobody reads it.
+    QDeadlineTimer deadline(readingTime);
+    std::optional<QDeadlineTimer> afterRead;
+    QTimer tick;
+    tick.start(10);
+    while (!deadline.hasExpired() && !(afterRead && afterRead->hasExpired())) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (!afterRead && line_ != nullptr && line_->property(heardProperty).toBool()) {
+            afterRead = QDeadlineTimer(afterName);
+        }
+    }
+}
+
+void BoardAnnouncer::focusChanged(QWidget* old, QWidget* now) {
+    // The board's own description says how to read it; heard once as the board is first reached,
+    // it is not said again at every return to the board. Cleared once the screen readers have
+    // moved to the new focus, so that the change is not spoken.
+    if (old != nullptr && old == speaker_()) {
+        QTimer::singleShot(0, old, [old] { old->setAccessibleDescription(QString()); });
+    }
+    if (!waiting_.isEmpty() && inBoardWindow(now)) {
+        QTimer::singleShot(0, this, [this] {
+            if (!waiting_.isEmpty()) {
+                tell(QString(waiting_));
+            }
+        });
+    }
 }
 
 }  // namespace hanoi4::window

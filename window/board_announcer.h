@@ -1,31 +1,84 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
 #include <functional>
+
+#include "window/board_model.h"
 
 class QWidget;
 
 namespace hanoi4::window {
 
-class BoardModel;
-
-// The one place the board speaks from: tells screen readers what each display changed, as the
-// whole rows it touched, on behalf of whichever view of the board is shown.
+// The one place the board speaks from, on behalf of whichever view of the board is shown. It
+// tells screen readers what each display changed, as the whole rows it touched, and says where
+// the run is in short sentences at a pace a listener can follow: a run's start, its progress now
+// and then, a hold, a resume, its end, and every display the user moves to while browsing.
+//
+// A sentence is said through a notification in a status bar of the board's window, shown for a
+// moment: Orca 43 speaks such a notification by its name alone as it is shown, wherever the focus
+// is. It drops name changes of a label, speaks other changes of names and descriptions only on
+// the focused object and has no handler for announcements; and Qt 6.4 sends none, and sends a
+// changed name or description without its text. A sentence made while another window has the
+// focus (the Go to move box) waits for the focus to come back, so that the focus's own words do
+// not cut it off.
 class BoardAnnouncer final : public QObject {
     Q_OBJECT
 
 public:
-    // `speaker` names the view that is shown at the time of each change.
-    BoardAnnouncer(const BoardModel& model, std::function<QWidget*()> speaker, QObject* parent);
+    using Clock = std::chrono::steady_clock;
+
+    // `speaker` names the view that is shown at the time of each change; `now` tells the time,
+    // tests pass their own clock.
+    BoardAnnouncer(const BoardModel& model, std::function<QWidget*()> speaker, QObject* parent,
+                   std::function<Clock::time_point()> now = Clock::now);
+
+    // A running run's changes of rows reach screen readers merged, once in this long at most, so
+    // that a fast run does not flood the accessibility bus; the board still shows every display.
+    static constexpr std::chrono::milliseconds mergeInterval{250};
+    // A running run's progress is said once in this long, and only when it has moved on.
+    static constexpr std::chrono::seconds progressInterval{15};
+
+signals:
+    // A sentence has been given to screen readers; for tests.
+    void told(const QString& sentence);
 
 private:
-    void announce();
+    void displayed();
+    void phaseChanged(BoardModel::Phase phase);
+    void announceRows();
+    void tell(const QString& sentence);
+    void letScreenReaderRead();
+    void focusChanged(QWidget* old, QWidget* now);
+    [[nodiscard]] bool inBoardWindow(const QWidget* widget) const;
 
     const BoardModel& model_;
     std::function<QWidget*()> speaker_;
+    std::function<Clock::time_point()> now_;
+    BoardModel::Phase phase_ = BoardModel::Phase::Idle;
+    // A new run has begun and not yet been said to have started.
+    bool starting_ = false;
     // The text screen readers were last told of, so that the next change can be described.
     QString announced_;
+    // Brings the rows merged during a fast run to screen readers.
+    QTimer rowTimer_{this};
+    Clock::time_point rowsAt_{};
+    // The last progress said of a running run, from which the next one's pace is worked out.
+    Clock::time_point toldAt_{};
+    std::int64_t toldMove_ = 0;
+    // A sentence waiting for the focus to come back to the board's window.
+    QString waiting_;
+    // The status bar and its notification that speak, made at the first sentence; the bar is
+    // shown only while it speaks.
+    QPointer<QWidget> bar_;
+    QPointer<QWidget> line_;
+    QTimer quiet_{this};
+    // The closing line in the language of the printout.
+    QString closingLine_;
 };
 
 }  // namespace hanoi4::window

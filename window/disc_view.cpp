@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "display/step_display.h"
+#include "window/board_keys.h"
 #include "window/surface_accessible.h"
 #include "window/translation.h"
 
@@ -171,6 +172,9 @@ void DiscView::contextMenuEvent(QContextMenuEvent* event) {
     menu_->clear();
     menu_->addActions(actions());
     menu_->popup(at);
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        selectFirstEntry(*menu_);
+    }
 }
 
 void DiscView::showEvent(QShowEvent* event) {

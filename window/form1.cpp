@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -37,6 +36,7 @@
 #include "rules/move_number.h"
 #include "rules/start_check.h"
 #include "window/board_announcer.h"
+#include "window/board_keys.h"
 #include "window/close_request.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
@@ -201,17 +201,15 @@ void Form1::layOut() {
     // A screen reader gets the grid as bare numbers; the description says how to read them.
     //: What a screen reader calls the printed board: the playing area of the puzzle.
     view_->setAccessibleName(tr("Board"));
-    view_->setAccessibleDescription(
-        tr("The step count, then one row per level with the top level first, and one column per "
-           "peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the "
-           "smallest; 0 is an empty place."));
+    // Short enough to be heard whole as the board is reached, and said only the first time.
+    //: What a screen reader says of the board when it first reaches it: how to read its rows.
+    const QString howToRead =
+        tr("The step count, then one row per level, top first, and a column "
+           "per peg. Each number is a disc's size, 0 an empty place.");
+    view_->setAccessibleDescription(howToRead);
     discs_->setObjectName(QStringLiteral("Discs"));
     discs_->setAccessibleName(tr("Board"));
-    discs_->setAccessibleDescription(
-        tr("The discs drawn on the four pegs; the text is the board as printed: the step count, "
-           "then one row per level with the top level first, and one column per peg from peg 1 "
-           "to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an "
-           "empty place."));
+    discs_->setAccessibleDescription(howToRead);
     // The numbers are the board at every start.
     discs_->hide();
 
@@ -373,20 +371,16 @@ void Form1::addBoardMenu() {
                                      separator(),      choices_.sound};
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
         board->addActions(entries);
-        // Keys without a menu entry of their own: the run's parts, its first and closing display.
-        const struct {
-            QKeySequence key;
-            std::function<void()> go;
-        } keys[] = {
-            {Qt::CTRL | Qt::Key_PageUp, [this] { run_.goToBoundary(false); }},
-            {Qt::CTRL | Qt::Key_PageDown, [this] { run_.goToBoundary(true); }},
-            {Qt::CTRL | Qt::Key_Home, [this] { run_.showDisplay(0, false); }},
-            {Qt::CTRL | Qt::Key_End, [this] { run_.showDisplay(run_.model().lastMove(), true); }},
-        };
-        for (const auto& key : keys) {
-            auto* shortcut = new QShortcut(key.key, board, nullptr, nullptr, Qt::WidgetShortcut);
-            connect(shortcut, &QShortcut::activated, this, key.go);
-        }
+        // The entries' shortcuts and the keys without a menu entry of their own (the run's parts,
+        // its first and closing display) act on the board's key presses, which screen readers
+        // hear first.
+        new BoardKeys(board, {
+                                 {Qt::CTRL | Qt::Key_PageUp, [this] { run_.goToBoundary(false); }},
+                                 {Qt::CTRL | Qt::Key_PageDown, [this] { run_.goToBoundary(true); }},
+                                 {Qt::CTRL | Qt::Key_Home, [this] { run_.showDisplay(0, false); }},
+                                 {Qt::CTRL | Qt::Key_End,
+                                  [this] { run_.showDisplay(run_.model().lastMove(), true); }},
+                             });
     }
     connect(&run_, &RunControl::abilitiesChanged, this, &Form1::updateRunActions);
     // The task bar follows a run as the progress line does, and forgets it once it is over.

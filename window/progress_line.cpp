@@ -89,6 +89,49 @@ QString moveSentence(std::int64_t move, std::int64_t last, engine::Move made) {
         .arg(made.to);
 }
 
+QString startSentence(std::int64_t last) {
+    //: What a screen reader says when a run starts; %1 is its number of moves.
+    return QCoreApplication::translate("Progress", "Run started: %1 moves", nullptr,
+                                       pluralCount(last))
+        .arg(number(last));
+}
+
+QString progressSentence(std::int64_t move, std::int64_t last,
+                         std::optional<std::chrono::seconds> left) {
+    //: What a screen reader says now and then of a running run: move %1 of %2 moves.
+    QString sentence =
+        QCoreApplication::translate("Progress", "Move %1 of %2").arg(number(move), number(last));
+    if (left) {
+        //: Joins the move and the time left (the time-left text) in a screen reader's sentence.
+        sentence =
+            QCoreApplication::translate("Progress", "%1, %2").arg(sentence, timeLeftText(*left));
+    }
+    return sentence;
+}
+
+QString resumeSentence(std::int64_t move, std::int64_t last) {
+    //: What a screen reader says when a held run goes on from move %1 of %2 moves.
+    return QCoreApplication::translate("Progress", "Going on from move %1 of %2")
+        .arg(number(move), number(last));
+}
+
+QString displaySentence(const BoardModel& model) {
+    const BoardModel::Position& shown = model.position();
+    const std::int64_t last = model.lastMove();
+    if (shown.closed) {
+        //: What a screen reader says at the run's closing display; %1 is its number of moves.
+        return QCoreApplication::translate("Progress", "The end: %1 moves made", nullptr,
+                                           pluralCount(last))
+            .arg(number(last));
+    }
+    if (shown.steps == 0 || shown.steps > last) {
+        //: What a screen reader says at the run's first display, before move 1 of %1 moves.
+        return QCoreApplication::translate("Progress", "Move 0 of %1: the start").arg(number(last));
+    }
+    return moveSentence(shown.steps, last,
+                        engine::moveAt(shown.discs, shown.steps, model.method()));
+}
+
 ProgressLine::ProgressLine(const BoardModel& model, QWidget* parent,
                            std::function<Clock::time_point()> now)
     : QLabel(parent), model_(model), now_(std::move(now)) {

@@ -24,6 +24,18 @@ class BoardModel;
 // "Move 1,234 of 65,529: disc 3 from peg 1 to peg 4", as screen readers hear a move.
 [[nodiscard]] QString moveSentence(std::int64_t move, std::int64_t last, engine::Move made);
 
+// What screen readers say of a run as it goes, short enough to be heard whole between two.
+// "Run started: 65,529 moves".
+[[nodiscard]] QString startSentence(std::int64_t last);
+// "Move 1,234 of 65,529, about 3 min left"; without the time when it is not known.
+[[nodiscard]] QString progressSentence(std::int64_t move, std::int64_t last,
+                                       std::optional<std::chrono::seconds> left);
+// "Going on from move 1,234 of 65,529".
+[[nodiscard]] QString resumeSentence(std::int64_t move, std::int64_t last);
+// Where the board now is, as one sentence: the move shown as moveSentence() says it, display 0
+// as "Move 0 of 65,529: the start", the closing display as "The end: 65,529 moves made".
+[[nodiscard]] QString displaySentence(const BoardModel& model);
+
 // How far the board's run has got: the move shown of the run's moves, and while the run goes on
 // the time left at the pace of the last few seconds. During a run it is brought up to date a few
 // times a second rather than at every step; held or ended, at every display. Its accessible name

@@ -73,7 +73,7 @@ public:
     void setSelection(int, int startOffset, int endOffset) override {
         view()->setSelection(startOffset, endOffset);
     }
-    int cursorPosition() const override { return view()->selectionEnd(); }
+    int cursorPosition() const override { return view()->cursorPosition(); }
     void setCursorPosition(int position) override { view()->setSelection(position, position); }
 
     QRect characterRect(int offset) const override {

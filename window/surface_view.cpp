@@ -15,7 +15,10 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 #include <utility>
+
+#include "window/board_keys.h"
 
 namespace hanoi4::window {
 
@@ -47,6 +50,8 @@ void SurfaceView::refresh() {
     const auto lines = model_.printout().lines();
     const std::size_t before = drawnCount_;
     const int countBefore = characterCount();
+    const TextPlace anchorAt = placeOf(anchor_);
+    const TextPlace cursorAt = placeOf(cursor_);
     if (drawn_.size() < lines.size()) {
         drawn_.resize(lines.size());
     }
@@ -63,14 +68,18 @@ void SurfaceView::refresh() {
     if (drawnCount_ != before) {
         updateScrollRange();
     }
-    if (selectionStart() != selectionEnd() && !changed.isEmpty()) {
-        // A line that changed length moves the selection's place in every line after it.
-        changed = viewport()->rect();
+    if (!changed.isEmpty()) {
+        if (selectionStart() != selectionEnd()) {
+            // A line that changed length moves the selection's place in every line after it.
+            changed = viewport()->rect();
+        }
         // A selection that reached the end of the text reaches the end of the new one, so that
-        // Select All stays all; the rest is kept within the new text.
+        // Select All stays all; the rest, and the caret, keep their rows and columns.
         const int count = characterCount();
-        const auto kept = [&](int place) { return place == countBefore ? count : place; };
-        setSelection(kept(anchor_), kept(cursor_));
+        const auto kept = [&](int offset, TextPlace at) {
+            return countBefore > 0 && offset == countBefore ? count : offsetOf(at);
+        };
+        setSelection(kept(anchor_, anchorAt), kept(cursor_, cursorAt));
     }
     viewport()->repaint(changed);
 }
@@ -98,6 +107,59 @@ int SurfaceView::characterCount() const noexcept {
         count += lineLength(line) + 1;
     }
     return count;
+}
+
+SurfaceView::TextPlace SurfaceView::placeOf(int offset) const noexcept {
+    TextPlace place;
+    for (; place.row < drawnCount_; ++place.row) {
+        const int length = lineLength(drawn_[place.row]);
+        if (offset <= length) {
+            place.column = offset;
+            return place;
+        }
+        offset -= length + 1;
+    }
+    return {drawnCount_, 0};
+}
+
+int SurfaceView::offsetOf(TextPlace place) const noexcept {
+    int offset = 0;
+    for (std::size_t row = 0; row < place.row && row < drawnCount_; ++row) {
+        offset += lineLength(drawn_[row]) + 1;
+    }
+    return place.row < drawnCount_ ? offset + std::min(place.column, lineLength(drawn_[place.row]))
+                                   : offset;
+}
+
+void SurfaceView::moveCaretTo(std::size_t row, bool extend) {
+    if (drawnCount_ == 0) {
+        return;
+    }
+    row = std::min(row, drawnCount_ - 1);
+    const int at = offsetOf({row, 0});
+    setSelection(extend ? anchor_ : at, at);
+    // Scrolled as little as keeps the row whole in the view.
+    const QRect place = lineRect(row);
+    QScrollBar* bar = verticalScrollBar();
+    if (place.top() < 0) {
+        bar->setValue(bar->value() + place.top());
+    } else if (place.bottom() >= viewport()->height()) {
+        bar->setValue(bar->value() + place.bottom() - viewport()->height() + 1);
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent event(this, cursor_);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void SurfaceView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();  // the caret shows while the board has the keys
+}
+
+void SurfaceView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 int SurfaceView::offsetAt(QPoint point) const {
@@ -234,6 +296,11 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         }
         lineStart += lineLength(drawn_[i]) + 1;
     }
+    if (hasFocus()) {
+        const QRect caret = characterRect(cursor_);
+        painter.fillRect(QRect(caret.left(), caret.top(), 1, caret.height()),
+                         palette().color(QPalette::WindowText));
+    }
 }
 
 void SurfaceView::drawLine(QPainter& painter, std::size_t line, int lineStart) const {
@@ -326,8 +393,36 @@ void SurfaceView::keyPressEvent(QKeyEvent* event) {
         setZoom(zoom_ - 1);
     } else if (event->modifiers() & Qt::ControlModifier && event->key() == Qt::Key_0) {
         setZoom(0);
+    } else if (const auto row = caretRow(*event)) {
+        moveCaretTo(*row, (event->modifiers() & Qt::ShiftModifier) != 0);
     } else {
         QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+std::optional<std::size_t> SurfaceView::caretRow(const QKeyEvent& event) const {
+    // Ctrl with these keys moves over the run, and the keypad's keys are the screen reader's.
+    if ((event.modifiers() & ~Qt::ShiftModifier) != Qt::NoModifier || drawnCount_ == 0) {
+        return std::nullopt;
+    }
+    const std::size_t row = placeOf(cursor_).row;
+    const auto page =
+        static_cast<std::size_t>(std::max(1, viewport()->height() / fontMetrics().lineSpacing()));
+    switch (event.key()) {
+        case Qt::Key_Up:
+            return row > 0 ? row - 1 : 0;
+        case Qt::Key_Down:
+            return row + 1;
+        case Qt::Key_PageUp:
+            return row > page ? row - page : 0;
+        case Qt::Key_PageDown:
+            return row + page;
+        case Qt::Key_Home:
+            return 0;
+        case Qt::Key_End:
+            return drawnCount_ - 1;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -351,6 +446,9 @@ void SurfaceView::contextMenuEvent(QContextMenuEvent* event) {
     menu_->popup(event->reason() == QContextMenuEvent::Mouse
                      ? event->globalPos()
                      : menuPlace(menu_->sizeHint().width()));
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        selectFirstEntry(*menu_);
+    }
 }
 
 void SurfaceView::updateScrollRange() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/text_surface.h"
 #include "window/board_model.h"
 
+class QKeyEvent;
 class QMenu;
 class QPainter;
 
@@ -47,6 +49,11 @@ public:
     // The selected part of text(), as [start, end) offsets that setSelection() takes in any order.
     [[nodiscard]] int selectionStart() const noexcept { return std::min(anchor_, cursor_); }
     [[nodiscard]] int selectionEnd() const noexcept { return std::max(anchor_, cursor_); }
+    // The caret: the end of the selection that moves, where the keys read from. Up and Down
+    // move it to the start of the next row, Page Up and Page Down a screenful, Home and End to
+    // the first and last row, with Shift extending the selection; it keeps its row and column
+    // at each display.
+    [[nodiscard]] int cursorPosition() const noexcept { return cursor_; }
     void setSelection(int anchor, int cursor);
     [[nodiscard]] QString selectedText() const;
     void selectAll();
@@ -72,6 +79,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -82,6 +91,18 @@ private:
     // Gives the selected text to the window system's selection, which a middle click pastes.
     void offerSelection() const;
     [[nodiscard]] int characterCount() const noexcept;
+    // A place in the text as its row and column, which a display keeps.
+    struct TextPlace {
+        std::size_t row = 0;
+        int column = 0;
+    };
+    [[nodiscard]] TextPlace placeOf(int offset) const noexcept;
+    [[nodiscard]] int offsetOf(TextPlace place) const noexcept;
+    // Moves the caret to the start of `row`, extending the selection when `extend`, shows the
+    // row and tells screen readers, which read the row there.
+    void moveCaretTo(std::size_t row, bool extend);
+    // The row a caret key moves the caret to; none for any other key.
+    [[nodiscard]] std::optional<std::size_t> caretRow(const QKeyEvent& event) const;
     void drawLine(QPainter& painter, std::size_t line, int lineStart) const;
     void updateScrollRange();
     // Shows the model's display now, before returning: only the lines that differ from what is on
