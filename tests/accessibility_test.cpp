@@ -431,9 +431,6 @@ protected:
         });
         typer.start(0);
         QTest::keyClick(shownBoard(), Qt::Key_G, Qt::ControlModifier);
-        // The sentence waits for the focus to come back, which no window manager gives back here.
-        EXPECT_TRUE(sentencesHeard().empty());
-        form->activateWindow();
     }
 
     std::int64_t shownMove() const { return form->run().model().position().steps; }
@@ -479,8 +476,6 @@ TEST_F(HeardBoard, EachMoveTakenByHandIsHeardAsOneSentenceInEitherView) {
             SCOPED_TRACE(key.name);
             sentencesHeard().clear();
             key.press();
-            // Go to move's sentence waits for the focus to come back from its box.
-            EXPECT_TRUE(QTest::qWaitFor([] { return !sentencesHeard().empty(); }));
             ASSERT_EQ(sentencesHeard().size(), 1U);
             EXPECT_EQ(sentencesHeard().front().toStdString(), key.heard);
             QTest::qWait(10);

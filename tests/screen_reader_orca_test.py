@@ -197,7 +197,7 @@ def drive(session, program):
     session.key("Right", move(21), alone=True, typical=sentence)
 
     session.mark("== the menu")
-    session.key("Menu", r"Resume.*", typical="Resume space")
+    session.key("Menu", r"Select All.*", typical="Select All")
     session.key("Escape", typical="Board read only text")
 
     session.mark("== to the last move, resume, and the end")

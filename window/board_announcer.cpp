@@ -36,6 +36,8 @@ constexpr std::chrono::milliseconds quietAfter{500};
 // How long a running run lets a screen reader read a sentence, and the questions that follow it.
 constexpr std::chrono::milliseconds readingTime{600};
 constexpr std::chrono::milliseconds afterName{150};
+// How long a running run answers the screen reader's questions about a new focus.
+constexpr std::chrono::milliseconds focusAnswerTime{400};
 
 // A notification whose name is the sentence it speaks.
 class SpokenLineAccessible final : public QAccessibleWidget {
@@ -207,24 +209,17 @@ void BoardAnnouncer::announceRows() {
     announced_ = std::move(now);
 }
 
-bool BoardAnnouncer::inBoardWindow(const QWidget* widget) const {
-    const QWidget* speaker = speaker_();
-    return widget != nullptr && speaker != nullptr && widget->window() == speaker->window();
-}
-
 void BoardAnnouncer::tell(const QString& sentence) {
     if (!QAccessible::isActive()) {
         return;
     }
-    QWidget* focused = QApplication::focusWidget();
-    if (!inBoardWindow(focused) || !focused->isActiveWindow()) {
-        waiting_ = sentence;
+    QWidget* speaker = speaker_();
+    if (speaker == nullptr) {
         return;
     }
-    waiting_.clear();
     if (bar_ == nullptr) {
         installSpokenLines();
-        bar_ = new QWidget(focused->window());
+        bar_ = new QWidget(speaker->window());
         bar_->setObjectName(QLatin1String(spokenBar));
         line_ = new QWidget(bar_);
         line_->setObjectName(QLatin1String(spokenLine));
@@ -245,15 +240,15 @@ void BoardAnnouncer::tell(const QString& sentence) {
     quiet_.start(quietAfter);
     emit told(sentence);
     if (phase_ == BoardModel::Phase::Running) {
-        letScreenReaderRead();
+        answerScreenReader(readingTime);
     }
 }
 
-void BoardAnnouncer::letScreenReaderRead() {
+void BoardAnnouncer::answerScreenReader(std::chrono::milliseconds longest) {
     // A running run answers the screen reader's questions only between its waits, which may
-    // last longer than the reader waits for an answer; it answers them now, until the sentence
+    // last longer than the reader waits for an answer; they are answered now, until the sentence
     // has been read and a little after, or for a moment at most where nobody reads it.
-    QDeadlineTimer deadline(readingTime);
+    QDeadlineTimer deadline(longest);
     std::optional<QDeadlineTimer> afterRead;
     QTimer tick;
     tick.start(10);
@@ -272,12 +267,10 @@ void BoardAnnouncer::focusChanged(QWidget* old, QWidget* now) {
     if (old != nullptr && old == speaker_()) {
         QTimer::singleShot(0, old, [old] { old->setAccessibleDescription(QString()); });
     }
-    if (!waiting_.isEmpty() && inBoardWindow(now)) {
-        QTimer::singleShot(0, this, [this] {
-            if (!waiting_.isEmpty()) {
-                tell(QString(waiting_));
-            }
-        });
+    // A running run answers questions only between its waits: the screen reader's about the new
+    // focus are answered now, so that the user hears where the focus went before the next step.
+    if (now != nullptr && phase_ == BoardModel::Phase::Running && QAccessible::isActive()) {
+        QTimer::singleShot(0, this, [this] { answerScreenReader(focusAnswerTime); });
     }
 }
 

@@ -23,9 +23,9 @@ namespace hanoi4::window {
 // moment: Orca 43 speaks such a notification by its name alone as it is shown, wherever the focus
 // is. It drops name changes of a label, speaks other changes of names and descriptions only on
 // the focused object and has no handler for announcements; and Qt 6.4 sends none, and sends a
-// changed name or description without its text. A sentence made while another window has the
-// focus (the Go to move box) waits for the focus to come back, so that the focus's own words do
-// not cut it off.
+// changed name or description without its text. Orca queues what it says: a sentence said at
+// once comes before its words for a focus that moves at the same time, as from the Go to move box
+// back to the board.
 class BoardAnnouncer final : public QObject {
     Q_OBJECT
 
@@ -52,9 +52,10 @@ private:
     void phaseChanged(BoardModel::Phase phase);
     void announceRows();
     void tell(const QString& sentence);
-    void letScreenReaderRead();
+    // Answers the screen reader's questions for at most `longest`, less once it has read the
+    // sentence last said.
+    void answerScreenReader(std::chrono::milliseconds longest);
     void focusChanged(QWidget* old, QWidget* now);
-    [[nodiscard]] bool inBoardWindow(const QWidget* widget) const;
 
     const BoardModel& model_;
     std::function<QWidget*()> speaker_;
@@ -70,8 +71,6 @@ private:
     // The last progress said of a running run, from which the next one's pace is worked out.
     Clock::time_point toldAt_{};
     std::int64_t toldMove_ = 0;
-    // A sentence waiting for the focus to come back to the board's window.
-    QString waiting_;
     // The status bar and its notification that speak, made at the first sentence; the bar is
     // shown only while it speaks.
     QPointer<QWidget> bar_;
