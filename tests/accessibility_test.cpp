@@ -7,18 +7,25 @@
 #include <QContextMenuEvent>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMetaEnum>
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <utility>
 #include <vector>
 
+#include "display/step_display.h"
+#include "engine/random_access.h"
+#include "tests/support/model_stand_in.h"
 #include "tests/support/window_fixture.h"
+#include "window/board_announcer.h"
 #include "window/surface_view.h"
 
 // Switching Qt's accessibility on by hand, as a screen reader would, needs Qt's private API.
@@ -728,6 +735,86 @@ TEST_F(HeardBoard, TheMenuOpenedFromTheKeyboardIsHeardAtItsFirstEntry) {
         menu->close();
         form->run().stop();
     }
+}
+
+// A run written to a model of its own, displays `every` apart on a clock of the test's, told by
+// an announcer to a screen reader listening, with the focus in a field of the window as after
+// Return there.
+class PacedRun : public ::testing::Test {
+protected:
+    using Clock = window::BoardAnnouncer::Clock;
+
+    void SetUp() override {
+        window_.resize(300, 200);
+        field_ = new QLineEdit(&window_);
+        board_ = new QWidget(&window_);
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        field_->setFocus();
+        announcer_ = std::make_unique<window::BoardAnnouncer>(
+            model_, [this] { return board_; }, nullptr, [this] { return now_; });
+    }
+
+    // Runs `discs` discs by the fewest moves, a display every `every`, to the closing display.
+    void run(int discs, Clock::duration every) {
+        auto writer = ModelStandIn::writerOf(model_);
+        const engine::Method method = engine::Method::FewestMoves;
+        writer.beginRun(static_cast<std::int16_t>(discs), method);
+        writer.setPhase(window::BoardModel::Phase::Running);
+        engine::TowerState state;
+        for (std::int64_t move = 0; move <= model_.lastMove(); ++move) {
+            engine::setPositionAfter(state, discs, move, method);
+            display::printBoard(writer.printout(), state, display::stepLabel.text);
+            writer.publish(state, false);
+            now_ += every;
+        }
+        display::printClosingLine(writer.printout(), display::closingLine.text);
+        writer.publish(state, true);
+        writer.setPhase(window::BoardModel::Phase::Ended);
+    }
+
+    QWidget window_;
+    QLineEdit* field_ = nullptr;
+    QWidget* board_ = nullptr;
+    window::BoardModel model_;
+    Clock::time_point now_{};
+    std::unique_ptr<window::BoardAnnouncer> announcer_;
+};
+
+// A listener hears a run's start, its progress every 15 seconds with the time left at its pace,
+// not at every move, and its end once.
+TEST_F(PacedRun, ARunIsHeardAtAListenersPace) {
+    ListeningScreenReader reader(board_);
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    run(10, std::chrono::seconds(1));  // 49 moves, a second apart
+    EXPECT_EQ(sentencesHeard(),
+              (std::vector<QString>{"Run started: 49 moves", "Move 15 of 49, about 34 s left",
+                                    "Move 30 of 49, about 19 s left",
+                                    "Move 45 of 49, about 4 s left", "That is all."}));
+}
+
+// A fast run tells screen readers of its board merged, a change every two seconds at most, while
+// every display is still published; put together, the changes give the board as it ends.
+TEST_F(PacedRun, AFastRunsChangesAreMerged) {
+    ListeningScreenReader reader(board_);
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    int displays = 0;
+    QObject::connect(&model_, &window::BoardModel::displayChanged, [&] { ++displays; });
+    run(20, std::chrono::milliseconds(10));
+    const auto seconds = std::chrono::duration<double>(now_ - Clock::time_point{}).count();
+    EXPECT_GT(displays, 200);
+    EXPECT_LE(announcements().size(), static_cast<std::size_t>(seconds / 2) + 2)
+        << displays << " displays in " << seconds << " s";
+    QString told;
+    for (const Announcement& change : announcements()) {
+        ASSERT_EQ(told.mid(change.position, change.removed.size()), change.removed);
+        told.replace(change.position, change.removed.size(), change.inserted);
+    }
+    EXPECT_EQ(told, model_.text());
 }
 
 }  // namespace

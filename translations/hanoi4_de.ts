@@ -119,6 +119,42 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
         <translation>Zug %1 von %2: Scheibe %3 von Stab %4 auf Stab %5</translation>
     </message>
+    <message numerus="yes">
+        <source>Run started: %1 moves</source>
+        <extracomment>What a screen reader says when a run starts; %1 is its number of moves.</extracomment>
+        <translation>
+            <numerusform>Lauf gestartet: %1 Zug</numerusform>
+            <numerusform>Lauf gestartet: %1 Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <extracomment>What a screen reader says now and then of a running run: move %1 of %2 moves.</extracomment>
+        <translation>Zug %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the move and the time left (the time-left text) in a screen reader&apos;s sentence.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Going on from move %1 of %2</source>
+        <extracomment>What a screen reader says when a held run goes on from move %1 of %2 moves.</extracomment>
+        <translation>Weiter ab Zug %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The end: %1 moves made</source>
+        <extracomment>What a screen reader says at the run&apos;s closing display; %1 is its number of moves.</extracomment>
+        <translation>
+            <numerusform>Ende: %1 Zug gemacht</numerusform>
+            <numerusform>Ende: %1 Züge gemacht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move 0 of %1: the start</source>
+        <extracomment>What a screen reader says at the run&apos;s first display, before move 1 of %1 moves.</extracomment>
+        <translation>Zug 0 von %1: der Anfang</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>
@@ -244,14 +280,6 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
         <translation>Spielfeld</translation>
     </message>
     <message>
-        <source>The step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>Die Zahl der Züge, dann eine Zeile je Ebene, die oberste zuerst, und eine Spalte je Stab, von Stab 1 bis Stab 4. Jede Zahl ist die Größe der Scheibe an dieser Stelle, 1 die kleinste; 0 ist ein leerer Platz.</translation>
-    </message>
-    <message>
-        <source>The discs drawn on the four pegs; the text is the board as printed: the step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>Die Scheiben, auf die vier Stäbe gezeichnet; der Text ist das Spielfeld, wie es ausgegeben wird: die Zahl der Züge, dann eine Zeile je Ebene, die oberste zuerst, und eine Spalte je Stab, von Stab 1 bis Stab 4. Jede Zahl ist die Größe der Scheibe an dieser Stelle, 1 die kleinste; 0 ist ein leerer Platz.</translation>
-    </message>
-    <message>
         <source>Show discs</source>
         <extracomment>Board menu: draw the board as a picture of discs on pegs.</extracomment>
         <translation>Scheiben zeigen</translation>
@@ -332,6 +360,11 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
         <source>%1: the choices could not be saved in %2.</source>
         <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: Die Einstellungen konnten nicht in %2 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The step count, then one row per level, top first, and a column per peg. Each number is a disc&apos;s size, 0 an empty place.</source>
+        <extracomment>What a screen reader says of the board when it first reaches it: how to read its rows.</extracomment>
+        <translation>Die Zahl der Züge, dann eine Zeile je Ebene, die oberste zuerst, und eine Spalte je Stab. Jede Zahl ist die Größe einer Scheibe, 0 ein leerer Platz.</translation>
     </message>
 </context>
 <context>

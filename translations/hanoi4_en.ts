@@ -43,6 +43,22 @@
             <numerusform>about %1 years left</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Run started: %1 moves</source>
+        <extracomment>What a screen reader says when a run starts; %1 is its number of moves.</extracomment>
+        <translation>
+            <numerusform>Run started: %1 move</numerusform>
+            <numerusform>Run started: %1 moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The end: %1 moves made</source>
+        <extracomment>What a screen reader says at the run&apos;s closing display; %1 is its number of moves.</extracomment>
+        <translation>
+            <numerusform>The end: %1 move made</numerusform>
+            <numerusform>The end: %1 moves made</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Tooltips</name>

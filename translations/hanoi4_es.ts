@@ -119,6 +119,42 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
         <translation>Movimiento %1 de %2: disco %3 del poste %4 al poste %5</translation>
     </message>
+    <message numerus="yes">
+        <source>Run started: %1 moves</source>
+        <extracomment>What a screen reader says when a run starts; %1 is its number of moves.</extracomment>
+        <translation>
+            <numerusform>Partida iniciada: %1 movimiento</numerusform>
+            <numerusform>Partida iniciada: %1 movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <extracomment>What a screen reader says now and then of a running run: move %1 of %2 moves.</extracomment>
+        <translation>Movimiento %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the move and the time left (the time-left text) in a screen reader&apos;s sentence.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Going on from move %1 of %2</source>
+        <extracomment>What a screen reader says when a held run goes on from move %1 of %2 moves.</extracomment>
+        <translation>Se reanuda en el movimiento %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The end: %1 moves made</source>
+        <extracomment>What a screen reader says at the run&apos;s closing display; %1 is its number of moves.</extracomment>
+        <translation>
+            <numerusform>Fin: %1 movimiento hecho</numerusform>
+            <numerusform>Fin: %1 movimientos hechos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move 0 of %1: the start</source>
+        <extracomment>What a screen reader says at the run&apos;s first display, before move 1 of %1 moves.</extracomment>
+        <translation>Movimiento 0 de %1: el comienzo</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>
@@ -244,14 +280,6 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <translation>Tablero</translation>
     </message>
     <message>
-        <source>The step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>El número de movimientos, luego una fila por nivel, empezando por el de arriba, y una columna por poste, del poste 1 al poste 4. Cada número es el tamaño del disco en ese lugar, 1 el más pequeño; 0 es un lugar vacío.</translation>
-    </message>
-    <message>
-        <source>The discs drawn on the four pegs; the text is the board as printed: the step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>Los discos dibujados en los cuatro postes; el texto es el tablero tal como se imprime: el número de movimientos, luego una fila por nivel, empezando por el de arriba, y una columna por poste, del poste 1 al poste 4. Cada número es el tamaño del disco en ese lugar, 1 el más pequeño; 0 es un lugar vacío.</translation>
-    </message>
-    <message>
         <source>Show discs</source>
         <extracomment>Board menu: draw the board as a picture of discs on pegs.</extracomment>
         <translation>Mostrar discos</translation>
@@ -332,6 +360,11 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <source>%1: the choices could not be saved in %2.</source>
         <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: no se pudieron guardar las opciones en %2.</translation>
+    </message>
+    <message>
+        <source>The step count, then one row per level, top first, and a column per peg. Each number is a disc&apos;s size, 0 an empty place.</source>
+        <extracomment>What a screen reader says of the board when it first reaches it: how to read its rows.</extracomment>
+        <translation>El número de movimientos, luego una fila por nivel, la de arriba primero, y una columna por poste. Cada número es el tamaño de un disco, 0 un lugar vacío.</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,42 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
         <translation>Coup %1 sur %2&#xa0;: disque %3 du piquet %4 au piquet %5</translation>
     </message>
+    <message numerus="yes">
+        <source>Run started: %1 moves</source>
+        <extracomment>What a screen reader says when a run starts; %1 is its number of moves.</extracomment>
+        <translation>
+            <numerusform>Partie lancée&#xa0;: %1 coup</numerusform>
+            <numerusform>Partie lancée&#xa0;: %1 coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1 of %2</source>
+        <extracomment>What a screen reader says now and then of a running run: move %1 of %2 moves.</extracomment>
+        <translation>Coup %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the move and the time left (the time-left text) in a screen reader&apos;s sentence.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Going on from move %1 of %2</source>
+        <extracomment>What a screen reader says when a held run goes on from move %1 of %2 moves.</extracomment>
+        <translation>Reprise au coup %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The end: %1 moves made</source>
+        <extracomment>What a screen reader says at the run&apos;s closing display; %1 is its number of moves.</extracomment>
+        <translation>
+            <numerusform>Fin&#xa0;: %1 coup joué</numerusform>
+            <numerusform>Fin&#xa0;: %1 coups joués</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move 0 of %1: the start</source>
+        <extracomment>What a screen reader says at the run&apos;s first display, before move 1 of %1 moves.</extracomment>
+        <translation>Coup 0 sur %1&#xa0;: le départ</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>
@@ -244,14 +280,6 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <translation>Plateau</translation>
     </message>
     <message>
-        <source>The step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>Le nombre de coups, puis une ligne par niveau, celui du haut en premier, et une colonne par piquet, du piquet 1 au piquet 4. Chaque nombre est la taille du disque à cet endroit, 1 étant le plus petit&#xa0;; 0 est une place vide.</translation>
-    </message>
-    <message>
-        <source>The discs drawn on the four pegs; the text is the board as printed: the step count, then one row per level with the top level first, and one column per peg from peg 1 to peg 4. Each number is the size of the disc at that place, 1 the smallest; 0 is an empty place.</source>
-        <translation>Les disques dessinés sur les quatre piquets&#xa0;; le texte est le plateau tel qu’il est affiché&#xa0;: le nombre de coups, puis une ligne par niveau, celui du haut en premier, et une colonne par piquet, du piquet 1 au piquet 4. Chaque nombre est la taille du disque à cet endroit, 1 étant le plus petit&#xa0;; 0 est une place vide.</translation>
-    </message>
-    <message>
         <source>Show discs</source>
         <extracomment>Board menu: draw the board as a picture of discs on pegs.</extracomment>
         <translation>Afficher les disques</translation>
@@ -332,6 +360,11 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <source>%1: the choices could not be saved in %2.</source>
         <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1 : impossible d’enregistrer les choix dans %2.</translation>
+    </message>
+    <message>
+        <source>The step count, then one row per level, top first, and a column per peg. Each number is a disc&apos;s size, 0 an empty place.</source>
+        <extracomment>What a screen reader says of the board when it first reaches it: how to read its rows.</extracomment>
+        <translation>Le nombre de coups, puis une ligne par niveau, le plus haut d’abord, et une colonne par piquet. Chaque nombre est la taille d’un disque, 0 une place vide.</translation>
     </message>
 </context>
 <context>

@@ -38,8 +38,10 @@ public:
                    std::function<Clock::time_point()> now = Clock::now);
 
     // A running run's changes of rows reach screen readers merged, once in this long at most, so
-    // that a fast run does not flood the accessibility bus; the board still shows every display.
-    static constexpr std::chrono::milliseconds mergeInterval{250};
+    // that the run does not flood them; the board still shows every display. Each change costs a
+    // screen reader questions that a running run answers only between its waits, so at a slow
+    // pace more would pile up in its queue until it drops the run's sentences too.
+    static constexpr std::chrono::milliseconds mergeInterval{2000};
     // A running run's progress is said once in this long, and only when it has moved on.
     static constexpr std::chrono::seconds progressInterval{15};
 

@@ -209,7 +209,9 @@ void ProgressLine::tick() {
         samples_.pop_front();
     }
     setText(progressText(move, model_.lastMove(), timeLeft()));
-    setAccessibleName(sentence());
+    // The name stays as it was while the run goes on: screen readers do not speak a label's new
+    // name, yet each change costs them a question, which a running run answers only between its
+    // waits. The run's sentences are said by the board.
     emit progressed(fraction());
 }
 

@@ -1,0 +1,225 @@
+#!/usr/bin/python3
+"""Checks, on the accessibility bus (AT-SPI) of a headless session of its own, what a screen reader
+gets from the real program: each key of the board reaches the screen reader as a press before the
+program acts on it; each move taken by hand comes as one notification, within a status bar, whose
+name is the sentence of where the run now is; the keypad's keys make no move; and a run at delay
+0 sends the board's changes merged, a few a second, not one per display.
+
+The session is screen_reader_kit/session without a screen reader (SCREEN_READER=none); this
+script listens on the bus itself, as a screen reader does, in a process inside the session.
+Exits 77 (skipped), saying why, only when the session cannot start.
+Usage: screen_reader_events_test.py PROGRAM
+       screen_reader_events_test.py --listen LOG   (inside the session)"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+KIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screen_reader_kit")
+SKIPPED = 77
+# A run at delay 0 may tell the screen reader of its board this often a second, and a few more
+# times at its start and end.
+MERGED_PER_SECOND = 5
+
+
+def listen(log_path):
+    """Writes every key press and release that reaches a screen reader, and the program's events a
+    screen reader speaks from, one a line with the time."""
+    import pyatspi
+
+    log = open(log_path, "a", buffering=1)
+
+    def stamp():
+        return "%.3f" % time.time()
+
+    def on_key(event):
+        kind = "press" if event.type == pyatspi.KEY_PRESSED_EVENT else "release"
+        log.write("%s KEY %s %s %d\n" % (stamp(), kind, event.event_string, event.modifiers))
+        return False
+
+    def on_event(event):
+        try:
+            app = event.source.getApplication()
+            if app is None or app.name != "hanoi4":
+                return
+            role = event.source.getRoleName()
+            if event.type.startswith("object:state-changed:showing"):
+                if role == "notification" and event.detail1:
+                    log.write("%s SHOW %s|%s\n" % (stamp(), event.source.parent.getRoleName(),
+                                                   event.source.name))
+            elif event.type.startswith("object:text-changed:insert"):
+                log.write("%s TEXT %s %d\n" % (stamp(), role, event.detail2))
+            elif event.type.startswith("object:text-caret-moved"):
+                log.write("%s CARET %d\n" % (stamp(), event.detail1))
+        except Exception as error:  # an object gone meanwhile
+            log.write("%s GONE %s\n" % (stamp(), error))
+
+    for kind in ("object:state-changed:showing", "object:text-changed:insert",
+                 "object:text-caret-moved"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    pyatspi.Registry.registerKeystrokeListener(
+        on_key, mask=pyatspi.allModifiers(),
+        kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT))
+    log.write("%s LISTENING\n" % stamp())
+    pyatspi.Registry.start()
+
+
+class Session:
+    def __init__(self, folder):
+        self.folder = folder
+        self.log = os.path.join(folder, "bus.txt")
+
+    def run_in(self, *command, **options):
+        return subprocess.Popen([os.path.join(KIT, "run-in"), self.folder, *command], **options)
+
+    def lines(self):
+        if not os.path.exists(self.log):
+            return []
+        return open(self.log, errors="replace").read().splitlines()
+
+    def wait_for(self, pattern, since, patience=20.0):
+        """The first logged line after `since` that matches `pattern`, waiting for it."""
+        deadline = time.time() + patience
+        while time.time() < deadline:
+            for line in self.lines():
+                stamp, _, rest = line.partition(" ")
+                if float(stamp) >= since and re.fullmatch(pattern, rest):
+                    return float(stamp), rest
+            time.sleep(0.1)
+        return None
+
+    def key(self, key):
+        since = time.time()
+        self.run_in("xdotool", "key", "--delay", "100", key).wait()
+        return since
+
+
+def drive(session, program):
+    failures = []
+    session.run_in(sys.executable, os.path.abspath(__file__), "--listen", session.log,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not session.wait_for("LISTENING", 0):
+        return ["the listener did not start"]
+    with open(os.path.join(session.folder, "program.log"), "w") as log:
+        session.run_in(program, stdout=log, stderr=subprocess.STDOUT)
+    time.sleep(5)
+
+    # A run of 20 discs at delay 0, started with Return in the delay field; the rows it tells a
+    # screen reader of, against the time it takes.
+    for key in ("Tab", "Tab"):
+        session.key(key)
+    session.run_in("xdotool", "type", "--delay", "100", "20").wait()
+    session.key("Tab")
+    session.run_in("xdotool", "type", "--delay", "100", "0").wait()
+    since = session.key("Return")
+    start = session.wait_for(r"SHOW status bar\|Run started: ([\d,]+) moves", since)
+    end = session.wait_for(r"SHOW status bar\|That is all\.", since, patience=120)
+    if not start or not end:
+        return failures + ["the run's start or end was not told: %s, %s" % (start, end)]
+    last = int(re.search(r"([\d,]+) moves", start[1]).group(1).replace(",", ""))
+    texts = [line for line in session.lines()
+             if " TEXT " in line and start[0] <= float(line.split()[0]) <= end[0] + 1]
+    allowed = MERGED_PER_SECOND * (end[0] - start[0]) + 3
+    print("a run of %d moves in %.1f s told the screen reader of %d changes of the board"
+          % (last, end[0] - start[0], len(texts)))
+    if len(texts) > allowed:
+        failures.append("%d changes of the board told in %.1f s, more than %d"
+                        % (len(texts), end[0] - start[0], allowed))
+
+    # To the board, back to move 0, then each key: its press reaches the screen reader before
+    # the notification of where the run now is.
+    session.key("Tab")
+    session.key("Tab")
+    time.sleep(1)
+    session.key("ctrl+Home")
+    time.sleep(1)
+    move = r"Move %s of %s: disc \d+ from peg \d to peg \d"
+    keys = [
+        ("Right", "Right", move % (1, f"{last:,}")),
+        ("Right", "Right", move % (2, f"{last:,}")),
+        ("Left", "Left", move % (1, f"{last:,}")),
+        ("ctrl+End", "End", "The end: %s moves made" % f"{last:,}"),
+        ("ctrl+Prior", "Page_Up", r".*"),
+        ("ctrl+Home", "Home", "Move 0 of %s: the start" % f"{last:,}"),
+        ("ctrl+Next", "Page_Down", r".*"),
+    ]
+    for key, name, sentence in keys:
+        since = session.key(key)
+        press = session.wait_for(r"KEY press %s \d+" % name, since, patience=5)
+        told = session.wait_for(r"SHOW status bar\|%s" % sentence, since, patience=5)
+        if not press:
+            failures.append("%s: the screen reader never had its press" % key)
+        if not told:
+            failures.append("%s: no notification %r" % (key, sentence))
+        if press and told and press[0] > told[0]:
+            failures.append("%s: the program acted before the screen reader had the press" % key)
+        if told:
+            print("%s: pressed, then told %r" % (key, told[1].partition("|")[2]))
+        time.sleep(0.5)
+
+    # The keypad is the screen reader's: its presses reach it, and nothing moves.
+    session.key("ctrl+Home")
+    time.sleep(1)
+    for key, name in (("KP_Right", "KP_Right"), ("KP_Left", "KP_Left"), ("KP_Enter", "KP_Enter"),
+                      ("KP_Add", "KP_Add"), ("KP_Down", "KP_Down")):
+        since = session.key(key)
+        press = session.wait_for(r"KEY press %s \d+" % name, since, patience=5)
+        time.sleep(1)
+        moved = [line for line in session.lines()
+                 if float(line.split()[0]) >= since and (" SHOW " in line or " CARET " in line)]
+        if not press:
+            failures.append("%s: the screen reader never had its press" % key)
+        if moved:
+            failures.append("%s acted on the board: %s" % (key, moved))
+
+    # Down moves the caret a row, which the screen reader is told of.
+    since = session.key("Down")
+    if not session.wait_for(r"CARET \d+", since, patience=5):
+        failures.append("Down: the caret's move was not told")
+    return failures
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--listen":
+        listen(sys.argv[2])
+        return 0
+    if len(sys.argv) != 2:
+        print(__doc__.splitlines()[-2], file=sys.stderr)
+        return 1
+    program = os.path.abspath(sys.argv[1])
+    missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "dbus-run-session")
+               if shutil.which(tool) is None]
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        missing.append("pyatspi")
+    if missing or not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        print("SKIPPED: the session cannot start without %s (Debian packages xvfb openbox "
+              "xdotool dbus-daemon at-spi2-core python3-pyatspi)" % ", ".join(missing))
+        return SKIPPED
+    folder = tempfile.mkdtemp(prefix="hanoi4-bus-")
+    started = subprocess.run([os.path.join(KIT, "session"), folder],
+                             env=dict(os.environ, SCREEN_READER="none"),
+                             stderr=subprocess.PIPE, text=True)
+    if started.returncode != 0:
+        print("SKIPPED: the session could not start: %s" % started.stderr.strip())
+        return SKIPPED
+    session = Session(folder)
+    try:
+        failures = drive(session, program)
+    finally:
+        subprocess.run([os.path.join(KIT, "stop"), folder])
+    for failure in failures:
+        print("FAIL: " + failure)
+    if failures:
+        print("The session's logs are in " + folder)
+        return 1
+    shutil.rmtree(folder, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
