@@ -66,11 +66,15 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # tests' own and the screen-reader test that reads the program through it; shellcheck, which
 # checks every script; Qt's own translations, whose OK and Cancel the tests of each language
 # expect; Openbox, the window manager that moves, resizes and maximises the window in the tests
-# of its remembered place; and xclip, which reads the board's mouse selection as another X client
-# pastes it.
+# of its remembered place; xclip, which reads the board's mouse selection as another X client
+# pastes it; and Orca, the screen reader Debian ships, with speech-dispatcher, whose generic module
+# writes Orca's speech to a file for the test that hears the program through it, and the Python
+# bindings of the accessibility bus, through which that test and the test of the bus's events
+# listen as a screen reader does.
 # shellcheck disable=SC2034
 TEST_PACKAGES=(desktop-file-utils lintian appstream man-db weston qt6-wayland xvfb xdotool
-    dbus-daemon at-spi2-core shellcheck qt6-translations-l10n openbox xclip)
+    dbus-daemon at-spi2-core shellcheck qt6-translations-l10n openbox xclip orca speech-dispatcher
+    python3-pyatspi)
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 # shellcheck disable=SC2034

@@ -59,6 +59,19 @@ foreach(platform xcb wayland)
             $<TARGET_FILE:hanoi4> $<TARGET_FILE:screen_reader_probe>)
 endforeach()
 
+# The real program heard through Orca, run headless with its speech written to a file, and the
+# events and key presses that reach a screen reader on the accessibility bus; each in an X session
+# of its own made by the screen-reader kit in screen_reader_kit/.
+# Both run on the system's Python (/usr/bin/python3), whose accessibility bindings the test
+# packages install.
+add_test(NAME screen_reader.orca
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_orca_test.py $<TARGET_FILE:hanoi4>)
+add_test(NAME screen_reader.events
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_events_test.py $<TARGET_FILE:hanoi4>)
+# Alone, as speech is timed against the keys and a busy machine delays both.
+set_tests_properties(screen_reader.orca screen_reader.events PROPERTIES
+    LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 900 RUN_SERIAL ON)
+
 # They skip, saying why, where their display server cannot run; a hang fails instead of blocking.
 set_tests_properties(wayland_window x11_exit desktop close_box screen_reader.xcb screen_reader.wayland
     PROPERTIES

@@ -27,6 +27,9 @@ PROMPT = 1.0
 # A key given while the run waits between its steps is acted on at the next step, after Orca has
 # had it: a hold may take a few steps' time.
 DURING_RUN = 4.0
+# Orca says where the focus went back from the Go to move box ("Board read only text. Step: 20")
+# before the move's sentence, which the program makes once the box has closed.
+AFTER_BOX = 4.0
 # Longer utterances than this, other than the expected one, are not expected after a move key;
 # Orca's echo of a modifier ("left control") is shorter.
 ECHO = 15
@@ -154,7 +157,7 @@ def drive(session, program):
     # To the board (the Pause button, then the board), and hold the run there.
     session.key("Tab")
     session.key("Tab", typical="Board read only text. Step: 12. " + "x" * 110)
-    session.key("space", r"Held at move (%s) of %d" % (NUMBER, last), within=DURING_RUN,
+    session.key("space", r"Held at move (%s) of %s" % (NUMBER, f"{last:,}"), within=DURING_RUN,
                 typical="Held at move 1,234 of 65,529")
     held = session.said_since(session.actions[-1][0], r"Held at move (%s) of (%s)" % (NUMBER, NUMBER))
     if not held:
@@ -182,7 +185,7 @@ def drive(session, program):
     session.mark("== Go to move 20")
     session.key("ctrl+g", typical="Tower of Hanoi dialog. Go to move (0 to 65,529): text.")
     session.type("20")
-    session.key("Return", move(20), typical="Tower of Hanoi. " + sentence)
+    session.key("Return", move(20), within=AFTER_BOX, typical="Tower of Hanoi. " + sentence)
 
     session.mark("== read the board row by row")
     session.key("Down", ROW, typical=" 0   0   0   0  ")
@@ -203,7 +206,7 @@ def drive(session, program):
     session.mark("== to the last move, resume, and the end")
     session.key("ctrl+g", typical="Tower of Hanoi dialog. Go to move (0 to 65,529): text.")
     session.type(str(last - 1))
-    session.key("Return", move(last - 1), typical="Tower of Hanoi. " + sentence)
+    session.key("Return", move(last - 1), within=AFTER_BOX, typical="Tower of Hanoi. " + sentence)
     session.key("space", r"Going on from move %s of %s" % (f"{last - 1:,}", f"{last:,}"),
                 within=DURING_RUN, typical="Going on from move 65,528 of 65,529")
     time.sleep(6)
@@ -252,9 +255,17 @@ def main():
         print("SKIPPED: the screen-reader session cannot start without %s (Debian packages "
               "orca speech-dispatcher xvfb openbox xdotool dbus-daemon)" % ", ".join(missing))
         return SKIPPED
-    folder = tempfile.mkdtemp(prefix="hanoi4-orca-")
-    started = subprocess.run([os.path.join(KIT, "session"), folder],
-                             stderr=subprocess.PIPE, text=True)
+    # Orca starts only where no other Orca of the same user runs, as another test's may: the
+    # session is tried again for a few minutes.
+    deadline = time.time() + 300
+    while True:
+        folder = tempfile.mkdtemp(prefix="hanoi4-orca-")
+        started = subprocess.run([os.path.join(KIT, "session"), folder],
+                                 stderr=subprocess.PIPE, text=True)
+        if started.returncode == 0 or time.time() > deadline:
+            break
+        subprocess.run([os.path.join(KIT, "stop"), folder])
+        time.sleep(10)
     if started.returncode != 0:
         print("SKIPPED: the screen-reader session could not start: %s" % started.stderr.strip())
         return SKIPPED

@@ -36,8 +36,9 @@ constexpr std::chrono::milliseconds quietAfter{500};
 // How long a running run lets a screen reader read a sentence, and the questions that follow it.
 constexpr std::chrono::milliseconds readingTime{600};
 constexpr std::chrono::milliseconds afterName{150};
-// How long a running run answers the screen reader's questions about a new focus.
+// How long a running run answers the screen reader's questions about a new focus, and about a key.
 constexpr std::chrono::milliseconds focusAnswerTime{400};
+constexpr std::chrono::milliseconds keyAnswerTime{800};
 
 // A notification whose name is the sentence it speaks.
 class SpokenLineAccessible final : public QAccessibleWidget {
@@ -96,6 +97,7 @@ BoardAnnouncer::BoardAnnouncer(const BoardModel& model, std::function<QWidget*()
     connect(&model_, &BoardModel::phaseChanged, this, &BoardAnnouncer::phaseChanged);
     connect(&model_, &BoardModel::runStarted, this, [this] { starting_ = true; });
     connect(qApp, &QApplication::focusChanged, this, &BoardAnnouncer::focusChanged);
+    qApp->installEventFilter(this);
 }
 
 void BoardAnnouncer::displayed() {
@@ -269,9 +271,30 @@ void BoardAnnouncer::focusChanged(QWidget* old, QWidget* now) {
     }
     // A running run answers questions only between its waits: the screen reader's about the new
     // focus are answered now, so that the user hears where the focus went before the next step.
-    if (now != nullptr && phase_ == BoardModel::Phase::Running && QAccessible::isActive()) {
-        QTimer::singleShot(0, this, [this] { answerScreenReader(focusAnswerTime); });
+    if (now != nullptr) {
+        answerSoon(focusAnswerTime);
     }
+}
+
+bool BoardAnnouncer::eventFilter(QObject* watched, QEvent* event) {
+    // The screen reader has each key before the program, and asks the program about it: during a
+    // run it is answered at once, so that the key is heard and acted on before the next steps.
+    if (event->type() == QEvent::KeyPress && event->spontaneous()) {
+        answerSoon(keyAnswerTime);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BoardAnnouncer::answerSoon(std::chrono::milliseconds longest) {
+    if (phase_ != BoardModel::Phase::Running || !QAccessible::isActive() || answerDue_) {
+        return;
+    }
+    answerDue_ = true;
+    // Once the event at hand has been handled, as the key goes to the screen reader first.
+    QTimer::singleShot(0, this, [this, longest] {
+        answerScreenReader(longest);
+        answerDue_ = false;
+    });
 }
 
 }  // namespace hanoi4::window

@@ -49,6 +49,9 @@ signals:
     // A sentence has been given to screen readers; for tests.
     void told(const QString& sentence);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void displayed();
     void phaseChanged(BoardModel::Phase phase);
@@ -57,6 +60,8 @@ private:
     // Answers the screen reader's questions for at most `longest`, less once it has read the
     // sentence last said.
     void answerScreenReader(std::chrono::milliseconds longest);
+    // The same once the event at hand has been handled, while a run goes on.
+    void answerSoon(std::chrono::milliseconds longest);
     void focusChanged(QWidget* old, QWidget* now);
 
     const BoardModel& model_;
@@ -78,6 +83,8 @@ private:
     QPointer<QWidget> bar_;
     QPointer<QWidget> line_;
     QTimer quiet_{this};
+    // A moment of answers is due.
+    bool answerDue_ = false;
     // The closing line in the language of the printout.
     QString closingLine_;
 };
