@@ -91,6 +91,7 @@ BoardAnnouncer::BoardAnnouncer(const BoardModel& model, std::function<QWidget*()
     connect(&quiet_, &QTimer::timeout, this, [this] {
         if (bar_ != nullptr) {
             bar_->hide();
+            qDeleteAll(bar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
         }
     });
     connect(&model_, &BoardModel::displayChanged, this, &BoardAnnouncer::displayed);
@@ -219,22 +220,25 @@ void BoardAnnouncer::tell(const QString& sentence) {
     if (speaker == nullptr) {
         return;
     }
+    const auto pixel = [](QWidget* part) {
+        // A pixel that nothing is drawn in and every click goes through.
+        part->setGeometry(0, 0, 1, 1);
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        part->setFocusPolicy(Qt::NoFocus);
+    };
     if (bar_ == nullptr) {
         installSpokenLines();
         bar_ = new QWidget(speaker->window());
         bar_->setObjectName(QLatin1String(spokenBar));
-        line_ = new QWidget(bar_);
-        line_->setObjectName(QLatin1String(spokenLine));
-        // A pixel that nothing is drawn in and every click goes through.
-        for (QWidget* part : {bar_.data(), line_.data()}) {
-            part->setGeometry(0, 0, 1, 1);
-            part->setAttribute(Qt::WA_TransparentForMouseEvents);
-            part->setFocusPolicy(Qt::NoFocus);
-        }
+        pixel(bar_);
     }
+    // A notification of its own for each sentence: Orca skips a change of an object's state that
+    // repeats the one before, and takes a hide and a show of one object close together for that.
+    line_ = new QWidget(bar_);
+    line_->setObjectName(QLatin1String(spokenLine));
+    pixel(line_);
     line_->setProperty(sentenceProperty, sentence);
     line_->setProperty(heardProperty, false);
-    line_->hide();
     bar_->show();
     line_->show();
     // Hidden again once the screen reader has had time to read the name, so that the bar is not

@@ -155,6 +155,8 @@ void ProgressLine::phaseChanged() {
     samples_.clear();
     setVisible(model_.lastMove() > 0);
     if (model_.phase() == BoardModel::Phase::Running) {
+        // Named while the run goes on, so that the text's changes are not sent as the name's.
+        setAccessibleName(progressText(model_.position().steps, model_.lastMove(), std::nullopt));
         timer_.start();
         // The run's first display is shown with it, so that a resumed run's line never keeps
         // the words of its hold, even while that step asks the pause question.
