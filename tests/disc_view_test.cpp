@@ -526,11 +526,27 @@ TEST_F(BoardViews, NumbersShowAtStartAndTheMenuOffersBothViews) {
     EXPECT_FALSE(discs()->isVisible());
     const MenuSeen menu = chooseFromMenu(QString());
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(
-        menu.offered,
-        QStringList({"&Copy", "Select &All", "-", "Hold", "Resume", "Previous move", "Next move",
-                     "Go to move\u2026", "Stop", "-", "Show discs", "Show numbers", "-",
-                     "Method: split of three", "Method: fewest moves", "-", "Sound"}));
+    EXPECT_EQ(menu.offered, QStringList({"&Copy",
+                                         "Select &All",
+                                         "-",
+                                         "Hold",
+                                         "Resume",
+                                         "Previous move",
+                                         "Next move",
+                                         "Go to move\u2026",
+                                         "Stop",
+                                         "-",
+                                         "Play by hand",
+                                         "Undo move",
+                                         "Redo move",
+                                         "-",
+                                         "Show discs",
+                                         "Show numbers",
+                                         "-",
+                                         "Method: split of three",
+                                         "Method: fewest moves",
+                                         "-",
+                                         "Sound"}));
     EXPECT_EQ(menu.checked, QStringList({"Show numbers", "Method: split of three", "Sound"}));
 }
 
@@ -604,8 +620,9 @@ TEST_F(BoardViews, TheMenuKeyOpensTheMenuOfTheFocusedBoardAndTheFocusFollowsTheS
     ASSERT_TRUE(menu.shown);
     EXPECT_EQ(menu.offered,
               QStringList({"Hold", "Resume", "Previous move", "Next move", "Go to move\u2026",
-                           "Stop", "-", "Show discs", "Show numbers", "-", "Method: split of three",
-                           "Method: fewest moves", "-", "Sound"}));
+                           "Stop", "-", "Play by hand", "Undo move", "Redo move", "-", "Show discs",
+                           "Show numbers", "-", "Method: split of three", "Method: fewest moves",
+                           "-", "Sound"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_EQ(form->focusWidget(), board());
 }
