@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDebug>
 #include <QEvent>
 #include <QFontInfo>
@@ -153,7 +154,13 @@ void Form1::layOut() {
     //: The window's title: the puzzle's usual name.
     setWindowTitle(tr("Tower of Hanoi"));
     // The same drawing that the menu entry shows, so the running window is recognised as it.
-    setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.hanoi4.hanoi4.svg")));
+    // Drawn at build time at every size the build names, so that no SVG engine loads at start-up.
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& file : icons.entryList(QDir::Files)) {
+        icon.addFile(icons.filePath(file));
+    }
+    setWindowIcon(icon);
 
     QPalette desktop = palette();
     desktop.setColor(QPalette::Window, desktopColour);
