@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "window/choices.h"
+#include "window/design.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(hanoi4::window::Choices::designedSize);
+    window.resize(hanoi4::window::designedSize);
     window.show();
     return QApplication::exec();
 }

@@ -234,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Choices& c) { c.method = engine::Method::FewestMoves; },
                    {"board/method"}},
         ChangeCase{"sound_off", [](Choices& c) { c.sound = false; }, {"board/sound"}},
-        ChangeCase{"largest_zoom", [](Choices& c) { c.zoom = Choices::maxZoom; }, {"board/zoom"}},
-        ChangeCase{"smallest_zoom", [](Choices& c) { c.zoom = Choices::minZoom; }, {"board/zoom"}},
+        ChangeCase{"largest_zoom", [](Choices& c) { c.zoom = maxZoom; }, {"board/zoom"}},
+        ChangeCase{"smallest_zoom", [](Choices& c) { c.zoom = minZoom; }, {"board/zoom"}},
         ChangeCase{"larger", [](Choices& c) { c.size = QSize(1500, 1000); }, windowKeys},
         ChangeCase{"smallest", [](Choices& c) { c.size = minimumSize; }, windowKeys},
         ChangeCase{"as_large_as_both_screens", [](Choices& c) { c.size = QSize(3200, 1050); },
@@ -244,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"on_the_second_screen", [](Choices& c) { c.position = QPoint(2500, 900); },
                    placeKeys},
         // Enough of the title bar still shows to drag the window back.
-        ChangeCase{"mostly_off_the_left_edge", [](Choices& c) { c.position = QPoint(48 - 709, 0); },
+        ChangeCase{"mostly_off_the_left_edge",
+                   [](Choices& c) { c.position = QPoint(48 - designedSize.width(), 0); },
                    placeKeys},
         ChangeCase{"everything",
                    [](Choices& c) { c = handWrittenChoices(); },
@@ -492,7 +493,7 @@ TEST_P(WindowChoices, AreTakenOnlyWhereTheUserChangedThem) {
     EXPECT_EQ(withWindow(Choices{}, GetParam().placed, GetParam().now), GetParam().expected);
 }
 
-const QSize designed = Choices::designedSize;
+const QSize designed = designedSize;
 const WindowGeometry placedByTheSystem = normalAt(QPoint(150, 100), designed);
 
 INSTANTIATE_TEST_SUITE_P(

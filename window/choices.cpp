@@ -220,7 +220,7 @@ Choices loadChoices(const QSettings& settings, const Desktop& desktop, QSize min
     choices.method = namedAt(settings, methodKey, methodNames).value_or(choices.method);
     choices.sound = namedAt(settings, soundKey, switchNames).value_or(choices.sound);
     if (const auto zoom = integerAt(settings, zoomKey);
-        zoom && *zoom >= Choices::minZoom && *zoom <= Choices::maxZoom) {
+        zoom && *zoom >= minZoom && *zoom <= maxZoom) {
         choices.zoom = *zoom;
     }
     const auto width = integerAt(settings, widthKey);

@@ -39,6 +39,7 @@
 #include "rules/start_check.h"
 #include "window/board_announcer.h"
 #include "window/close_request.h"
+#include "window/design.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
 #include "window/progress_line.h"
@@ -55,9 +56,8 @@ constexpr QRect fromTwips(int left, int top, int width, int height) {
     return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
             height / twipsPerPixel};
 }
-constexpr QSize clientSize{10635 / twipsPerPixel, 6975 / twipsPerPixel};
-static_assert(clientSize == Choices::designedSize);
-constexpr int surfaceWidth = 7320 / twipsPerPixel;  // the controls start here
+constexpr QSize clientSize = designedSize;
+constexpr int surfaceWidth = designedBoardWidth;  // the controls start here
 
 // Qt offers no desktop colour, so the classic desktop blue stands in, with white text on it.
 constexpr QColor desktopColour{0x3A, 0x6E, 0xA5};

@@ -119,7 +119,7 @@ signals:
 
 private:
     // The services print each display here, and ask here whether the user holds the run.
-    platform::TextSurface& printout() noexcept override { return writer_.printout(); }
+    [[nodiscard]] platform::TextSurface& printout() noexcept override { return writer_.printout(); }
     void present(platform::Display display) override;
     [[nodiscard]] bool holdAsked() const noexcept override { return holdAsked_; }
 
