@@ -6,16 +6,19 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -25,6 +28,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -105,6 +109,28 @@ QRect roomForCaption(const QPushButton& button, QRect designed, Qt::Edge kept) {
     return designed;
 }
 
+// The icon drawn at build time at every size the build names, as raw square images: no image
+// reader, and so no image plugin, is loaded at start-up.
+QIcon builtInIcon() {
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        QFile file(icons.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray pixels = file.readAll();
+        const int side = static_cast<int>(std::lround(std::sqrt(pixels.size() / 4)));
+        if (side > 0 && static_cast<qsizetype>(side) * side * 4 == pixels.size()) {
+            const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                               QImage::Format_ARGB32_Premultiplied);
+            // Copied, as the image only borrows the bytes.
+            icon.addPixmap(QPixmap::fromImage(image.copy()));
+        }
+    }
+    return icon;
+}
+
 }  // namespace
 
 Form1::Form1(std::function<void()> quit, QWidget* parent)
@@ -154,13 +180,7 @@ void Form1::layOut() {
     //: The window's title: the puzzle's usual name.
     setWindowTitle(tr("Tower of Hanoi"));
     // The same drawing that the menu entry shows, so the running window is recognised as it.
-    // Drawn at build time at every size the build names, so that no SVG engine loads at start-up.
-    QIcon icon;
-    const QDir icons(QStringLiteral(":/icons"));
-    for (const QString& file : icons.entryList(QDir::Files)) {
-        icon.addFile(icons.filePath(file));
-    }
-    setWindowIcon(icon);
+    setWindowIcon(builtInIcon());
 
     QPalette desktop = palette();
     desktop.setColor(QPalette::Window, desktopColour);

@@ -1,7 +1,9 @@
-// Draws the program's SVG icon at each size a window icon is asked for, as PNG files, at build
-// time: the window then shows its icon without loading the SVG engine at every start.
+// Draws the program's SVG icon at each size a window icon is asked for, at build time, as raw
+// premultiplied ARGB pixels: the window then makes its icon without an image reader, which would
+// load every image format plugin, the SVG engine among them, at every start.
 // Usage: rasterize SVG OUTPUT_FOLDER SIZE...
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -25,8 +27,13 @@ int main(int argc, char* argv[]) {
     const QDir folder(arguments[2]);
     for (qsizetype i = 3; i < arguments.size(); ++i) {
         const int size = arguments[i].toInt();
-        const QString file = folder.filePath(QStringLiteral("icon-%1.png").arg(size));
-        if (size <= 0 || !icon.pixmap(size, size).toImage().save(file)) {
+        const QString file = folder.filePath(QStringLiteral("icon-%1.argb").arg(size));
+        const QImage image =
+            icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QFile out(file);
+        if (size <= 0 || image.size() != QSize(size, size) || !out.open(QIODevice::WriteOnly) ||
+            out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) !=
+                image.sizeInBytes()) {
             std::fprintf(stderr, "rasterize: cannot write %s\n", qPrintable(file));
             return 1;
         }
