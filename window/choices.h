@@ -32,6 +32,12 @@ struct Choices {
     engine::Method method = engine::Method::SplitOfThree;
     bool sound = true;
     int zoom = 0;
+    // The pane that lists the method's calls under way, off so that the window keeps its design.
+    bool methodPane = false;
+    // The last move marked on each view: on the picture, and off on the numbers so that the
+    // printout looks as it always has.
+    bool highlightDiscs = true;
+    bool highlightNumbers = false;
     // The window's inside, as QWidget::size() gives it: the frame is the window system's.
     QSize size = designedSize;
     // The frame's top-left corner, as QWidget::pos() gives and move() takes; none leaves the
@@ -79,7 +85,7 @@ struct Desktop {
 // - a place without both coordinates, or one where less than a grip (48 × 16 pixels) of the
 //   window's top edge, where the title bar is, lies on a screen; on a desktop that does not let
 //   programs place windows, every place;
-// - a view, a method or a sound switch other than the names this file writes;
+// - a view, a method, or a sound, pane or highlight switch other than the names this file writes;
 // - a zoom outside minZoom..maxZoom;
 // - a maximised switch other than the names this file writes.
 // A file that is damaged or cannot be read gives the defaults for what cannot be read. Never
