@@ -526,11 +526,26 @@ TEST_F(BoardViews, NumbersShowAtStartAndTheMenuOffersBothViews) {
     EXPECT_FALSE(discs()->isVisible());
     const MenuSeen menu = chooseFromMenu(QString());
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(
-        menu.offered,
-        QStringList({"&Copy", "Select &All", "-", "Hold", "Resume", "Previous move", "Next move",
-                     "Go to move\u2026", "Stop", "-", "Show discs", "Show numbers", "-",
-                     "Method: split of three", "Method: fewest moves", "-", "Sound"}));
+    EXPECT_EQ(menu.offered, QStringList({"&Copy",
+                                         "Select &All",
+                                         "-",
+                                         "Hold",
+                                         "Resume",
+                                         "Previous move",
+                                         "Next move",
+                                         "Go to move\u2026",
+                                         "Stop",
+                                         "-",
+                                         "Show discs",
+                                         "Show numbers",
+                                         "-",
+                                         "Show the method",
+                                         "Highlight the last move",
+                                         "-",
+                                         "Method: split of three",
+                                         "Method: fewest moves",
+                                         "-",
+                                         "Sound"}));
     EXPECT_EQ(menu.checked, QStringList({"Show numbers", "Method: split of three", "Sound"}));
 }
 
@@ -583,7 +598,8 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
 
     const MenuSeen back = chooseFromMenu("Show numbers");
     ASSERT_TRUE(back.shown);
-    EXPECT_EQ(back.checked, QStringList({"Show discs", "Method: split of three", "Sound"}));
+    EXPECT_EQ(back.checked, QStringList({"Show discs", "Highlight the last move",
+                                         "Method: split of three", "Sound"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_FALSE(discs()->isVisible());
     EXPECT_EQ(surfaceText(),
@@ -604,7 +620,8 @@ TEST_F(BoardViews, TheMenuKeyOpensTheMenuOfTheFocusedBoardAndTheFocusFollowsTheS
     ASSERT_TRUE(menu.shown);
     EXPECT_EQ(menu.offered,
               QStringList({"Hold", "Resume", "Previous move", "Next move", "Go to move\u2026",
-                           "Stop", "-", "Show discs", "Show numbers", "-", "Method: split of three",
+                           "Stop", "-", "Show discs", "Show numbers", "-", "Show the method",
+                           "Highlight the last move", "-", "Method: split of three",
                            "Method: fewest moves", "-", "Sound"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_EQ(form->focusWidget(), board());

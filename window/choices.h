@@ -32,12 +32,6 @@ struct Choices {
     engine::Method method = engine::Method::SplitOfThree;
     bool sound = true;
     int zoom = 0;
-    // The pane that lists the method's calls under way, off so that the window keeps its design.
-    bool methodPane = false;
-    // The last move marked on each view: on the picture, and off on the numbers so that the
-    // printout looks as it always has.
-    bool highlightDiscs = true;
-    bool highlightNumbers = false;
     // The window's inside, as QWidget::size() gives it: the frame is the window system's.
     QSize size = designedSize;
     // The frame's top-left corner, as QWidget::pos() gives and move() takes; none leaves the
@@ -45,6 +39,12 @@ struct Choices {
     std::optional<QPoint> position;
     // A maximised window keeps the size and place above for when it is restored.
     bool maximized = false;
+    // The pane that lists the method's calls under way, off so that the window keeps its design.
+    bool methodPane = false;
+    // The last move marked on each view: on the picture, and off on the numbers so that the
+    // printout looks as it always has.
+    bool highlightDiscs = true;
+    bool highlightNumbers = false;
 
     friend bool operator==(const Choices&, const Choices&) = default;
 };

@@ -213,7 +213,8 @@ void DiscView::setHighlight(bool on) {
     const std::optional<engine::Move> mark = on ? lastMoveShown(model_) : std::nullopt;
     const QRegion changed = markRegion(shown_, marked_) + markRegion(shown_, mark);
     marked_ = mark;
-    update(changed);
+    // At once, as a display is: the switch may come between two steps of a run.
+    repaint(changed);
 }
 
 QRegion DiscView::markRegion(const Position& position,

@@ -305,8 +305,9 @@ void Form1::arrangeControls() {
 
     const QSize smallest(clientSize.width(), std::max(clientSize.height(), progress.bottom() + 1));
     smallest_ = smallest;
-    // Room for nine lines: a 100-disc run's deepest calls scroll into it.
-    constexpr int paneLines = 9;
+    // Room for seven lines, which keeps the window within a screen 600 pixels high; a 100-disc
+    // run's deeper calls scroll into them.
+    constexpr int paneLines = 7;
     paneHeight_ = paneLines * pane_->fontMetrics().lineSpacing() + 2 * pane_->frameWidth() + 4;
     setMinimumSize(smallest);
     resize(smallest);

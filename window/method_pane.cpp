@@ -238,6 +238,19 @@ void MethodPane::ask(int row, bool after) {
     }
 }
 
+bool MethodPane::event(QEvent* event) {
+    // The list would keep Space to select a line; here it holds and resumes the run, as on the
+    // board.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QListWidget::event(event);
+}
+
 void MethodPane::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         ask(currentRow(), !(event->modifiers() & Qt::ShiftModifier));

@@ -55,6 +55,7 @@ signals:
     void displayAsked(std::int64_t move, bool closing);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
