@@ -404,6 +404,10 @@ struct RunCase {
     Method method;
 };
 
+void PrintTo(const RunCase& run, std::ostream* out) {
+    *out << run.name;
+}
+
 class EveryMove : public MethodPaneTest, public ::testing::WithParamInterface<RunCase> {};
 
 TEST_P(EveryMove, OfEveryRunUpToTwelveDiscsShowsTheCallsOfTheRecursion) {
@@ -631,32 +635,17 @@ protected:
         };
     }
 
-    // The disc each move moved, from the replayed run.
-    static std::array<int, 3> moveOf(std::int64_t k) {
-        const Replay replay(5, Method::SplitOfThree);
-        const QStringList words = replay.linesAt[static_cast<std::size_t>(k - 1)].back().split(' ');
-        return {words[1].toInt(), words[4].toInt(), words[7].chopped(1).toInt()};
-    }
-};
-
-TEST_F(LastMove, IsMarkedOnTheDiscsAfterAStepAJumpAndAStepBack) {
-    entry("Show discs")->trigger();
-    EXPECT_TRUE(entry("Highlight the last move")->isChecked());
-    startHeld(5, Method::SplitOfThree);
-    const window::DiscView::Layout parts = discs()->layout(5);
-    const QPoint at = discs()->mapTo(form.get(), QPoint(0, 0));
-    for (const Browsing& step : browsing()) {
-        SCOPED_TRACE(step.what);
-        step.act();
-        ASSERT_EQ(form->run().model().position().steps, step.display);
-        const auto [disc, from, to] = moveOf(step.display);
-        const QImage shot = screen();
+    // Only the disc of `move` has an outline, and arrowheads mark its two pegs.
+    void expectDiscMark(const QImage& shot, int discCount, const std::array<int, 3>& move) const {
+        const auto [disc, from, to] = move;
+        const window::DiscView::Layout parts = discs()->layout(discCount);
+        const QPoint at = discs()->mapTo(form.get(), QPoint(0, 0));
         // Every disc's ends: only the disc just moved has an outline.
         const auto& pegs = form->run().model().position().pegs;
         for (int peg = 1; peg <= 4; ++peg) {
             for (int level = 1; level <= pegs[peg - 1][0]; ++level) {
                 const int size = pegs[peg - 1][level];
-                const QRect place = parts.disc(peg, level, size, 5).translated(at);
+                const QRect place = parts.disc(peg, level, size, discCount).translated(at);
                 const QRect ends[] = {QRect(place.left(), place.center().y(), 1, 1),
                                       QRect(place.right(), place.center().y(), 1, 1)};
                 for (const QRect& end : ends) {
@@ -679,12 +668,69 @@ TEST_F(LastMove, IsMarkedOnTheDiscsAfterAStepAJumpAndAStepBack) {
                 EXPECT_EQ(above + below, 0) << "peg " << peg;
             }
         }
+    }
+
+    // The disc each move moved, from the replayed run.
+    static std::array<int, 3> moveOf(std::int64_t k) {
+        const Replay replay(5, Method::SplitOfThree);
+        return moveIn(replay.linesAt[static_cast<std::size_t>(k - 1)].back());
+    }
+
+    // The disc and pegs of a move's line, "disc 1 from peg 1 to peg 3, move 5".
+    static std::array<int, 3> moveIn(const QString& line) {
+        const QStringList words = line.split(' ');
+        return {words[1].toInt(), words[4].toInt(), words[7].chopped(1).toInt()};
+    }
+};
+
+TEST_F(LastMove, IsMarkedOnTheDiscsAfterAStepAJumpAndAStepBack) {
+    entry("Show discs")->trigger();
+    EXPECT_TRUE(entry("Highlight the last move")->isChecked());
+    startHeld(5, Method::SplitOfThree);
+    const QPoint at = discs()->mapTo(form.get(), QPoint(0, 0));
+    for (const Browsing& step : browsing()) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        ASSERT_EQ(form->run().model().position().steps, step.display);
+        const QImage shot = screen();
+        expectDiscMark(shot, 5, moveOf(step.display));
         // What the partial repaints left on the screen is what a whole repaint draws.
         EXPECT_TRUE(
             samePicture(partOf(shot, QRect(at, discs()->size())), discs()->grab().toImage()));
     }
     entry("Highlight the last move")->trigger();
     EXPECT_EQ(countIn(screen(), discs()->geometry(), isYellow), 0);
+}
+
+// A 100-disc run held near its end, through the window's own Go to move: the pane shows the calls
+// of the method at that move, and the picture marks its disc and pegs. With HANOI4_SCREENSHOT set
+// the window is saved there as a picture.
+TEST_F(LastMove, AHundredDiscRunHeldNearItsEndShowsItsCallsAndItsMove) {
+    entry("Show discs")->trigger();
+    entry("Show the method")->trigger();
+    startHeld(100, Method::SplitOfThree);
+    constexpr std::int64_t move = 68'719'476'728;
+    QTimer typer;
+    QObject::connect(&typer, &QTimer::timeout, [] {
+        if (auto* question = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            question->setTextValue("68,719,476,728");
+            question->accept();
+        }
+    });
+    typer.start(0);
+    entry("Go to move\u2026")->trigger();
+    typer.stop();
+    ASSERT_EQ(form->run().model().position().steps, move);
+    const QStringList expected = descend(100, move, Method::SplitOfThree);
+    EXPECT_EQ(paneLines(), expected);
+    // As the transcript shows it: disc 2 leaves peg 1 for peg 4, where disc 1 follows it last.
+    EXPECT_EQ(expected.back(), "disc 2 from peg 1 to peg 4, move 68,719,476,728");
+    QTest::qWait(50);
+    const QImage shot = screen();
+    expectDiscMark(shot, 100, moveIn(expected.back()));
+    if (const QString path = qEnvironmentVariable("HANOI4_SCREENSHOT"); !path.isEmpty()) {
+        EXPECT_TRUE(shot.save(path));
+    }
 }
 
 TEST_F(LastMove, IsOffOnTheNumbersAtFirstAndOnMarksTheTwoChangedCells) {
