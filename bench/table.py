@@ -206,4 +206,5 @@ def main():
                   f"{100 * share:>10.3f}%{'< 1 %':>8}  {verdict}")
 
 
-main()
+if __name__ == "__main__":
+    main()

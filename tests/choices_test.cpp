@@ -234,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Choices& c) { c.method = engine::Method::FewestMoves; },
                    {"board/method"}},
         ChangeCase{"sound_off", [](Choices& c) { c.sound = false; }, {"board/sound"}},
-        ChangeCase{"largest_zoom", [](Choices& c) { c.zoom = Choices::maxZoom; }, {"board/zoom"}},
-        ChangeCase{"smallest_zoom", [](Choices& c) { c.zoom = Choices::minZoom; }, {"board/zoom"}},
+        ChangeCase{"largest_zoom", [](Choices& c) { c.zoom = maxZoom; }, {"board/zoom"}},
+        ChangeCase{"smallest_zoom", [](Choices& c) { c.zoom = minZoom; }, {"board/zoom"}},
         ChangeCase{"method_pane", [](Choices& c) { c.methodPane = true; }, {"board/method-pane"}},
         ChangeCase{"no_highlight_on_the_discs",
                    [](Choices& c) { c.highlightDiscs = false; },
@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"on_the_second_screen", [](Choices& c) { c.position = QPoint(2500, 900); },
                    placeKeys},
         // Enough of the title bar still shows to drag the window back.
-        ChangeCase{"mostly_off_the_left_edge", [](Choices& c) { c.position = QPoint(48 - 709, 0); },
+        ChangeCase{"mostly_off_the_left_edge",
+                   [](Choices& c) { c.position = QPoint(48 - designedSize.width(), 0); },
                    placeKeys},
         ChangeCase{"everything",
                    [](Choices& c) { c = handWrittenChoices(); },
@@ -503,7 +504,7 @@ TEST_P(WindowChoices, AreTakenOnlyWhereTheUserChangedThem) {
     EXPECT_EQ(withWindow(Choices{}, GetParam().placed, GetParam().now), GetParam().expected);
 }
 
-const QSize designed = Choices::designedSize;
+const QSize designed = designedSize;
 const WindowGeometry placedByTheSystem = normalAt(QPoint(150, 100), designed);
 
 INSTANTIATE_TEST_SUITE_P(

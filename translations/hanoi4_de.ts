@@ -53,6 +53,15 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
         <translation>Nach „%1“ fehlt ein Wert.</translation>
     </message>
+    <message>
+        <source>The window cannot open: no display can be reached. Is DISPLAY or WAYLAND_DISPLAY set?</source>
+        <translation>Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar. Ist DISPLAY oder WAYLAND_DISPLAY gesetzt?</translation>
+    </message>
+    <message>
+        <source>The window cannot open: Qt&apos;s platform &apos;%1&apos; is not installed or cannot start here.</source>
+        <extracomment>%1 names one of Qt&apos;s platforms, such as xcb or wayland, as the user gave it.</extracomment>
+        <translation>Das Fenster kann nicht geöffnet werden: Die Qt-Plattform „%1“ ist nicht installiert oder kann hier nicht starten.</translation>
+    </message>
 </context>
 <context>
     <name>MethodPane</name>
@@ -200,6 +209,44 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <source>Move %1 of %2: disc %3 from peg %4 to peg %5</source>
         <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
         <translation>Zug %1 von %2: Scheibe %3 von Stab %4 auf Stab %5</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <extracomment>How far a game played by hand has got: %1 moves made.</extracomment>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <source>Move %1; fewest from here: %2 (%3 in all)</source>
+        <extracomment>How far a game played by hand has got: %1 moves made, %2 the fewest moves that finish the game from the position shown, %3 the two together.</extracomment>
+        <translation>Zug %1; von hier mindestens noch %2 (%3 insgesamt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done in %n moves; the fewest is %1</source>
+        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.</extracomment>
+        <translation>
+            <numerusform>Geschafft in %n Zug; am wenigsten sind %1</numerusform>
+            <numerusform>Geschafft in %n Zügen; am wenigsten sind %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1: disc %2 from peg %3 to peg %4</source>
+        <extracomment>What a screen reader says of a move of a game played by hand: move %1 moved disc %2 (its size) from peg %3 to peg %4.</extracomment>
+        <translation>Zug %1: Scheibe %2 von Stab %3 auf Stab %4</translation>
+    </message>
+    <message>
+        <source>The disc is already on peg %1.</source>
+        <extracomment>A move by hand refused: the disc was put back on the peg it was taken from.</extracomment>
+        <translation>Die Scheibe liegt schon auf Stab %1.</translation>
+    </message>
+    <message>
+        <source>There is no disc on peg %1.</source>
+        <extracomment>A move by hand refused: the peg to take from holds no disc.</extracomment>
+        <translation>Auf Stab %1 liegt keine Scheibe.</translation>
+    </message>
+    <message>
+        <source>Disc %1 from peg %2 cannot go on the smaller disc %3 on peg %4.</source>
+        <extracomment>A move by hand refused: disc %1 from peg %2 is larger than disc %3 on top of peg %4.</extracomment>
+        <translation>Scheibe %1 von Stab %2 darf nicht auf die kleinere Scheibe %3 auf Stab %4.</translation>
     </message>
 </context>
 <context>
@@ -414,6 +461,26 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
         <source>%1: the choices could not be saved in %2.</source>
         <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: Die Einstellungen konnten nicht in %2 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Play by hand</source>
+        <extracomment>Board menu: set up the tower of the typed number of discs on peg 1 and move the discs by hand.</extracomment>
+        <translation>Von Hand spielen</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <extracomment>Board menu, in a game by hand: take the last move back.</extracomment>
+        <translation>Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <extracomment>Board menu, in a game by hand: make the move taken back again.</extracomment>
+        <translation>Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Give up the game you are playing?</source>
+        <extracomment>Asked when Start or Play by hand would throw away a game in which moves have been made.</extracomment>
+        <translation>Das laufende Spiel aufgeben?</translation>
     </message>
     <message>
         <source>The method</source>

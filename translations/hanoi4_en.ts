@@ -110,6 +110,14 @@
             <numerusform>about %1 years left</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Done in %n moves; the fewest is %1</source>
+        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.</extracomment>
+        <translation>
+            <numerusform>Done in %n move; the fewest is %1</numerusform>
+            <numerusform>Done in %n moves; the fewest is %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Tooltips</name>

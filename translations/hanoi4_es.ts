@@ -53,6 +53,15 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
         <translation>Falta un valor después de «%1».</translation>
     </message>
+    <message>
+        <source>The window cannot open: no display can be reached. Is DISPLAY or WAYLAND_DISPLAY set?</source>
+        <translation>La ventana no puede abrirse: no se puede acceder a ninguna pantalla. ¿Está definida DISPLAY o WAYLAND_DISPLAY?</translation>
+    </message>
+    <message>
+        <source>The window cannot open: Qt&apos;s platform &apos;%1&apos; is not installed or cannot start here.</source>
+        <extracomment>%1 names one of Qt&apos;s platforms, such as xcb or wayland, as the user gave it.</extracomment>
+        <translation>La ventana no puede abrirse: la plataforma de Qt «%1» no está instalada o no puede iniciarse aquí.</translation>
+    </message>
 </context>
 <context>
     <name>MethodPane</name>
@@ -200,6 +209,44 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <source>Move %1 of %2: disc %3 from peg %4 to peg %5</source>
         <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
         <translation>Movimiento %1 de %2: disco %3 del poste %4 al poste %5</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <extracomment>How far a game played by hand has got: %1 moves made.</extracomment>
+        <translation>Movimiento %1</translation>
+    </message>
+    <message>
+        <source>Move %1; fewest from here: %2 (%3 in all)</source>
+        <extracomment>How far a game played by hand has got: %1 moves made, %2 the fewest moves that finish the game from the position shown, %3 the two together.</extracomment>
+        <translation>Movimiento %1; desde aquí, al menos %2 (%3 en total)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done in %n moves; the fewest is %1</source>
+        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.</extracomment>
+        <translation>
+            <numerusform>Terminado en %n movimiento; el mínimo es %1</numerusform>
+            <numerusform>Terminado en %n movimientos; el mínimo es %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1: disc %2 from peg %3 to peg %4</source>
+        <extracomment>What a screen reader says of a move of a game played by hand: move %1 moved disc %2 (its size) from peg %3 to peg %4.</extracomment>
+        <translation>Movimiento %1: disco %2 del poste %3 al poste %4</translation>
+    </message>
+    <message>
+        <source>The disc is already on peg %1.</source>
+        <extracomment>A move by hand refused: the disc was put back on the peg it was taken from.</extracomment>
+        <translation>El disco ya está en el poste %1.</translation>
+    </message>
+    <message>
+        <source>There is no disc on peg %1.</source>
+        <extracomment>A move by hand refused: the peg to take from holds no disc.</extracomment>
+        <translation>No hay ningún disco en el poste %1.</translation>
+    </message>
+    <message>
+        <source>Disc %1 from peg %2 cannot go on the smaller disc %3 on peg %4.</source>
+        <extracomment>A move by hand refused: disc %1 from peg %2 is larger than disc %3 on top of peg %4.</extracomment>
+        <translation>El disco %1 del poste %2 no puede ir sobre el disco %3, más pequeño, del poste %4.</translation>
     </message>
 </context>
 <context>
@@ -414,6 +461,26 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <source>%1: the choices could not be saved in %2.</source>
         <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: no se pudieron guardar las opciones en %2.</translation>
+    </message>
+    <message>
+        <source>Play by hand</source>
+        <extracomment>Board menu: set up the tower of the typed number of discs on peg 1 and move the discs by hand.</extracomment>
+        <translation>Jugar a mano</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <extracomment>Board menu, in a game by hand: take the last move back.</extracomment>
+        <translation>Deshacer el movimiento</translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <extracomment>Board menu, in a game by hand: make the move taken back again.</extracomment>
+        <translation>Rehacer el movimiento</translation>
+    </message>
+    <message>
+        <source>Give up the game you are playing?</source>
+        <extracomment>Asked when Start or Play by hand would throw away a game in which moves have been made.</extracomment>
+        <translation>¿Abandonar la partida en curso?</translation>
     </message>
     <message>
         <source>The method</source>

@@ -53,6 +53,15 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
         <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>The window cannot open: no display can be reached. Is DISPLAY or WAYLAND_DISPLAY set?</source>
+        <translation>La fenêtre ne peut pas s’ouvrir&#xa0;: aucun affichage n’est joignable. DISPLAY ou WAYLAND_DISPLAY est-il défini&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The window cannot open: Qt&apos;s platform &apos;%1&apos; is not installed or cannot start here.</source>
+        <extracomment>%1 names one of Qt&apos;s platforms, such as xcb or wayland, as the user gave it.</extracomment>
+        <translation>La fenêtre ne peut pas s’ouvrir&#xa0;: la plateforme Qt «&#xa0;%1&#xa0;» n’est pas installée ou ne peut pas démarrer ici.</translation>
+    </message>
 </context>
 <context>
     <name>MethodPane</name>
@@ -200,6 +209,44 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <source>Move %1 of %2: disc %3 from peg %4 to peg %5</source>
         <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
         <translation>Coup %1 sur %2&#xa0;: disque %3 du piquet %4 au piquet %5</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <extracomment>How far a game played by hand has got: %1 moves made.</extracomment>
+        <translation>Coup %1</translation>
+    </message>
+    <message>
+        <source>Move %1; fewest from here: %2 (%3 in all)</source>
+        <extracomment>How far a game played by hand has got: %1 moves made, %2 the fewest moves that finish the game from the position shown, %3 the two together.</extracomment>
+        <translation>Coup %1&#xa0;; au moins %2 d’ici (%3 en tout)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done in %n moves; the fewest is %1</source>
+        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.</extracomment>
+        <translation>
+            <numerusform>Terminé en %n coup&#xa0;; le minimum est %1</numerusform>
+            <numerusform>Terminé en %n coups&#xa0;; le minimum est %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1: disc %2 from peg %3 to peg %4</source>
+        <extracomment>What a screen reader says of a move of a game played by hand: move %1 moved disc %2 (its size) from peg %3 to peg %4.</extracomment>
+        <translation>Coup %1&#xa0;: disque %2 du piquet %3 au piquet %4</translation>
+    </message>
+    <message>
+        <source>The disc is already on peg %1.</source>
+        <extracomment>A move by hand refused: the disc was put back on the peg it was taken from.</extracomment>
+        <translation>Le disque est déjà sur le piquet %1.</translation>
+    </message>
+    <message>
+        <source>There is no disc on peg %1.</source>
+        <extracomment>A move by hand refused: the peg to take from holds no disc.</extracomment>
+        <translation>Il n’y a pas de disque sur le piquet %1.</translation>
+    </message>
+    <message>
+        <source>Disc %1 from peg %2 cannot go on the smaller disc %3 on peg %4.</source>
+        <extracomment>A move by hand refused: disc %1 from peg %2 is larger than disc %3 on top of peg %4.</extracomment>
+        <translation>Le disque %1 du piquet %2 ne peut pas aller sur le disque %3, plus petit, du piquet %4.</translation>
     </message>
 </context>
 <context>
@@ -414,6 +461,26 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <source>%1: the choices could not be saved in %2.</source>
         <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1 : impossible d’enregistrer les choix dans %2.</translation>
+    </message>
+    <message>
+        <source>Play by hand</source>
+        <extracomment>Board menu: set up the tower of the typed number of discs on peg 1 and move the discs by hand.</extracomment>
+        <translation>Jouer à la main</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <extracomment>Board menu, in a game by hand: take the last move back.</extracomment>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <extracomment>Board menu, in a game by hand: make the move taken back again.</extracomment>
+        <translation>Refaire le coup</translation>
+    </message>
+    <message>
+        <source>Give up the game you are playing?</source>
+        <extracomment>Asked when Start or Play by hand would throw away a game in which moves have been made.</extracomment>
+        <translation>Abandonner la partie en cours&#xa0;?</translation>
     </message>
     <message>
         <source>The method</source>

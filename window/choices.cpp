@@ -228,7 +228,7 @@ Choices loadChoices(const QSettings& settings, const Desktop& desktop, QSize min
     choices.highlightNumbers =
         namedAt(settings, highlightNumbersKey, switchNames).value_or(choices.highlightNumbers);
     if (const auto zoom = integerAt(settings, zoomKey);
-        zoom && *zoom >= Choices::minZoom && *zoom <= Choices::maxZoom) {
+        zoom && *zoom >= minZoom && *zoom <= maxZoom) {
         choices.zoom = *zoom;
     }
     const auto width = integerAt(settings, widthKey);

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/solver.h"
+#include "window/design.h"
 
 class QSettings;
 
@@ -22,15 +23,10 @@ enum class BoardView { Numbers, Discs };
 
 // A default-constructed value holds the first start's choices.
 struct Choices {
-    // The board's numbers are `zoom` points larger than the window's font, or smaller below 0,
-    // counted as QPlainTextEdit::zoomIn counts its steps.
-    static constexpr int minZoom = -5;
-    static constexpr int maxZoom = 20;
-    static constexpr QSize designedSize{709, 465};
-
     BoardView view = BoardView::Numbers;
     engine::Method method = engine::Method::SplitOfThree;
     bool sound = true;
+    // Within minZoom..maxZoom (window/design.h).
     int zoom = 0;
     // The window's inside, as QWidget::size() gives it: the frame is the window system's.
     QSize size = designedSize;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -39,6 +40,7 @@
 #include "rules/start_check.h"
 #include "window/board_announcer.h"
 #include "window/close_request.h"
+#include "window/design.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
 #include "window/method_pane.h"
@@ -56,9 +58,8 @@ constexpr QRect fromTwips(int left, int top, int width, int height) {
     return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
             height / twipsPerPixel};
 }
-constexpr QSize clientSize{10635 / twipsPerPixel, 6975 / twipsPerPixel};
-static_assert(clientSize == Choices::designedSize);
-constexpr int surfaceWidth = 7320 / twipsPerPixel;  // the controls start here
+constexpr QSize clientSize = designedSize;
+constexpr int surfaceWidth = designedBoardWidth;  // the controls start here
 
 // Qt offers no desktop colour, so the classic desktop blue stands in, with white text on it.
 constexpr QColor desktopColour{0x3A, 0x6E, 0xA5};
@@ -156,7 +157,13 @@ void Form1::layOut() {
     //: The window's title: the puzzle's usual name.
     setWindowTitle(tr("Tower of Hanoi"));
     // The same drawing that the menu entry shows, so the running window is recognised as it.
-    setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.hanoi4.hanoi4.svg")));
+    // Drawn at build time at every size the build names, so that no SVG engine loads at start-up.
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& file : icons.entryList(QDir::Files)) {
+        icon.addFile(icons.filePath(file));
+    }
+    setWindowIcon(icon);
 
     QPalette desktop = palette();
     desktop.setColor(QPalette::Window, desktopColour);
@@ -392,18 +399,28 @@ void Form1::addBoardMenu() {
     runActions_.goTo = command(tr("Go to move\u2026"), Qt::CTRL | Qt::Key_G, &Form1::goToMove);
     //: Board menu: give up the held run; the board stays as shown until the next Start.
     runActions_.stop = command(tr("Stop"), {}, [this] { run_.stop(); });
+    //: Board menu: set up the tower of the typed number of discs on peg 1 and move the discs by
+    //: hand.
+    runActions_.play = command(tr("Play by hand"), Qt::CTRL | Qt::Key_N, &Form1::playByHand);
+    //: Board menu, in a game by hand: take the last move back.
+    runActions_.undo = command(tr("Undo move"), QKeySequence::Undo, [this] { run_.undo(); });
+    //: Board menu, in a game by hand: make the move taken back again.
+    runActions_.redo =
+        command(tr("Redo move"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z, [this] { run_.redo(); });
+    runActions_.redo->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
 
     const auto separator = [this] {
         auto* between = new QAction(this);
         between->setSeparator(true);
         return between;
     };
-    const QList<QAction*> entries = {runActions_.hold, runActions_.resume, runActions_.previous,
-                                     runActions_.next, runActions_.goTo,   runActions_.stop,
-                                     separator(),      choices_.discs,     choices_.numbers,
-                                     separator(),      choices_.method,    choices_.highlight,
-                                     separator(),      choices_.split,     choices_.fewest,
-                                     separator(),      choices_.sound};
+    const QList<QAction*> entries = {runActions_.hold,   runActions_.resume, runActions_.previous,
+                                     runActions_.next,   runActions_.goTo,   runActions_.stop,
+                                     separator(),        runActions_.play,   runActions_.undo,
+                                     runActions_.redo,   separator(),        choices_.discs,
+                                     choices_.numbers,   separator(),        choices_.method,
+                                     choices_.highlight, separator(),        choices_.split,
+                                     choices_.fewest,    separator(),        choices_.sound};
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
         board->addActions(entries);
         // Keys without a menu entry of their own: the run's parts, its first and closing display.
@@ -415,6 +432,12 @@ void Form1::addBoardMenu() {
             {Qt::CTRL | Qt::Key_PageDown, [this] { run_.goToBoundary(true); }},
             {Qt::CTRL | Qt::Key_Home, [this] { run_.showDisplay(0, false); }},
             {Qt::CTRL | Qt::Key_End, [this] { run_.showDisplay(run_.model().lastMove(), true); }},
+            // In a game, the pegs to take from and to put on, by their numbers.
+            {Qt::Key_1, [this] { run_.pickPeg(1); }},
+            {Qt::Key_2, [this] { run_.pickPeg(2); }},
+            {Qt::Key_3, [this] { run_.pickPeg(3); }},
+            {Qt::Key_4, [this] { run_.pickPeg(4); }},
+            {Qt::Key_Escape, [this] { run_.dropPick(); }},
         };
         for (const auto& key : keys) {
             auto* shortcut = new QShortcut(key.key, board, nullptr, nullptr, Qt::WidgetShortcut);
@@ -450,6 +473,9 @@ void Form1::updateRunActions() {
     runActions_.next->setEnabled(can.next);
     runActions_.goTo->setEnabled(can.goTo);
     runActions_.stop->setEnabled(can.stop);
+    runActions_.play->setEnabled(can.play);
+    runActions_.undo->setEnabled(can.undo);
+    runActions_.redo->setEnabled(can.redo);
 }
 
 void Form1::connectHandlers() {
@@ -624,7 +650,35 @@ void Form1::startClicked() {
         refuse(*refusal);
         return;
     }
+    if (!mayEndGame()) {
+        return;
+    }
     run_.start(std::get<std::int16_t>(check), method_);
+}
+
+void Form1::playByHand() {
+    if (!run_.abilities().play) {
+        return;
+    }
+    const platform::Int16Reading discs = platform::toInt16(textOf(text1_->text()));
+    if (const rules::StartCheck check = rules::checkStart(discs, platform::Int16Reading(0));
+        std::holds_alternative<rules::Refusal>(check)) {
+        refuse(std::get<rules::Refusal>(check));
+        return;
+    }
+    if (mayEndGame()) {
+        run_.play(discs.value());
+    }
+}
+
+bool Form1::mayEndGame() {
+    if (!run_.gameHasMoves()) {
+        return true;
+    }
+    //: Asked when Start or Play by hand would throw away a game in which moves have been made.
+    const auto answer =
+        QMessageBox::question(this, windowTitle(), tr("Give up the game you are playing?"));
+    return answer == QMessageBox::Yes && !run_.ended();
 }
 
 void Form1::goToMove() {

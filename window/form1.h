@@ -82,6 +82,10 @@ private:
     // Asks for a move number and shows the display after it, holding a running run first.
     void goToMove();
     void askForMove();
+    // Sets up a game by hand of the typed number of discs.
+    void playByHand();
+    // Whether the user lets a new run or game throw away the game they are playing.
+    [[nodiscard]] bool mayEndGame();
     void updateRunActions();
 
     // Tells the user why Start cannot run and hands them the field to correct.
@@ -119,6 +123,9 @@ private:
         QAction* next;
         QAction* goTo;
         QAction* stop;
+        QAction* play;
+        QAction* undo;
+        QAction* redo;
     } runActions_{};
     struct ChoiceActions {
         QAction* discs;

@@ -204,6 +204,12 @@ void MethodPane::refresh() {
     stale_ = false;
     newRun_ = false;
     const BoardModel::Position& shown = model_.position();
+    // A game by hand follows no method.
+    if (model_.phase() == BoardModel::Phase::Playing) {
+        lines_.clear();
+        clear();
+        return;
+    }
     if (model_.lastMove() == 0 || !engine::isValidDiscCount(shown.discs)) {
         return;
     }

@@ -12,6 +12,7 @@
 
 #include "platform/text_surface.h"
 #include "window/board_model.h"
+#include "window/design.h"
 
 class QMenu;
 class QPainter;
@@ -56,9 +57,7 @@ public:
     void copy() const;
 
     // The numbers are `zoom` points larger than the window's font, or smaller below 0, as text
-    // views count their zoom; kept within minZoom..maxZoom.
-    static constexpr int minZoom = -5;
-    static constexpr int maxZoom = 20;
+    // views count their zoom; kept within minZoom..maxZoom (window/design.h).
     [[nodiscard]] int zoom() const noexcept { return zoom_; }
     void setZoom(int zoom);
 
