@@ -537,6 +537,9 @@ TEST_F(BoardViews, NumbersShowAtStartAndTheMenuOffersBothViews) {
                                          "Show discs",
                                          "Show numbers",
                                          "-",
+                                         "Show the method",
+                                         "Highlight the last move",
+                                         "-",
                                          "Method: split of three",
                                          "Method: fewest moves",
                                          "-",
@@ -593,7 +596,8 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
 
     const MenuSeen back = chooseFromMenu("Show numbers");
     ASSERT_TRUE(back.shown);
-    EXPECT_EQ(back.checked, QStringList({"Show discs", "Method: split of three", "Sound"}));
+    EXPECT_EQ(back.checked, QStringList({"Show discs", "Highlight the last move",
+                                         "Method: split of three", "Sound"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_FALSE(discs()->isVisible());
     EXPECT_EQ(surfaceText(),
@@ -612,11 +616,27 @@ TEST_F(BoardViews, TheMenuKeyOpensTheMenuOfTheFocusedBoardAndTheFocusFollowsTheS
     EXPECT_EQ(form->focusWidget(), discs());
     const MenuSeen menu = chooseFromMenu("Show numbers", QContextMenuEvent::Keyboard);
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(menu.offered,
-              QStringList({"Hold", "Resume", "Previous move", "Next move", "Go to move\u2026",
-                           "Stop", "-", "Play by hand", "Undo move", "Redo move", "-", "Show discs",
-                           "Show numbers", "-", "Method: split of three", "Method: fewest moves",
-                           "-", "Sound"}));
+    EXPECT_EQ(menu.offered, QStringList({"Hold",
+                                         "Resume",
+                                         "Previous move",
+                                         "Next move",
+                                         "Go to move\u2026",
+                                         "Stop",
+                                         "-",
+                                         "Play by hand",
+                                         "Undo move",
+                                         "Redo move",
+                                         "-",
+                                         "Show discs",
+                                         "Show numbers",
+                                         "-",
+                                         "Show the method",
+                                         "Highlight the last move",
+                                         "-",
+                                         "Method: split of three",
+                                         "Method: fewest moves",
+                                         "-",
+                                         "Sound"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_EQ(form->focusWidget(), board());
 }

@@ -64,6 +64,88 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
     </message>
 </context>
 <context>
+    <name>MethodPane</name>
+    <message numerus="yes">
+        <source>%1 of %2 moves made</source>
+        <extracomment>How far one call of the method has got: %1 of its %2 moves are made.</extracomment>
+        <translation>
+            <numerusform>%1 de %2 movimiento hecho</numerusform>
+            <numerusform>%1 de %2 movimientos hechos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2 by way of peg %3</source>
+        <extracomment>One call of the method: the classic three-peg method moves %n discs from one peg to another using a third peg on the way.</extracomment>
+        <translation>
+            <numerusform>%n disco del poste %1 al poste %2 pasando por el poste %3</numerusform>
+            <numerusform>%n discos del poste %1 al poste %2 pasando por el poste %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2, all four pegs, setting %3 aside for the fewest moves</source>
+        <extracomment>One call of the fewest-moves method on all four pegs; %3 is how many of its upper discs it sets aside, the number that makes the fewest moves.</extracomment>
+        <translation>
+            <numerusform>%n disco del poste %1 al poste %2, los cuatro postes, apartando %3 para el menor número de movimientos</numerusform>
+            <numerusform>%n discos del poste %1 al poste %2, los cuatro postes, apartando %3 para el menor número de movimientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2, all four pegs</source>
+        <extracomment>One call of the method that uses all four pegs.</extracomment>
+        <translation>
+            <numerusform>%n disco del poste %1 al poste %2, los cuatro postes</numerusform>
+            <numerusform>%n discos del poste %1 al poste %2, los cuatro postes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 1 of 3, set the top %n aside on peg %1</source>
+        <extracomment>The first part of a call on four pegs: %n upper discs go aside onto peg %1.</extracomment>
+        <translation>
+            <numerusform>parte 1 de 3, apartar %n disco de arriba en el poste %1</numerusform>
+            <numerusform>parte 1 de 3, apartar los %n discos de arriba en el poste %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 2 of 3, move the bottom %n to peg %1 with three pegs</source>
+        <extracomment>The second part: the %n lower discs go to peg %1 by the three-peg method.</extracomment>
+        <translation>
+            <numerusform>parte 2 de 3, mover %n disco de abajo al poste %1 con tres postes</numerusform>
+            <numerusform>parte 2 de 3, mover los %n discos de abajo al poste %1 con tres postes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 3 of 3, bring the top %n back from peg %1</source>
+        <extracomment>The third part: the %n upper discs come back from peg %1 onto the lower ones.</extracomment>
+        <translation>
+            <numerusform>parte 3 de 3, traer de vuelta %n disco de arriba desde el poste %1</numerusform>
+            <numerusform>parte 3 de 3, traer de vuelta los %n discos de arriba desde el poste %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run is complete: %n disc(s) from peg %1 to peg %2; %3</source>
+        <extracomment>The only line at the end of a run: %n discs have gone from peg %1 to peg %2; %3 says all the moves are made.</extracomment>
+        <translation>
+            <numerusform>La partida ha terminado: %n disco del poste %1 al poste %2; %3</numerusform>
+            <numerusform>La partida ha terminado: %n discos del poste %1 al poste %2; %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <extracomment>A line of the method: %1 the call, %2 the part of it under way, %3 how far it has got.</extracomment>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A line of the method for a call without parts: %1 the call, %2 how far it has got.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>disc %1 from peg %2 to peg %3, move %4</source>
+        <extracomment>The last line of the method: the move itself, disc %1 (its size) from peg %2 to peg %3, which is move %4 of the run.</extracomment>
+        <translation>disco %1 del poste %2 al poste %3, movimiento %4</translation>
+    </message>
+</context>
+<context>
     <name>Pause</name>
     <message>
         <source>Do you want to Continue the Game?</source>
@@ -399,6 +481,25 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <source>Give up the game you are playing?</source>
         <extracomment>Asked when Start or Play by hand would throw away a game in which moves have been made.</extracomment>
         <translation>¿Abandonar la partida en curso?</translation>
+    </message>
+    <message>
+        <source>The method</source>
+        <extracomment>What a screen reader calls the pane that lists the calls of the method under way.</extracomment>
+        <translation>El método</translation>
+    </message>
+    <message>
+        <source>The calls of the method under way at the move shown, the whole tower&apos;s first, one a line, down to the move itself. Return goes to the end of a line&apos;s call, Shift+Return to its start.</source>
+        <translation>Las llamadas del método en curso en el movimiento mostrado, primero la de toda la torre, una por línea, hasta el propio movimiento. Intro va al final de la llamada de una línea, Mayús+Intro a su comienzo.</translation>
+    </message>
+    <message>
+        <source>Show the method</source>
+        <extracomment>Board menu, a switch: a pane below the board lists the calls of the method under way.</extracomment>
+        <translation>Mostrar el método</translation>
+    </message>
+    <message>
+        <source>Highlight the last move</source>
+        <extracomment>Board menu, a switch: the disc and pegs, or the numbers, of the last move are marked.</extracomment>
+        <translation>Resaltar el último movimiento</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,88 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
     </message>
 </context>
 <context>
+    <name>MethodPane</name>
+    <message numerus="yes">
+        <source>%1 of %2 moves made</source>
+        <extracomment>How far one call of the method has got: %1 of its %2 moves are made.</extracomment>
+        <translation>
+            <numerusform>%1 sur %2 coup joué</numerusform>
+            <numerusform>%1 sur %2 coups joués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2 by way of peg %3</source>
+        <extracomment>One call of the method: the classic three-peg method moves %n discs from one peg to another using a third peg on the way.</extracomment>
+        <translation>
+            <numerusform>%n disque du piquet %1 au piquet %2 en passant par le piquet %3</numerusform>
+            <numerusform>%n disques du piquet %1 au piquet %2 en passant par le piquet %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2, all four pegs, setting %3 aside for the fewest moves</source>
+        <extracomment>One call of the fewest-moves method on all four pegs; %3 is how many of its upper discs it sets aside, the number that makes the fewest moves.</extracomment>
+        <translation>
+            <numerusform>%n disque du piquet %1 au piquet %2, les quatre piquets, %3 mis de côté pour le moins de coups</numerusform>
+            <numerusform>%n disques du piquet %1 au piquet %2, les quatre piquets, %3 mis de côté pour le moins de coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2, all four pegs</source>
+        <extracomment>One call of the method that uses all four pegs.</extracomment>
+        <translation>
+            <numerusform>%n disque du piquet %1 au piquet %2, les quatre piquets</numerusform>
+            <numerusform>%n disques du piquet %1 au piquet %2, les quatre piquets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 1 of 3, set the top %n aside on peg %1</source>
+        <extracomment>The first part of a call on four pegs: %n upper discs go aside onto peg %1.</extracomment>
+        <translation>
+            <numerusform>partie 1 sur 3, mettre de côté %n disque du haut sur le piquet %1</numerusform>
+            <numerusform>partie 1 sur 3, mettre de côté les %n disques du haut sur le piquet %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 2 of 3, move the bottom %n to peg %1 with three pegs</source>
+        <extracomment>The second part: the %n lower discs go to peg %1 by the three-peg method.</extracomment>
+        <translation>
+            <numerusform>partie 2 sur 3, déplacer %n disque du bas vers le piquet %1 avec trois piquets</numerusform>
+            <numerusform>partie 2 sur 3, déplacer les %n disques du bas vers le piquet %1 avec trois piquets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 3 of 3, bring the top %n back from peg %1</source>
+        <extracomment>The third part: the %n upper discs come back from peg %1 onto the lower ones.</extracomment>
+        <translation>
+            <numerusform>partie 3 sur 3, ramener %n disque du haut depuis le piquet %1</numerusform>
+            <numerusform>partie 3 sur 3, ramener les %n disques du haut depuis le piquet %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run is complete: %n disc(s) from peg %1 to peg %2; %3</source>
+        <extracomment>The only line at the end of a run: %n discs have gone from peg %1 to peg %2; %3 says all the moves are made.</extracomment>
+        <translation>
+            <numerusform>La partie est terminée&#xa0;: %n disque du piquet %1 au piquet %2&#xa0;; %3</numerusform>
+            <numerusform>La partie est terminée&#xa0;: %n disques du piquet %1 au piquet %2&#xa0;; %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <extracomment>A line of the method: %1 the call, %2 the part of it under way, %3 how far it has got.</extracomment>
+        <translation>%1&#xa0;: %2&#xa0;; %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A line of the method for a call without parts: %1 the call, %2 how far it has got.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>disc %1 from peg %2 to peg %3, move %4</source>
+        <extracomment>The last line of the method: the move itself, disc %1 (its size) from peg %2 to peg %3, which is move %4 of the run.</extracomment>
+        <translation>disque %1 du piquet %2 au piquet %3, coup %4</translation>
+    </message>
+</context>
+<context>
     <name>Pause</name>
     <message>
         <source>Do you want to Continue the Game?</source>
@@ -399,6 +481,25 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <source>Give up the game you are playing?</source>
         <extracomment>Asked when Start or Play by hand would throw away a game in which moves have been made.</extracomment>
         <translation>Abandonner la partie en cours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The method</source>
+        <extracomment>What a screen reader calls the pane that lists the calls of the method under way.</extracomment>
+        <translation>La méthode</translation>
+    </message>
+    <message>
+        <source>The calls of the method under way at the move shown, the whole tower&apos;s first, one a line, down to the move itself. Return goes to the end of a line&apos;s call, Shift+Return to its start.</source>
+        <translation>Les appels de la méthode en cours au coup affiché, celui de toute la tour d’abord, un par ligne, jusqu’au coup lui-même. Entrée va à la fin de l’appel d’une ligne, Maj+Entrée à son début.</translation>
+    </message>
+    <message>
+        <source>Show the method</source>
+        <extracomment>Board menu, a switch: a pane below the board lists the calls of the method under way.</extracomment>
+        <translation>Afficher la méthode</translation>
+    </message>
+    <message>
+        <source>Highlight the last move</source>
+        <extracomment>Board menu, a switch: the disc and pegs, or the numbers, of the last move are marked.</extracomment>
+        <translation>Mettre en évidence le dernier coup</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,12 @@ struct Choices {
     std::optional<QPoint> position;
     // A maximised window keeps the size and place above for when it is restored.
     bool maximized = false;
+    // The pane that lists the method's calls under way, off so that the window keeps its design.
+    bool methodPane = false;
+    // The last move marked on each view: on the picture, and off on the numbers so that the
+    // printout looks as it always has.
+    bool highlightDiscs = true;
+    bool highlightNumbers = false;
 
     friend bool operator==(const Choices&, const Choices&) = default;
 };
@@ -75,7 +81,7 @@ struct Desktop {
 // - a place without both coordinates, or one where less than a grip (48 × 16 pixels) of the
 //   window's top edge, where the title bar is, lies on a screen; on a desktop that does not let
 //   programs place windows, every place;
-// - a view, a method or a sound switch other than the names this file writes;
+// - a view, a method, or a sound, pane or highlight switch other than the names this file writes;
 // - a zoom outside minZoom..maxZoom;
 // - a maximised switch other than the names this file writes.
 // A file that is damaged or cannot be read gives the defaults for what cannot be read. Never

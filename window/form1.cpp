@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -46,6 +47,7 @@
 #include "window/design.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
+#include "window/method_pane.h"
 #include "window/progress_line.h"
 #include "window/surface_view.h"
 #include "window/task_bar.h"
@@ -158,7 +160,8 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
           this),
       view_(new SurfaceView(run_.model(), this)),
       discs_(new DiscView(run_.model(), this)),
-      progress_(new ProgressLine(run_.model(), this)) {
+      progress_(new ProgressLine(run_.model(), this)),
+      pane_(new MethodPane(run_.model(), this)) {
     layOut();
     // Owned by the window like every control; it follows the focus by itself.
     new FocusRing(this);
@@ -241,6 +244,14 @@ void Form1::layOut() {
            "empty place."));
     // The numbers are the board at every start.
     discs_->hide();
+    pane_->setObjectName(QStringLiteral("Method"));
+    //: What a screen reader calls the pane that lists the calls of the method under way.
+    pane_->setAccessibleName(tr("The method"));
+    pane_->setAccessibleDescription(
+        tr("The calls of the method under way at the move shown, the whole tower's first, one a "
+           "line, down to the move itself. Return goes to the end of a line's call, Shift+Return "
+           "to its start."));
+    pane_->hide();
 
     setTabOrder(command1_, command2_);
     setTabOrder(command2_, text1_);
@@ -248,6 +259,7 @@ void Form1::layOut() {
     setTabOrder(text2_, command3_);
     setTabOrder(command3_, view_);
     setTabOrder(view_, discs_);
+    setTabOrder(discs_, pane_);
     command1_->setFocus();
 }
 
@@ -319,6 +331,11 @@ void Form1::arrangeControls() {
     const QRect progress = place(progress_, fromTwips(7320, 5760, 3015, 1140), 0);
 
     const QSize smallest(clientSize.width(), std::max(clientSize.height(), progress.bottom() + 1));
+    smallest_ = smallest;
+    // Room for seven lines, which keeps the window within a screen 600 pixels high; a 100-disc
+    // run's deeper calls scroll into them.
+    constexpr int paneLines = 7;
+    paneHeight_ = paneLines * pane_->fontMetrics().lineSpacing() + 2 * pane_->frameWidth() + 4;
     setMinimumSize(smallest);
     resize(smallest);
     placeControls();
@@ -330,8 +347,10 @@ void Form1::placeControls() {
     for (const auto& [widget, place] : places_) {
         widget->setGeometry(place.translated(shift, 0));
     }
-    view_->setGeometry(0, 0, surfaceWidth + shift, height());
+    const int pane = pane_->isHidden() ? 0 : paneHeight_;
+    view_->setGeometry(0, 0, surfaceWidth + shift, height() - pane);
     discs_->setGeometry(view_->geometry());
+    pane_->setGeometry(0, height() - pane, width(), pane);
 }
 
 void Form1::addBoardMenu() {
@@ -360,6 +379,19 @@ void Form1::addBoardMenu() {
     choices_.sound = new QAction(tr("Sound"), this);
     choices_.sound->setCheckable(true);
     connect(choices_.sound, &QAction::toggled, this, [this](bool on) { run_.setSound(on); });
+
+    //: Board menu, a switch: a pane below the board lists the calls of the method under way.
+    choices_.method = new QAction(tr("Show the method"), this);
+    choices_.method->setCheckable(true);
+    choices_.method->setShortcut(Qt::CTRL | Qt::Key_M);
+    choices_.method->setShortcutContext(Qt::WidgetShortcut);
+    connect(choices_.method, &QAction::toggled, this, &Form1::showMethod);
+    //: Board menu, a switch: the disc and pegs, or the numbers, of the last move are marked.
+    choices_.highlight = new QAction(tr("Highlight the last move"), this);
+    choices_.highlight->setCheckable(true);
+    connect(choices_.highlight, &QAction::toggled, this, [this](bool on) {
+        discs_->isHidden() ? view_->setHighlight(on) : discs_->setHighlight(on);
+    });
 
     // The designed view, method and sound at a first start.
     choices_.numbers->setChecked(true);
@@ -402,12 +434,13 @@ void Form1::addBoardMenu() {
         between->setSeparator(true);
         return between;
     };
-    const QList<QAction*> entries = {runActions_.hold, runActions_.resume, runActions_.previous,
-                                     runActions_.next, runActions_.goTo,   runActions_.stop,
-                                     separator(),      runActions_.play,   runActions_.undo,
-                                     runActions_.redo, separator(),        choices_.discs,
-                                     choices_.numbers, separator(),        choices_.split,
-                                     choices_.fewest,  separator(),        choices_.sound};
+    const QList<QAction*> entries = {runActions_.hold,   runActions_.resume, runActions_.previous,
+                                     runActions_.next,   runActions_.goTo,   runActions_.stop,
+                                     separator(),        runActions_.play,   runActions_.undo,
+                                     runActions_.redo,   separator(),        choices_.discs,
+                                     choices_.numbers,   separator(),        choices_.method,
+                                     choices_.highlight, separator(),        choices_.split,
+                                     choices_.fewest,    separator(),        choices_.sound};
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
         board->addActions(entries);
         // Keys without a menu entry of their own: the run's parts, its first and closing display.
@@ -431,6 +464,12 @@ void Form1::addBoardMenu() {
             connect(shortcut, &QShortcut::activated, this, key.go);
         }
     }
+    // With the pane focused the run's keys act as on the board, and Ctrl+M hides it again.
+    pane_->addActions({runActions_.hold, runActions_.resume, runActions_.previous, runActions_.next,
+                       runActions_.goTo, choices_.method});
+    connect(pane_, &MethodPane::displayAsked, this, [this](std::int64_t move, bool closing) {
+        run_.holdThen([this, move, closing] { run_.showDisplay(move, closing); });
+    });
     connect(&run_, &RunControl::abilitiesChanged, this, &Form1::updateRunActions);
     // The task bar follows a run as the progress line does, and forgets it once it is over.
     auto* taskBar =
@@ -511,6 +550,26 @@ void Form1::showDiscs(bool discs) {
     if (boardHadFocus) {
         shown->setFocus();
     }
+    // The highlight switch tells of the view shown, each view keeping its own.
+    const QSignalBlocker keep(choices_.highlight);
+    choices_.highlight->setChecked(discs ? discs_->highlight() : view_->highlight());
+}
+
+void Form1::showMethod(bool on) {
+    if (on == pane_->isVisibleTo(this)) {
+        return;
+    }
+    const bool paneHadFocus = focusWidget() == pane_;
+    const int height = this->height() + (on ? paneHeight_ : -paneHeight_);
+    pane_->setVisible(on);
+    setMinimumSize(smallest_.width(), smallest_.height() + (on ? paneHeight_ : 0));
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        resize(width(), std::max(height, minimumHeight()));
+    }
+    placeControls();
+    if (paneHadFocus && !on) {
+        boardInView()->setFocus();
+    }
 }
 
 namespace {
@@ -528,6 +587,14 @@ void Form1::restoreChoices() {
     choices_.discs->setChecked(kept.view == BoardView::Discs);
     choices_.fewest->setChecked(kept.method == engine::Method::FewestMoves);
     choices_.sound->setChecked(kept.sound);
+    discs_->setHighlight(kept.highlightDiscs);
+    view_->setHighlight(kept.highlightNumbers);
+    {
+        const QSignalBlocker keep(choices_.highlight);
+        choices_.highlight->setChecked(discs_->isHidden() ? view_->highlight()
+                                                          : discs_->highlight());
+    }
+    choices_.method->setChecked(kept.methodPane);
     view_->setZoom(kept.zoom);
     resize(kept.size.expandedTo(minimumSize()));
     if (kept.position) {
@@ -539,8 +606,8 @@ void Form1::restoreChoices() {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
     // Changed from here on by the user, each choice is written when it is made.
-    for (QAction* choice :
-         {choices_.discs, choices_.numbers, choices_.split, choices_.fewest, choices_.sound}) {
+    for (QAction* choice : {choices_.discs, choices_.numbers, choices_.split, choices_.fewest,
+                            choices_.sound, choices_.method, choices_.highlight}) {
         connect(choice, &QAction::toggled, this, [this] { rememberChoices(false); });
     }
     connect(view_, &SurfaceView::zoomChanged, this, [this] { rememberChoices(false); });
@@ -554,6 +621,9 @@ void Form1::rememberChoices(bool withWindow) {
     now.view = choices_.discs->isChecked() ? BoardView::Discs : BoardView::Numbers;
     now.method = method_;
     now.sound = choices_.sound->isChecked();
+    now.methodPane = choices_.method->isChecked();
+    now.highlightDiscs = discs_->highlight();
+    now.highlightNumbers = view_->highlight();
     now.zoom = view_->zoom();
     if (withWindow && placedAt_) {
         now = window::withWindow(now, *placedAt_, windowGeometry(*this));
