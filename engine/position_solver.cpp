@@ -96,11 +96,15 @@ Tables& tables() {
     return kept;
 }
 
-const std::vector<std::uint8_t>& tableFor(int discs) {
+void requireTableDiscs(int discs) {
     if (discs < 1 || discs > exactRange) {
         throw std::out_of_range("the fewest moves are kept for 1 to " + std::to_string(exactRange) +
                                 " discs, not " + std::to_string(discs));
     }
+}
+
+const std::vector<std::uint8_t>& tableFor(int discs) {
+    requireTableDiscs(discs);
     Tables& kept = tables();
     const auto at = static_cast<std::size_t>(discs);
     std::call_once(kept.built[at], [&] { kept.distances[at] = buildTable(discs); });
@@ -141,6 +145,11 @@ int otherPeg(int a, int b, int c) noexcept {
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> detail::buildDistanceTable(int discs) {
+    requireTableDiscs(discs);
+    return buildTable(discs);
+}
 
 void prepareExact(int discs) {
     (void)tableFor(discs);

@@ -120,4 +120,11 @@ private:
 // passes on whatever the hook throws.
 void showSolution(TowerState& state, StepHook& hook, Solution solution, std::int64_t from = 0);
 
+namespace detail {
+// A fresh table for `discs` (1..exactRange), not kept: the distance of every position, numbered
+// with disc d's peg less one in bits 2d − 2 and 2d − 1, to every disc on peg 4. For timing the
+// build; throws std::out_of_range for another count.
+[[nodiscard]] std::vector<std::uint8_t> buildDistanceTable(int discs);
+}  // namespace detail
+
 }  // namespace hanoi4::engine
