@@ -413,8 +413,8 @@ void showSolution(TowerState& state, StepHook& hook, Solution solution, std::int
         throw std::out_of_range("a solution of " + std::to_string(solution.length()) +
                                 " moves has no move " + std::to_string(from));
     }
-    while (solution.made() < from) {
-        (void)solution.next();
+    // Stops at the end too, so that a solution shorter than it says cannot hold the caller here.
+    while (solution.made() < from && solution.next()) {
     }
     placePosition(state, solution.position());
     state.steps = from;

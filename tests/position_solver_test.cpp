@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <variant>
@@ -46,6 +47,10 @@ struct Refusal {
     PositionError error;
     int disc;
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << '"' << refusal.text << '"';
+}
 
 class PositionTextRefusal : public testing::TestWithParam<Refusal> {};
 
