@@ -82,6 +82,6 @@ void bounded_solve_100(benchmark::State& bench) {
 
 }  // namespace
 
-BENCHMARK(table_build)->Arg(10)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(table_build)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(exact_solve_12)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(bounded_solve_100)->Unit(benchmark::kMillisecond)->Iterations(1);
