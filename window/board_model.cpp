@@ -46,6 +46,13 @@ void BoardModel::Writer::setPhase(Phase phase) {
     }
 }
 
+void BoardModel::Writer::setPlay(const Play& play) {
+    if (play != model_.play_) {
+        model_.play_ = play;
+        emit model_.playChanged();
+    }
+}
+
 void BoardModel::Writer::publish(const engine::TowerState& state, bool closed) {
     Position& position = model_.position_;
     position.discs = state.discs;

@@ -89,6 +89,58 @@ QString moveSentence(std::int64_t move, std::int64_t last, engine::Move made) {
         .arg(made.to);
 }
 
+QString gameText(std::int64_t move, std::optional<std::int64_t> fewestFromHere) {
+    if (!fewestFromHere) {
+        //: How far a game played by hand has got: %1 moves made.
+        return QCoreApplication::translate("Progress", "Move %1").arg(number(move));
+    }
+    //: How far a game played by hand has got: %1 moves made, %2 the fewest moves that finish
+    //: the game from the position shown, %3 the two together.
+    return QCoreApplication::translate("Progress", "Move %1; fewest from here: %2 (%3 in all)")
+        .arg(number(move), number(*fewestFromHere), number(move + *fewestFromHere));
+}
+
+QString gameDoneText(std::int64_t moves, std::int16_t discs) {
+    //: A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.
+    return QCoreApplication::translate("Progress", "Done in %n moves; the fewest is %1", nullptr,
+                                       pluralCount(moves))
+        .arg(number(engine::fewestMoves(discs)));
+}
+
+QString gameMoveSentence(std::int64_t move, engine::Move made) {
+    //: What a screen reader says of a move of a game played by hand: move %1 moved disc %2 (its
+    //: size) from peg %3 to peg %4.
+    return QCoreApplication::translate("Progress", "Move %1: disc %2 from peg %3 to peg %4")
+        .arg(number(move))
+        .arg(made.disc)
+        .arg(made.from)
+        .arg(made.to);
+}
+
+QString refusalText(rules::MoveRefusal why, std::int16_t from, std::int16_t to,
+                    std::int16_t fromTop, std::int16_t toTop) {
+    switch (why) {
+        case rules::MoveRefusal::SamePeg:
+            //: A move by hand refused: the disc was put back on the peg it was taken from.
+            return QCoreApplication::translate("Progress", "The disc is already on peg %1.")
+                .arg(from);
+        case rules::MoveRefusal::EmptyPeg:
+            //: A move by hand refused: the peg to take from holds no disc.
+            return QCoreApplication::translate("Progress", "There is no disc on peg %1.").arg(from);
+        case rules::MoveRefusal::LargerOnSmaller:
+            //: A move by hand refused: disc %1 from peg %2 is larger than disc %3 on top of
+            //: peg %4.
+            return QCoreApplication::translate("Progress",
+                                               "Disc %1 from peg %2 cannot go on the smaller disc "
+                                               "%3 on peg %4.")
+                .arg(fromTop)
+                .arg(from)
+                .arg(toTop)
+                .arg(to);
+    }
+    return {};
+}
+
 ProgressLine::ProgressLine(const BoardModel& model, QWidget* parent,
                            std::function<Clock::time_point()> now)
     : QLabel(parent), model_(model), now_(std::move(now)) {
@@ -98,6 +150,11 @@ ProgressLine::ProgressLine(const BoardModel& model, QWidget* parent,
     connect(&timer_, &QTimer::timeout, this, &ProgressLine::tick);
     connect(&model_, &BoardModel::displayChanged, this, &ProgressLine::follow);
     connect(&model_, &BoardModel::phaseChanged, this, &ProgressLine::phaseChanged);
+    connect(&model_, &BoardModel::playChanged, this, [this] {
+        if (model_.phase() == BoardModel::Phase::Playing) {
+            followGame();
+        }
+    });
     // Nothing to tell before the first run.
     hide();
 }
@@ -141,6 +198,9 @@ void ProgressLine::follow() {
         case BoardModel::Phase::Held:
             setText(heldText(move, last));
             break;
+        case BoardModel::Phase::Playing:
+            followGame();
+            return;
         case BoardModel::Phase::Idle:
         case BoardModel::Phase::Ended:
             if (last == 0) {
@@ -185,6 +245,30 @@ std::optional<std::chrono::seconds> ProgressLine::timeLeft() const {
     // Beyond this the count of years says enough; it also keeps the cast in range.
     constexpr double longest = 1e15;
     return std::chrono::seconds(static_cast<std::int64_t>(std::min(left, longest)));
+}
+
+void ProgressLine::followGame() {
+    const BoardModel::Position& shown = model_.position();
+    const BoardModel::Play& play = model_.play();
+    QString text;
+    QString heard;
+    if (play.refused) {
+        const auto top = [&shown](std::int16_t peg) {
+            const auto& levels = shown.pegs[static_cast<std::size_t>(peg - 1)];
+            return levels[static_cast<std::size_t>(levels[0])];
+        };
+        text = refusalText(play.refused->why, play.refused->from, play.refused->to,
+                           top(play.refused->from), top(play.refused->to));
+        heard = text;
+    } else if (shown.closed) {
+        text = gameDoneText(shown.steps, shown.discs);
+        heard = text;
+    } else {
+        text = gameText(shown.steps, play.fewestFromHere);
+        heard = play.made ? gameMoveSentence(shown.steps, *play.made) : text;
+    }
+    setText(text);
+    setAccessibleName(heard);
 }
 
 QString ProgressLine::sentence() const {

@@ -28,6 +28,12 @@ RunControl::Abilities RunControl::abilities() const noexcept {
     const BoardModel::Position& shown = model_.position();
     const bool atEnd = shown.closed || shown.steps >= model_.lastMove();
     Abilities can;
+    can.play = !running() && !ended();
+    if (playing()) {
+        can.undo = can.previous = madeShown_ > 0;
+        can.redo = can.next = madeShown_ < made_.size();
+        return can;
+    }
     can.hold = running();
     can.resume = phase() == Phase::Held || (phase() == Phase::Ended && !atEnd);
     can.previous = browsing() && (shown.steps > 0 || shown.closed);
@@ -119,6 +125,10 @@ void RunControl::showDisplay(std::int64_t move, bool closed) {
 }
 
 void RunControl::stepBy(int direction) {
+    if (playing()) {
+        direction < 0 ? undo() : redo();
+        return;
+    }
     const BoardModel::Position& shown = model_.position();
     const std::int64_t last = model_.lastMove();
     if (direction > 0) {
@@ -152,6 +162,111 @@ void RunControl::goToBoundary(bool forward) {
 
 void RunControl::end() {
     services_.end();
+}
+
+bool RunControl::play(std::int16_t discs) {
+    if (running() || ended() || !engine::isValidDiscCount(discs)) {
+        return false;
+    }
+    // A game is display 0 of a run of its own, whose length no method fixes.
+    writer_.beginRun(discs, engine::Method::FewestMoves);
+    engine::setPositionAfter(state_, discs, 0, engine::Method::FewestMoves);
+    made_.clear();
+    madeShown_ = 0;
+    writer_.setPhase(Phase::Playing);
+    showGameDisplay(std::nullopt);
+    return true;
+}
+
+void RunControl::pickPeg(std::int16_t peg) {
+    if (!playing() || ended() || peg < 1 || peg > 4) {
+        return;
+    }
+    BoardModel::Play play = model_.play();
+    play.refused.reset();
+    if (!play.picked) {
+        play.picked = peg;
+        writer_.setPlay(play);
+    } else if (*play.picked == peg) {
+        dropPick();
+    } else {
+        moveByHand(*play.picked, peg);
+    }
+}
+
+void RunControl::dropPick() {
+    BoardModel::Play play = model_.play();
+    play.picked.reset();
+    play.refused.reset();
+    writer_.setPlay(play);
+}
+
+std::optional<rules::MoveRefusal> RunControl::moveByHand(std::int16_t from, std::int16_t to) {
+    if (!playing() || ended() || model_.position().closed) {
+        return std::nullopt;
+    }
+    if (const auto refusal = rules::checkHandMove(state_, from, to)) {
+        BoardModel::Play play = model_.play();
+        play.picked.reset();
+        play.refused = BoardModel::Play::Refused{*refusal, from, to};
+        writer_.setPlay(play);
+        return refusal;
+    }
+    const engine::Move move{state_.tower[from][state_.tower[from][0]], from, to};
+    rules::makeHandMove(state_, from, to);
+    // A move after moves taken back starts a new line of play.
+    made_.resize(madeShown_);
+    made_.push_back(move);
+    madeShown_ = made_.size();
+    showGameDisplay(move);
+    return std::nullopt;
+}
+
+void RunControl::undo() {
+    if (!playing() || ended() || madeShown_ == 0) {
+        return;
+    }
+    const engine::Move move = made_[--madeShown_];
+    rules::undoHandMove(state_, move.from, move.to);
+    showGameDisplay(madeShown_ > 0 ? std::optional(made_[madeShown_ - 1]) : std::nullopt);
+}
+
+void RunControl::redo() {
+    if (!playing() || ended() || madeShown_ == made_.size()) {
+        return;
+    }
+    const engine::Move move = made_[madeShown_++];
+    rules::makeHandMove(state_, move.from, move.to);
+    showGameDisplay(move);
+}
+
+void RunControl::showGameDisplay(std::optional<engine::Move> made) {
+    const display::BoardWords words = display::boardWords(services_);
+    const bool done = rules::allOnLastPeg(state_);
+    display::printBoard(writer_.printout(), state_, words.stepLabel);
+    if (done) {
+        display::printClosingLine(writer_.printout(), words.closingLine);
+    }
+    writer_.setPlay({.picked = std::nullopt,
+                     .refused = std::nullopt,
+                     .made = made,
+                     .fewestFromHere = fewestFromHere()});
+    writer_.publish(state_, done);
+    services_.beep();
+}
+
+std::optional<std::int64_t> RunControl::fewestFromHere() const {
+    if (rules::allOnLastPeg(state_)) {
+        return 0;
+    }
+    if (fewestFromHere_) {
+        return fewestFromHere_(state_);
+    }
+    // The start's is the method's count: no tower of four pegs moves in fewer.
+    if (state_.tower[1][0] == state_.discs) {
+        return engine::fewestMoves(state_.discs);
+    }
+    return std::nullopt;
 }
 
 }  // namespace hanoi4::window

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "window/last_move.h"
+
 namespace hanoi4::window {
 
 using platform::TextSurface;
@@ -63,6 +65,15 @@ void SurfaceView::refresh() {
     if (drawnCount_ != before) {
         updateScrollRange();
     }
+    // The lines of the old mark and of the new one are painted again too.
+    if (Mark mark = markedCells(); mark != marked_) {
+        for (const Mark& cells : {marked_, mark}) {
+            for (const Cell& cell : cells.value_or(std::array<Cell, 2>{})) {
+                changed += lineRect(cell.line);
+            }
+        }
+        marked_ = mark;
+    }
     if (selectionStart() != selectionEnd() && !changed.isEmpty()) {
         // A line that changed length moves the selection's place in every line after it.
         changed = viewport()->rect();
@@ -80,6 +91,86 @@ void SurfaceView::showEvent(QShowEvent* event) {
     if (behind_) {
         behind_ = false;
         refresh();
+    }
+}
+
+void SurfaceView::setHighlight(bool on) {
+    if (on == highlight_) {
+        return;
+    }
+    highlight_ = on;
+    if (isHidden()) {
+        behind_ = true;
+    } else {
+        refresh();
+    }
+}
+
+SurfaceView::Mark SurfaceView::markedCells() const {
+    const std::optional<engine::Move> move = highlight_ ? lastMoveShown(model_) : std::nullopt;
+    if (!move) {
+        return std::nullopt;
+    }
+    const BoardModel::Position& shown = model_.position();
+    // The first line is the step line, then one a level from the top one down.
+    const auto lineOf = [&](int level) {
+        return static_cast<std::size_t>(1 + shown.discs - level);
+    };
+    const int toLevel = shown.pegs[move->to - 1][0];
+    const int fromLevel = shown.pegs[move->from - 1][0] + 1;
+    return std::array{Cell{lineOf(fromLevel), move->from}, Cell{lineOf(toLevel), move->to}};
+}
+
+QRect SurfaceView::cellRect(const Cell& cell) const {
+    if (cell.line >= drawnCount_) {
+        return {};
+    }
+    // The peg's number is the line's peg-th word.
+    const QString text = lineText(drawn_[cell.line]);
+    int start = 0;
+    int end = 0;
+    for (int word = 0; word < cell.peg; ++word) {
+        start = end;
+        while (start < text.size() && text[start] == QLatin1Char(' ')) {
+            ++start;
+        }
+        end = start;
+        while (end < text.size() && text[end] != QLatin1Char(' ')) {
+            ++end;
+        }
+    }
+    if (start == end) {
+        return {};
+    }
+    const QFontMetrics metrics = fontMetrics();
+    const int room = metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+    const int left = metrics.horizontalAdvance(text.left(start)) - room;
+    const int right = metrics.horizontalAdvance(text.left(end)) + room;
+    const QRect line = lineRect(cell.line);
+    return {left, line.top(), right - left, line.height()};
+}
+
+void SurfaceView::drawMark(QPainter& painter, std::size_t line) const {
+    if (!marked_) {
+        return;
+    }
+    constexpr int thickness = 2;
+    for (const Cell& cell : *marked_) {
+        if (cell.line != line) {
+            continue;
+        }
+        // A frame rather than a fill, so that the number keeps its own colours.
+        const QRect frame = cellRect(cell);
+        painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), thickness),
+                         lastMoveColour);
+        painter.fillRect(
+            QRect(frame.left(), frame.bottom() - thickness + 1, frame.width(), thickness),
+            lastMoveColour);
+        painter.fillRect(QRect(frame.left(), frame.top(), thickness, frame.height()),
+                         lastMoveColour);
+        painter.fillRect(
+            QRect(frame.right() - thickness + 1, frame.top(), thickness, frame.height()),
+            lastMoveColour);
     }
 }
 
@@ -231,6 +322,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
     for (std::size_t i = first; i <= last && i < drawnCount_; ++i) {
         if (event->region().intersects(lineRect(i))) {
             drawLine(painter, i, lineStart);
+            drawMark(painter, i);
         }
         lineStart += lineLength(drawn_[i]) + 1;
     }

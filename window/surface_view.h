@@ -3,13 +3,16 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/text_surface.h"
 #include "window/board_model.h"
+#include "window/design.h"
 
 class QMenu;
 class QPainter;
@@ -54,11 +57,14 @@ public:
     void copy() const;
 
     // The numbers are `zoom` points larger than the window's font, or smaller below 0, as text
-    // views count their zoom; kept within minZoom..maxZoom.
-    static constexpr int minZoom = -5;
-    static constexpr int maxZoom = 20;
+    // views count their zoom; kept within minZoom..maxZoom (window/design.h).
     [[nodiscard]] int zoom() const noexcept { return zoom_; }
     void setZoom(int zoom);
+
+    // Marks the last move: a frame in lastMoveColour round the two numbers it changed. Off until
+    // set.
+    void setHighlight(bool on);
+    [[nodiscard]] bool highlight() const noexcept { return highlight_; }
 
 signals:
     void zoomChanged(int zoom);
@@ -76,6 +82,18 @@ protected:
 
 private:
     [[nodiscard]] QRect lineRect(std::size_t line) const;
+    // A number of the grid: its line and its peg's column.
+    struct Cell {
+        std::size_t line = 0;
+        int peg = 0;
+        bool operator==(const Cell&) const = default;
+    };
+    using Mark = std::optional<std::array<Cell, 2>>;
+    // The cells the model's last move changed, when the highlight is on.
+    [[nodiscard]] Mark markedCells() const;
+    // Where the number of `cell` is drawn in the viewport, with a little room round it.
+    [[nodiscard]] QRect cellRect(const Cell& cell) const;
+    void drawMark(QPainter& painter, std::size_t line) const;
     // Where a menu `menuWidth` wide opened from the keyboard goes: below the selection, or below
     // the step line beside the grid.
     [[nodiscard]] QPoint menuPlace(int menuWidth) const;
@@ -98,6 +116,9 @@ private:
     // A hidden view skips the displays and catches up when it is shown again.
     bool behind_ = false;
     int zoom_ = 0;
+    bool highlight_ = false;
+    // The cells marked on the screen.
+    Mark marked_;
     // The board's menu, made at the first opening; it stays open while a run goes on.
     QMenu* menu_ = nullptr;
 };

@@ -47,6 +47,16 @@ QString Translations::language() const {
     return program_.isEmpty() || program_.language() == english ? english : program_.language();
 }
 
+QString translatedWithoutApplication(const char* context, const char* text, const QLocale& locale) {
+    QTranslator translator;
+    if (translator.load(locale, programName, QStringLiteral("_"), programFolder)) {
+        if (QString found = translator.translate(context, text); !found.isEmpty()) {
+            return found;
+        }
+    }
+    return QString::fromUtf8(text);
+}
+
 QString translated(platform::Marked text) {
     // Qt wants the context and the text as C strings.
     const std::string context(text.context);

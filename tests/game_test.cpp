@@ -1,0 +1,154 @@
+// A game played by hand through the window: the pegs picked by their number keys on the board,
+// moves refused with their reason, undo and redo, and the end of the game.
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "tests/support/window_fixture.h"
+
+namespace hanoi4::testing {
+namespace {
+
+class Game : public WindowTest {
+protected:
+    // Sets up a game of `discs` discs as the user does: the count typed, Ctrl+N on the board.
+    void play(const QString& discs) {
+        type(text1(), discs);
+        board()->setFocus();
+        QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
+        ASSERT_TRUE(form->run().playing());
+    }
+
+    // Takes the top disc of `from` and puts it on `to` with the pegs' number keys.
+    void move(int from, int to) {
+        QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + from));
+        QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + to));
+    }
+
+    QString progress() const { return child<QLabel>("Progress")->text(); }
+    QString heard() const { return child<QLabel>("Progress")->accessibleName(); }
+    int beeps = 0;
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->run().setBell([this] { ++beeps; });
+    }
+};
+
+TEST_F(Game, MovesByTheNumberKeysAreDisplaysRefusalsAreToldAndChangeNothing) {
+    play("3");
+    EXPECT_EQ(surfaceText(), "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n 3   0   0   0  \n\n");
+    EXPECT_EQ(progress(), "Move 0; fewest from here: 5 (5 in all)");
+    EXPECT_EQ(beeps, 1);
+
+    move(1, 2);
+    EXPECT_EQ(surfaceText(), "Step:  1 \n 0   0   0   0  \n 2   0   0   0  \n 3   1   0   0  \n\n");
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(heard(), "Move 1: disc 1 from peg 1 to peg 2");
+
+    const struct {
+        int from;
+        int to;
+        const char* why;
+    } refused[] = {
+        {1, 2, "Disc 2 from peg 1 cannot go on the smaller disc 1 on peg 2."},
+        {3, 4, "There is no disc on peg 3."},
+    };
+    for (const auto& r : refused) {
+        const std::string before = surfaceText();
+        move(r.from, r.to);
+        EXPECT_EQ(progress(), r.why);
+        EXPECT_EQ(heard(), r.why);
+        EXPECT_EQ(surfaceText(), before);
+        EXPECT_EQ(beeps, 2) << "a refused move is not a display";
+    }
+    // A pick of the peg picked drops it, as Escape does; nothing is moved.
+    QTest::keyClick(board(), Qt::Key_1);
+    QTest::keyClick(board(), Qt::Key_1);
+    QTest::keyClick(board(), Qt::Key_1);
+    QTest::keyClick(board(), Qt::Key_Escape);
+    QTest::keyClick(board(), Qt::Key_4);
+    EXPECT_EQ(form->run().model().play().picked, 4);
+    EXPECT_EQ(form->run().model().position().steps, 1);
+}
+
+TEST_F(Game, UndoAndRedoGoBackToTheStartAndForwardOverTheMovesTakenBack) {
+    play("3");
+    move(1, 2);
+    move(1, 3);
+    move(2, 3);
+    const std::string third = surfaceText();
+    // Ctrl+Z and Left undo; Ctrl+Shift+Z, Ctrl+Y and Right redo.
+    for (const QKeySequence& back :
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Left),
+          QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Z)}) {
+        QTest::keySequence(board(), back);
+    }
+    EXPECT_EQ(form->run().model().position().steps, 0) << "undo stops at display 0";
+    EXPECT_EQ(surfaceText(), "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n 3   0   0   0  \n\n");
+    for (const QKeySequence& forward :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y),
+          QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Right)}) {
+        QTest::keySequence(board(), forward);
+    }
+    EXPECT_EQ(surfaceText(), third) << "redo stops at the last move made";
+    // A new move after an undo drops the moves taken back.
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    move(3, 4);
+    QTest::keySequence(board(), QKeySequence(Qt::Key_Right));
+    EXPECT_EQ(form->run().model().position().steps, 3) << "nothing left to redo";
+    EXPECT_EQ(form->run().model().position().pegs[3][1], 2);
+}
+
+TEST_F(Game, EndsWithTheClosingLineAndHowManyMovesItTook) {
+    play("2");
+    move(1, 2);
+    move(2, 3);  // one move more than the fewest
+    move(1, 4);
+    move(3, 4);
+    EXPECT_TRUE(surfaceText().ends_with(" 0   0   0   1  \n 0   0   0   2  \n\nThat is all.\n"));
+    EXPECT_EQ(progress(), "Done in 4 moves; the fewest is 3");
+    // The game is over: keys move nothing more, but the moves can still be taken back.
+    move(4, 1);
+    EXPECT_EQ(form->run().model().position().steps, 4);
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(form->run().model().position().steps, 3);
+    EXPECT_FALSE(form->run().model().position().closed);
+}
+
+TEST_F(Game, KeysOfARunDoNothingInAGameAndDigitsDoNothingInARun) {
+    play("3");
+    move(1, 4);
+    const std::string before = surfaceText();
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Space), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::Key_Home),
+          QKeySequence(Qt::CTRL | Qt::Key_End)}) {
+        QTest::keySequence(board(), key);
+        EXPECT_EQ(surfaceText(), before) << key.toString().toStdString();
+        EXPECT_TRUE(form->run().playing());
+    }
+
+    // A game with moves is given up only when the user says so.
+    {
+        BoxAnswerer no(QMessageBox::No);
+        QTest::mouseClick(start(), Qt::LeftButton);
+        EXPECT_EQ(no.seen.boxes, 1);
+        EXPECT_TRUE(form->run().playing());
+    }
+    type(text2(), "0");
+    atNextPump([this] {
+        board()->setFocus();
+        move(1, 2);
+    });
+    BoxAnswerer yes(QMessageBox::Yes);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(yes.seen.boxes, 1);
+    EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Ended);
+    EXPECT_EQ(form->run().model().position().steps, 5) << "the run's own moves, none by hand";
+}
+
+}  // namespace
+}  // namespace hanoi4::testing
