@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <limits>
 #include <mutex>
@@ -89,6 +90,8 @@ std::vector<std::uint8_t> buildTable(int discs) {
 struct Tables {
     std::array<std::once_flag, exactRange + 1> built;
     std::array<std::vector<std::uint8_t>, exactRange + 1> distances;
+    // Set once a table is whole, for a thread that must not wait for one being built.
+    std::array<std::atomic<bool>, exactRange + 1> ready{};
 };
 
 Tables& tables() {
@@ -107,7 +110,10 @@ const std::vector<std::uint8_t>& tableFor(int discs) {
     requireTableDiscs(discs);
     Tables& kept = tables();
     const auto at = static_cast<std::size_t>(discs);
-    std::call_once(kept.built[at], [&] { kept.distances[at] = buildTable(discs); });
+    std::call_once(kept.built[at], [&] {
+        kept.distances[at] = buildTable(discs);
+        kept.ready[at].store(true, std::memory_order_release);
+    });
     return kept.distances[at];
 }
 
@@ -153,6 +159,11 @@ std::vector<std::uint8_t> detail::buildDistanceTable(int discs) {
 
 void prepareExact(int discs) {
     (void)tableFor(discs);
+}
+
+bool exactReady(int discs) noexcept {
+    return discs >= 1 && discs <= exactRange &&
+           tables().ready[static_cast<std::size_t>(discs)].load(std::memory_order_acquire);
 }
 
 std::optional<std::int64_t> fewestMovesFrom(const Position& position) {

@@ -26,6 +26,9 @@ inline constexpr int exactRange = 12;
 // Builds the table for `discs` (1..exactRange) unless it is built; returns at once when it is.
 // For a thread that wants the first solution not to wait. Throws std::out_of_range otherwise.
 void prepareExact(int discs);
+// Whether the table for `discs` is built, so that the fewest moves of that many discs come at
+// once; false for a count outside 1..exactRange.
+[[nodiscard]] bool exactReady(int discs) noexcept;
 
 // The fewest moves from `position` to every disc on peg 4, or nothing above exactRange discs.
 // Builds the disc count's table at its first use.

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/position.h"
+#include "engine/position_solver.h"
+#include "rules/hand_move.h"
 #include "tests/support/window_fixture.h"
 
 namespace hanoi4::testing {
@@ -148,6 +151,90 @@ TEST_F(Game, KeysOfARunDoNothingInAGameAndDigitsDoNothingInARun) {
     EXPECT_EQ(yes.seen.boxes, 1);
     EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Ended);
     EXPECT_EQ(form->run().model().position().steps, 5) << "the run's own moves, none by hand";
+}
+
+// The fewest moves from the position the window shows, worked out by the engine's own table.
+std::int64_t fewestFrom(const engine::TowerState& state) {
+    const auto position = engine::positionOf(state);
+    return engine::fewestMovesFrom(std::get<engine::Position>(position)).value();
+}
+
+TEST_F(Game, SolveFromHereFinishesTheGameInTheFewestMovesAsARun) {
+    play("6");
+    type(text2(), "0");
+    board()->setFocus();
+    move(1, 2);
+    move(1, 3);
+    move(2, 3);
+    move(1, 3);  // refused: disc 4 on disc 1
+    ASSERT_EQ(form->run().model().position().steps, 3);
+    const std::int64_t fewest = fewestFrom(form->run().state());
+    const int beepsBefore = beeps;
+
+    QTest::keyClick(board(), Qt::Key_S);
+    EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Ended);
+    EXPECT_TRUE(form->run().model().solving());
+    EXPECT_EQ(form->run().model().lastMove(), fewest);
+    EXPECT_TRUE(rules::allOnLastPeg(form->run().state()));
+    // Each of its displays beeps, as a run's do: the first, every move, the last again.
+    EXPECT_EQ(beeps - beepsBefore, fewest + 2);
+    EXPECT_TRUE(surfaceText().ends_with("\nThat is all.\n"));
+
+    // Browsed like a run: back to its start, which is the game's position, and on again.
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Home));
+    EXPECT_EQ(form->run().model().position().steps, 0);
+    EXPECT_EQ(fewestFrom(form->run().state()), fewest);
+    QTest::keyClick(board(), Qt::Key_Right);
+    EXPECT_EQ(fewestFrom(form->run().state()), fewest - 1) << "each move is one of the fewest";
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    EXPECT_TRUE(form->run().model().position().closed);
+}
+
+TEST_F(Game, AHintMarksTheFirstOfTheFewestMovesWithoutMakingIt) {
+    play("5");
+    move(1, 2);
+    const std::string before = surfaceText();
+    const std::int64_t fewest = fewestFrom(form->run().state());
+    QTest::keyClick(board(), Qt::Key_H);
+    EXPECT_EQ(surfaceText(), before);
+    const auto hint = form->run().model().play().hint;
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(progress(), QStringLiteral("Hint: disc %1 from peg %2 to peg %3")
+                              .arg(hint->disc)
+                              .arg(hint->from)
+                              .arg(hint->to));
+    move(hint->from, hint->to);
+    EXPECT_EQ(fewestFrom(form->run().state()), fewest - 1);
+}
+
+TEST_F(Game, DigitsTakeOverAHeldSolutionAsAGame) {
+    play("4");
+    type(text2(), "0");
+    board()->setFocus();
+    move(1, 2);
+    atNextPump([this] { atNextPump([this] { QTest::keyClick(board(), Qt::Key_Space); }); });
+    QTest::keyClick(board(), Qt::Key_S);
+    ASSERT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
+    const std::int64_t at = form->run().model().position().steps;
+    const engine::TowerState shown = form->run().state();
+    // The first pick takes the position over; the second makes a move of the new game.
+    std::int16_t from = 0;
+    std::int16_t to = 0;
+    for (std::int16_t a = 1; a <= 4 && to == 0; ++a) {
+        for (std::int16_t b = 1; b <= 4 && to == 0; ++b) {
+            if (!rules::checkHandMove(shown, a, b)) {
+                from = a;
+                to = b;
+            }
+        }
+    }
+    ASSERT_NE(to, 0);
+    move(from, to);
+    EXPECT_TRUE(form->run().playing());
+    EXPECT_FALSE(form->run().model().solving());
+    EXPECT_EQ(form->run().model().position().steps, at + 1);
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(form->run().model().position().steps, at) << "the game starts where it was taken";
 }
 
 }  // namespace

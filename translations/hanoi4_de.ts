@@ -144,6 +144,22 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <extracomment>The last line of the method: the move itself, disc %1 (its size) from peg %2 to peg %3, which is move %4 of the run.</extracomment>
         <translation>Scheibe %1 von Stab %2 auf Stab %3, Zug %4</translation>
     </message>
+    <message numerus="yes">
+        <source>You are playing: %n move(s) made</source>
+        <extracomment>The method pane while the user moves the discs by hand; %n moves made so far.</extracomment>
+        <translation>
+            <numerusform>Sie spielen: %n Zug gemacht</numerusform>
+            <numerusform>Sie spielen: %n Züge gemacht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solving the game: %1 of %2 moves made, %n left</source>
+        <extracomment>The method pane while the program finishes a game: %1 of the %2 moves of its solution made, %n left.</extracomment>
+        <translation>
+            <numerusform>Das Spiel wird gelöst: %1 von %2 Zügen gemacht, %n übrig</numerusform>
+            <numerusform>Das Spiel wird gelöst: %1 von %2 Zügen gemacht, %n übrig</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Pause</name>
@@ -247,6 +263,16 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <source>Disc %1 from peg %2 cannot go on the smaller disc %3 on peg %4.</source>
         <extracomment>A move by hand refused: disc %1 from peg %2 is larger than disc %3 on top of peg %4.</extracomment>
         <translation>Scheibe %1 von Stab %2 darf nicht auf die kleinere Scheibe %3 auf Stab %4.</translation>
+    </message>
+    <message>
+        <source>Hint: disc %1 from peg %2 to peg %3</source>
+        <extracomment>A hint in a game by hand: the first of the fewest moves from the position shown.</extracomment>
+        <translation>Tipp: Scheibe %1 von Stab %2 auf Stab %3</translation>
+    </message>
+    <message>
+        <source>From peg %1 to which peg?</source>
+        <extracomment>A game by hand: the user has picked the peg to take a disc from, and picks the peg to put it on next.</extracomment>
+        <translation>Von Stab %1 auf welchen Stab?</translation>
     </message>
 </context>
 <context>
@@ -500,6 +526,16 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
         <source>Highlight the last move</source>
         <extracomment>Board menu, a switch: the disc and pegs, or the numbers, of the last move are marked.</extracomment>
         <translation>Letzten Zug hervorheben</translation>
+    </message>
+    <message>
+        <source>Solve from here</source>
+        <extracomment>Board menu, in a game by hand: the program moves the discs on from the position shown.</extracomment>
+        <translation>Von hier aus lösen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Board menu, in a game by hand: show the first of the fewest moves from here.</extracomment>
+        <translation>Tipp</translation>
     </message>
 </context>
 <context>

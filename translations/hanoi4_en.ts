@@ -67,6 +67,22 @@
             <numerusform>The run is complete: %n discs from peg %1 to peg %2; %3</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>You are playing: %n move(s) made</source>
+        <extracomment>The method pane while the user moves the discs by hand; %n moves made so far.</extracomment>
+        <translation>
+            <numerusform>You are playing: %n move made</numerusform>
+            <numerusform>You are playing: %n moves made</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solving the game: %1 of %2 moves made, %n left</source>
+        <extracomment>The method pane while the program finishes a game: %1 of the %2 moves of its solution made, %n left.</extracomment>
+        <translation>
+            <numerusform>Solving the game: %1 of %2 moves made, %n left</numerusform>
+            <numerusform>Solving the game: %1 of %2 moves made, %n left</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -144,6 +144,22 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <extracomment>The last line of the method: the move itself, disc %1 (its size) from peg %2 to peg %3, which is move %4 of the run.</extracomment>
         <translation>disco %1 del poste %2 al poste %3, movimiento %4</translation>
     </message>
+    <message numerus="yes">
+        <source>You are playing: %n move(s) made</source>
+        <extracomment>The method pane while the user moves the discs by hand; %n moves made so far.</extracomment>
+        <translation>
+            <numerusform>Está jugando: %n movimiento hecho</numerusform>
+            <numerusform>Está jugando: %n movimientos hechos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solving the game: %1 of %2 moves made, %n left</source>
+        <extracomment>The method pane while the program finishes a game: %1 of the %2 moves of its solution made, %n left.</extracomment>
+        <translation>
+            <numerusform>Resolviendo la partida: %1 de %2 movimientos hechos, queda %n</numerusform>
+            <numerusform>Resolviendo la partida: %1 de %2 movimientos hechos, quedan %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Pause</name>
@@ -247,6 +263,16 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <source>Disc %1 from peg %2 cannot go on the smaller disc %3 on peg %4.</source>
         <extracomment>A move by hand refused: disc %1 from peg %2 is larger than disc %3 on top of peg %4.</extracomment>
         <translation>El disco %1 del poste %2 no puede ir sobre el disco %3, más pequeño, del poste %4.</translation>
+    </message>
+    <message>
+        <source>Hint: disc %1 from peg %2 to peg %3</source>
+        <extracomment>A hint in a game by hand: the first of the fewest moves from the position shown.</extracomment>
+        <translation>Pista: disco %1 del poste %2 al poste %3</translation>
+    </message>
+    <message>
+        <source>From peg %1 to which peg?</source>
+        <extracomment>A game by hand: the user has picked the peg to take a disc from, and picks the peg to put it on next.</extracomment>
+        <translation>Del poste %1, ¿a qué poste?</translation>
     </message>
 </context>
 <context>
@@ -500,6 +526,16 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <source>Highlight the last move</source>
         <extracomment>Board menu, a switch: the disc and pegs, or the numbers, of the last move are marked.</extracomment>
         <translation>Resaltar el último movimiento</translation>
+    </message>
+    <message>
+        <source>Solve from here</source>
+        <extracomment>Board menu, in a game by hand: the program moves the discs on from the position shown.</extracomment>
+        <translation>Resolver desde aquí</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Board menu, in a game by hand: show the first of the fewest moves from here.</extracomment>
+        <translation>Pista</translation>
     </message>
 </context>
 <context>

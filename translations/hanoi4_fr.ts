@@ -144,6 +144,22 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <extracomment>The last line of the method: the move itself, disc %1 (its size) from peg %2 to peg %3, which is move %4 of the run.</extracomment>
         <translation>disque %1 du piquet %2 au piquet %3, coup %4</translation>
     </message>
+    <message numerus="yes">
+        <source>You are playing: %n move(s) made</source>
+        <extracomment>The method pane while the user moves the discs by hand; %n moves made so far.</extracomment>
+        <translation>
+            <numerusform>Vous jouez&#xa0;: %n coup joué</numerusform>
+            <numerusform>Vous jouez&#xa0;: %n coups joués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solving the game: %1 of %2 moves made, %n left</source>
+        <extracomment>The method pane while the program finishes a game: %1 of the %2 moves of its solution made, %n left.</extracomment>
+        <translation>
+            <numerusform>Résolution de la partie&#xa0;: %1 coups sur %2 joués, %n restant</numerusform>
+            <numerusform>Résolution de la partie&#xa0;: %1 coups sur %2 joués, %n restants</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Pause</name>
@@ -247,6 +263,16 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <source>Disc %1 from peg %2 cannot go on the smaller disc %3 on peg %4.</source>
         <extracomment>A move by hand refused: disc %1 from peg %2 is larger than disc %3 on top of peg %4.</extracomment>
         <translation>Le disque %1 du piquet %2 ne peut pas aller sur le disque %3, plus petit, du piquet %4.</translation>
+    </message>
+    <message>
+        <source>Hint: disc %1 from peg %2 to peg %3</source>
+        <extracomment>A hint in a game by hand: the first of the fewest moves from the position shown.</extracomment>
+        <translation>Indice&#xa0;: disque %1 du piquet %2 au piquet %3</translation>
+    </message>
+    <message>
+        <source>From peg %1 to which peg?</source>
+        <extracomment>A game by hand: the user has picked the peg to take a disc from, and picks the peg to put it on next.</extracomment>
+        <translation>Du piquet %1 vers quel piquet&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -500,6 +526,16 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <source>Highlight the last move</source>
         <extracomment>Board menu, a switch: the disc and pegs, or the numbers, of the last move are marked.</extracomment>
         <translation>Mettre en évidence le dernier coup</translation>
+    </message>
+    <message>
+        <source>Solve from here</source>
+        <extracomment>Board menu, in a game by hand: the program moves the discs on from the position shown.</extracomment>
+        <translation>Résoudre à partir d’ici</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Board menu, in a game by hand: show the first of the fewest moves from here.</extracomment>
+        <translation>Indice</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,13 @@ int lineLength(const std::string& line) noexcept {
 void BoardModel::Writer::beginRun(std::int16_t discs, engine::Method method) {
     model_.method_ = method;
     model_.lastMove_ = engine::totalMoves(discs, method);
+    model_.solving_ = false;
+    emit model_.runStarted();
+}
+
+void BoardModel::Writer::beginSolution(std::int64_t moves) {
+    model_.lastMove_ = moves;
+    model_.solving_ = true;
     emit model_.runStarted();
 }
 

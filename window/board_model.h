@@ -57,8 +57,10 @@ public:
             bool operator==(const Refused&) const = default;
         };
         std::optional<Refused> refused;
-        // The moves the display shown made last, when it was made by a move.
+        // The move the display shown made last, when it was made by a move.
         std::optional<engine::Move> made;
+        // The move the user asked a hint for: the first of the fewest from the position shown.
+        std::optional<engine::Move> hint;
         // The fewest moves from the position shown to the end, where they are known.
         std::optional<std::int64_t> fewestFromHere;
         bool operator==(const Play&) const = default;
@@ -74,6 +76,9 @@ public:
         [[nodiscard]] platform::TextSurface& printout() noexcept { return model_.printout_; }
         // A new run of `discs` discs by `method` begins; what views kept of the last run is void.
         void beginRun(std::int16_t discs, engine::Method method);
+        // A run of `moves` moves begins that takes a position of a game to the end by the
+        // fewest moves, or by a bounded method where they are not known.
+        void beginSolution(std::int64_t moves);
         void setPhase(Phase phase);
         // Makes the display just printed on printout() the board's: the position of `state`,
         // with the closing line when `closed`. Every view has it on the screen when this returns.
@@ -102,6 +107,9 @@ public:
     [[nodiscard]] engine::Method method() const noexcept { return method_; }
     // The number of moves the run makes: its last display but the closing one.
     [[nodiscard]] std::int64_t lastMove() const noexcept { return lastMove_; }
+    // The run takes a game's position to the end, by moves no method of the program's chose:
+    // play().made tells the move of each display.
+    [[nodiscard]] bool solving() const noexcept { return solving_; }
     // Meaningful while Playing.
     [[nodiscard]] const Play& play() const noexcept { return play_; }
 
@@ -120,6 +128,7 @@ private:
     Phase phase_ = Phase::Idle;
     engine::Method method_ = engine::Method::SplitOfThree;
     std::int64_t lastMove_ = 0;
+    bool solving_ = false;
     Play play_;
 };
 

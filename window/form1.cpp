@@ -428,19 +428,23 @@ void Form1::addBoardMenu() {
     runActions_.redo =
         command(tr("Redo move"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z, [this] { run_.redo(); });
     runActions_.redo->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    //: Board menu, in a game by hand: the program moves the discs on from the position shown.
+    runActions_.solve = command(tr("Solve from here"), Qt::Key_S, [this] { run_.solveFromHere(); });
+    //: Board menu, in a game by hand: show the first of the fewest moves from here.
+    runActions_.hint = command(tr("Hint"), Qt::Key_H, [this] { run_.hint(); });
 
     const auto separator = [this] {
         auto* between = new QAction(this);
         between->setSeparator(true);
         return between;
     };
-    const QList<QAction*> entries = {runActions_.hold,   runActions_.resume, runActions_.previous,
-                                     runActions_.next,   runActions_.goTo,   runActions_.stop,
-                                     separator(),        runActions_.play,   runActions_.undo,
-                                     runActions_.redo,   separator(),        choices_.discs,
-                                     choices_.numbers,   separator(),        choices_.method,
-                                     choices_.highlight, separator(),        choices_.split,
-                                     choices_.fewest,    separator(),        choices_.sound};
+    const QList<QAction*> entries = {
+        runActions_.hold, runActions_.resume, runActions_.previous, runActions_.next,
+        runActions_.goTo, runActions_.stop,   separator(),          runActions_.play,
+        runActions_.undo, runActions_.redo,   runActions_.solve,    runActions_.hint,
+        separator(),      choices_.discs,     choices_.numbers,     separator(),
+        choices_.method,  choices_.highlight, separator(),          choices_.split,
+        choices_.fewest,  separator(),        choices_.sound};
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
         board->addActions(entries);
         // Keys without a menu entry of their own: the run's parts, its first and closing display.
@@ -496,6 +500,8 @@ void Form1::updateRunActions() {
     runActions_.play->setEnabled(can.play);
     runActions_.undo->setEnabled(can.undo);
     runActions_.redo->setEnabled(can.redo);
+    runActions_.solve->setEnabled(can.solve);
+    runActions_.hint->setEnabled(can.hint);
 }
 
 void Form1::connectHandlers() {

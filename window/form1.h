@@ -126,6 +126,8 @@ private:
         QAction* play;
         QAction* undo;
         QAction* redo;
+        QAction* solve;
+        QAction* hint;
     } runActions_{};
     struct ChoiceActions {
         QAction* discs;

@@ -3,8 +3,8 @@
 namespace hanoi4::window {
 
 std::optional<engine::Move> lastMoveShown(const BoardModel& model) {
-    // A game by hand makes moves of its own, which the method did not choose.
-    if (model.phase() == BoardModel::Phase::Playing) {
+    // A game by hand, and the run that solves it, make moves of their own, which no method chose.
+    if (model.phase() == BoardModel::Phase::Playing || model.solving()) {
         return model.play().made;
     }
     const BoardModel::Position& shown = model.position();

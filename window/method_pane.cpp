@@ -204,10 +204,27 @@ void MethodPane::refresh() {
     stale_ = false;
     newRun_ = false;
     const BoardModel::Position& shown = model_.position();
-    // A game by hand follows no method.
-    if (model_.phase() == BoardModel::Phase::Playing) {
+    // A game by hand follows no method, nor does the run that finishes it: one line says so.
+    if (model_.phase() == BoardModel::Phase::Playing || model_.solving()) {
         lines_.clear();
-        clear();
+        QString text;
+        if (model_.phase() == BoardModel::Phase::Playing) {
+            //: The method pane while the user moves the discs by hand; %n moves made so far.
+            text = QCoreApplication::translate("MethodPane", "You are playing: %n move(s) made",
+                                               nullptr, pluralCount(shown.steps));
+        } else {
+            const std::int64_t left = std::max<std::int64_t>(0, model_.lastMove() - shown.steps);
+            //: The method pane while the program finishes a game: %1 of the %2 moves of its
+            //: solution made, %n left.
+            text = QCoreApplication::translate("MethodPane",
+                                               "Solving the game: %1 of %2 moves made, %n left",
+                                               nullptr, pluralCount(left))
+                       .arg(numberText(shown.steps), numberText(model_.lastMove()));
+        }
+        if (count() != 1 || item(0)->text() != text) {
+            clear();
+            addItem(text);
+        }
         return;
     }
     if (model_.lastMove() == 0 || !engine::isValidDiscCount(shown.discs)) {

@@ -263,6 +263,19 @@ void ProgressLine::followGame() {
     } else if (shown.closed) {
         text = gameDoneText(shown.steps, shown.discs);
         heard = text;
+    } else if (play.hint) {
+        //: A hint in a game by hand: the first of the fewest moves from the position shown.
+        text = QCoreApplication::translate("Progress", "Hint: disc %1 from peg %2 to peg %3")
+                   .arg(play.hint->disc)
+                   .arg(play.hint->from)
+                   .arg(play.hint->to);
+        heard = text;
+    } else if (play.picked) {
+        //: A game by hand: the user has picked the peg to take a disc from, and picks the peg
+        //: to put it on next.
+        text =
+            QCoreApplication::translate("Progress", "From peg %1 to which peg?").arg(*play.picked);
+        heard = text;
     } else {
         text = gameText(shown.steps, play.fewestFromHere);
         heard = play.made ? gameMoveSentence(shown.steps, *play.made) : text;
@@ -277,6 +290,11 @@ QString ProgressLine::sentence() const {
     const BoardModel::Position& shown = model_.position();
     if (move == 0 || move > last) {
         return progressText(move, last, std::nullopt);
+    }
+    // A solution's moves are its own: the run names each as it shows it.
+    if (model_.solving()) {
+        const auto made = model_.play().made;
+        return made ? moveSentence(move, last, *made) : progressText(move, last, std::nullopt);
     }
     return moveSentence(move, last, engine::moveAt(shown.discs, move, model_.method()));
 }

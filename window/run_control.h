@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
 
+#include "engine/position.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
@@ -42,6 +44,8 @@ public:
         bool play = false;
         bool undo = false;
         bool redo = false;
+        bool solve = false;
+        bool hint = false;
         bool operator==(const Abilities&) const = default;
     };
 
@@ -107,6 +111,12 @@ public:
     // without it, only the start's and the end's are known.
     using FewestFromHere = std::function<std::optional<std::int64_t>(const engine::TowerState&)>;
     void setFewestFromHere(FewestFromHere fewest) { fewestFromHere_ = std::move(fewest); }
+    // Hands the game over to the program: a run from the position shown to every disc on peg 4,
+    // by the fewest moves where they are known, printed, paced, held and browsed like any run.
+    // Refused (false) unless a game is shown that is not finished.
+    bool solveFromHere();
+    // Marks the first move of the fewest from the position of the game shown, without making it.
+    void hint();
 
     // Off, no display beeps; the waits stay as they are.
     void setSound(bool on) noexcept { services_.setSound(on); }
@@ -127,6 +137,13 @@ private:
     // Shows the game's position as a display, with a beep and no wait.
     void showGameDisplay(std::optional<engine::Move> made);
     [[nodiscard]] std::optional<std::int64_t> fewestFromHere() const;
+    // Sets the state to display `move` of the solution run, and tells the move that led there.
+    std::optional<engine::Move> placeSolutionDisplay(std::int64_t move);
+    // Builds the table of the fewest moves for a game's discs away from the event thread, and
+    // tells the game shown once it is ready.
+    void prepareFewest(std::int16_t discs);
+    // Makes the position shown of a held solution run the start of a game.
+    void takeOverFromSolution();
 
     engine::TowerState& state_;
     BoardModel model_;
@@ -142,6 +159,10 @@ private:
     std::vector<engine::Move> made_;
     std::size_t madeShown_ = 0;
     FewestFromHere fewestFromHere_;
+    // Where the run that solves a game started; none for a run of the program's methods.
+    std::optional<engine::Position> solvedFrom_;
+    // Builds a table of the fewest moves; joined before the owner goes.
+    std::jthread tableBuilder_;
 };
 
 }  // namespace hanoi4::window
