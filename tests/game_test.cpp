@@ -1,6 +1,7 @@
 // A game played by hand through the window: the pegs picked by their number keys on the board,
 // moves refused with their reason, undo and redo, and the end of the game.
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/position_solver.h"
 #include "rules/hand_move.h"
 #include "tests/support/window_fixture.h"
+#include "window/disc_view.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -235,6 +237,56 @@ TEST_F(Game, DigitsTakeOverAHeldSolutionAsAGame) {
     EXPECT_EQ(form->run().model().position().steps, at + 1);
     QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(form->run().model().position().steps, at) << "the game starts where it was taken";
+}
+
+TEST_F(Game, TheMousePicksPegsInEitherViewAndDragsDiscsInThePicture) {
+    play("3");
+    // In the numbers, a click on any number of a column picks its peg; a drag only selects.
+    const auto clickNumber = [this](int row, int peg) {
+        const QString line = board()->text().section(QLatin1Char('\n'), row, row);
+        int start = 0;
+        for (int line_at = 0; line_at < row; ++line_at) {
+            start = static_cast<int>(board()->text().indexOf(QLatin1Char('\n'), start)) + 1;
+        }
+        int seen = 0;
+        for (int at = 0; at < line.size(); ++at) {
+            if (line[at] != QLatin1Char(' ') && (at == 0 || line[at - 1] == QLatin1Char(' ')) &&
+                ++seen == peg) {
+                QTest::mouseClick(board()->viewport(), Qt::LeftButton, {},
+                                  board()->characterRect(start + at).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no number " << peg << " in row " << row;
+    };
+    clickNumber(3, 1);  // the bottom row, peg 1
+    EXPECT_EQ(form->run().model().play().picked, 1);
+    clickNumber(1, 3);  // the top row, peg 3
+    EXPECT_EQ(form->run().model().position().pegs[2][1], 1) << "disc 1 on peg 3";
+
+    // In the picture, a click on one peg and then another, or a drag between them.
+    for (QAction* action : board()->actions()) {
+        if (action->text() == QLatin1String("Show discs")) {
+            action->trigger();
+        }
+    }
+    auto* picture = child<window::DiscView>("Discs");
+    const auto column = [picture](int peg) {
+        const int width = picture->width() / 4;
+        return QPoint((peg - 1) * width + width / 2, picture->height() / 2);
+    };
+    const window::DiscView::Layout parts = picture->layout(3);
+    const QImage before = picture->grab(parts.marker(1)).toImage();
+    QTest::mouseClick(picture, Qt::LeftButton, {}, column(1));
+    EXPECT_EQ(form->run().model().play().picked, 1);
+    // The peg picked is marked on the screen, above its rod.
+    EXPECT_NE(picture->grab(parts.marker(1)).toImage(), before);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, column(2));
+    EXPECT_EQ(form->run().model().position().pegs[1][1], 2) << "disc 2 on peg 2";
+    QTest::mousePress(picture, Qt::LeftButton, {}, column(3));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, column(2));
+    EXPECT_EQ(form->run().model().position().pegs[1][2], 1) << "disc 1 dragged onto disc 2";
+    EXPECT_EQ(form->run().model().position().steps, 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -92,6 +93,7 @@ DiscView::DiscView(const BoardModel& model, QWidget* parent) : QWidget(parent), 
     // Keyboard users reach the board's menu with Tab and the Menu key.
     setFocusPolicy(Qt::StrongFocus);
     connect(&model_, &BoardModel::displayChanged, this, &DiscView::follow);
+    connect(&model_, &BoardModel::playChanged, this, &DiscView::follow);
 }
 
 void installAccessibleDiscView() {
@@ -169,6 +171,13 @@ void DiscView::follow() {
         changed += markRegion(shown_, marked_);
         changed += markRegion(model_.position(), mark);
     }
+    const BoardModel::Play play =
+        model_.phase() == BoardModel::Phase::Playing ? model_.play() : BoardModel::Play{};
+    if (play.picked != played_.picked || play.hint != played_.hint) {
+        changed += playRegion(shown_, played_);
+        changed += playRegion(model_.position(), play);
+    }
+    played_ = play;
     shown_ = model_.position();
     marked_ = mark;
     // Painted now rather than at the next event pass, so the move is on screen during the wait.
@@ -339,6 +348,78 @@ void DiscView::paintEvent(QPaintEvent* event) {
     }
     if (marked_) {
         paintMark(painter, parts);
+    }
+    paintPlay(painter, parts);
+}
+
+std::int16_t DiscView::pegAt(int x) const {
+    const int column = std::max(1, width() / pegCount);
+    return static_cast<std::int16_t>(std::clamp(x / column + 1, 1, pegCount));
+}
+
+void DiscView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressedPeg_ = pegAt(event->position().toPoint().x());
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void DiscView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && pressedPeg_ != 0) {
+        const std::int16_t released = pegAt(event->position().toPoint().x());
+        if (released == pressedPeg_) {
+            emit pegClicked(released);
+        } else {
+            emit discDragged(pressedPeg_, released);
+        }
+        pressedPeg_ = 0;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+QRegion DiscView::playRegion(const Position& position, const BoardModel::Play& play) const {
+    const Layout parts = layout(position.discs);
+    QRegion region;
+    // The whole column above the floor: the top disc of the peg may be anywhere in it.
+    const auto column = [&parts](int peg) {
+        return QRect((peg - 1) * parts.columnWidth, parts.rodTop, parts.columnWidth,
+                     parts.floor - parts.rodTop);
+    };
+    if (play.picked) {
+        region += column(*play.picked);
+    }
+    if (play.hint) {
+        region += column(play.hint->from);
+        region += column(play.hint->to);
+    }
+    return region;
+}
+
+void DiscView::paintPlay(QPainter& painter, const Layout& parts) const {
+    // The peg picked: its top disc framed, and an arrowhead up, as a disc to be lifted.
+    // A hint: the same on the peg to take from, and an arrowhead down on the peg to put on.
+    const auto lift = [&](std::int16_t peg, bool up) {
+        const auto& levels = shown_.pegs[static_cast<std::size_t>(peg - 1)];
+        if (up && levels[0] >= 1) {
+            const QRect disc = parts.disc(peg, levels[0], levels[levels[0]], shown_.discs);
+            painter.setPen(QPen(outlineColour, 1, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(disc.adjusted(0, 0, -1, -1));
+        }
+        const QRect place = parts.marker(peg);
+        const int tip = up ? place.top() : place.bottom();
+        const int base = up ? place.bottom() : place.top();
+        painter.setPen(outlineColour);
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(QPolygon({QPoint(place.center().x(), tip), QPoint(place.left(), base),
+                                      QPoint(place.right(), base)}));
+    };
+    if (played_.picked) {
+        lift(*played_.picked, true);
+    }
+    if (played_.hint) {
+        lift(played_.hint->from, true);
+        lift(played_.hint->to, false);
     }
 }
 

@@ -64,10 +64,18 @@ public:
     };
     [[nodiscard]] Layout layout(int discs) const;
 
+signals:
+    // A click on a peg's column, pressed and let go there: the peg, 1 to 4.
+    void pegClicked(std::int16_t peg);
+    // A press on one peg's column let go on another's: a disc dragged from `from` to `to`.
+    void discDragged(std::int16_t from, std::int16_t to);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     using Position = BoardModel::Position;
@@ -80,6 +88,11 @@ private:
     [[nodiscard]] QRegion markRegion(const Position& position,
                                      const std::optional<engine::Move>& move) const;
     void paintMark(QPainter& painter, const Layout& parts) const;
+    // The marks of a game: the peg picked to take from, and the move a hint gives.
+    [[nodiscard]] QRegion playRegion(const Position& position, const BoardModel::Play& play) const;
+    void paintPlay(QPainter& painter, const Layout& parts) const;
+    // The peg whose column holds `x`, 1 to 4.
+    [[nodiscard]] std::int16_t pegAt(int x) const;
 
     const BoardModel& model_;
     // The position on the screen, kept to tell what a move changed.
@@ -89,6 +102,10 @@ private:
     bool highlight_ = false;
     // The move marked on the screen.
     std::optional<engine::Move> marked_;
+    // The game's marks on the screen.
+    BoardModel::Play played_;
+    // The peg a press of the mouse began on.
+    std::int16_t pressedPeg_ = 0;
     // The printout's words, in the language installed when the view was made.
     QString stepLabel_;
     QString closingLine_;

@@ -513,6 +513,13 @@ void Form1::connectHandlers() {
         connect(field, &QLineEdit::returnPressed, command2_, &QPushButton::click);
     }
     connect(text1_, &QLineEdit::textChanged, this, &Form1::forecastRun);
+    // A game's moves by the mouse: a peg clicked in either view, or a disc dragged.
+    connect(view_, &SurfaceView::pegClicked, this, [this](std::int16_t peg) { run_.pickPeg(peg); });
+    connect(discs_, &DiscView::pegClicked, this, [this](std::int16_t peg) { run_.pickPeg(peg); });
+    connect(discs_, &DiscView::discDragged, this, [this](std::int16_t from, std::int16_t to) {
+        run_.dropPick();
+        run_.moveByHand(from, to);
+    });
     text2_->installEventFilter(this);
     new BoardAnnouncer(
         run_.model(), [this] { return boardInView(); }, this);

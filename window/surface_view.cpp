@@ -374,8 +374,41 @@ void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
 void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         offerSelection();
+        // A click picks the peg of the number under it; a drag only selects.
+        if (selectionStart() == selectionEnd()) {
+            if (const auto peg = pegAt(offsetAt(event->position().toPoint()))) {
+                emit pegClicked(*peg);
+            }
+        }
     }
     QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+std::optional<std::int16_t> SurfaceView::pegAt(int offset) const {
+    const BoardModel::Position& shown = model_.position();
+    const QString all = text();
+    const int lineStart = static_cast<int>(all.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+    const int row = static_cast<int>(all.left(lineStart).count(QLatin1Char('\n')));
+    // The step line comes first, then one row a level.
+    if (row < 1 || row > shown.discs || offset >= all.size()) {
+        return std::nullopt;
+    }
+    const int lineEnd = static_cast<int>(all.indexOf(QLatin1Char('\n'), lineStart));
+    // Each number owns its sign space before it and the two spaces after it.
+    std::int16_t peg = 0;
+    for (int at = lineStart; at < lineEnd && peg < 4; ++at) {
+        if (all[at] != QLatin1Char(' ') && (at == lineStart || all[at - 1] == QLatin1Char(' '))) {
+            ++peg;
+            int end = at;
+            while (end < lineEnd && all[end] != QLatin1Char(' ')) {
+                ++end;
+            }
+            if (offset >= at - 1 && offset <= end + 1) {
+                return peg;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void SurfaceView::setZoom(int zoom) {

@@ -68,6 +68,8 @@ public:
 
 signals:
     void zoomChanged(int zoom);
+    // A click, not a drag, on a number of a row of the grid: the number's peg, 1 to 4.
+    void pegClicked(std::int16_t peg);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -75,6 +77,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The peg whose number in the grid lies at `offset` of text(), if that is in a row.
+    [[nodiscard]] std::optional<std::int16_t> pegAt(int offset) const;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
