@@ -259,8 +259,10 @@ TEST_F(Game, TheMousePicksPegsInEitherViewAndDragsDiscsInThePicture) {
         }
         ADD_FAILURE() << "no number " << peg << " in row " << row;
     };
+    const QImage unpicked = board()->viewport()->grab().toImage();
     clickNumber(3, 1);  // the bottom row, peg 1
     EXPECT_EQ(form->run().model().play().picked, 1);
+    EXPECT_NE(board()->viewport()->grab().toImage(), unpicked) << "the peg picked is marked";
     clickNumber(1, 3);  // the top row, peg 3
     EXPECT_EQ(form->run().model().position().pegs[2][1], 1) << "disc 1 on peg 3";
 

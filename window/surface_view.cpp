@@ -37,6 +37,7 @@ SurfaceView::SurfaceView(const BoardModel& model, QWidget* parent)
     setViewportMargins(textMargin, textMargin, 0, textMargin);
     drawn_.resize(platform::reservedLines);
     connect(&model_, &BoardModel::displayChanged, this, &SurfaceView::refresh);
+    connect(&model_, &BoardModel::playChanged, this, &SurfaceView::refresh);
     // A selection belongs to the run it was made in.
     connect(&model_, &BoardModel::runStarted, this, [this] { setSelection(0, 0); });
 }
@@ -73,6 +74,14 @@ void SurfaceView::refresh() {
             }
         }
         marked_ = mark;
+    }
+    if (const std::optional<Cell> picked = pickedCell(); picked != picked_) {
+        for (const std::optional<Cell>& cell : {picked_, picked}) {
+            if (cell) {
+                changed += lineRect(cell->line);
+            }
+        }
+        picked_ = picked;
     }
     if (selectionStart() != selectionEnd() && !changed.isEmpty()) {
         // A line that changed length moves the selection's place in every line after it.
@@ -121,6 +130,17 @@ SurfaceView::Mark SurfaceView::markedCells() const {
     return std::array{Cell{lineOf(fromLevel), move->from}, Cell{lineOf(toLevel), move->to}};
 }
 
+std::optional<SurfaceView::Cell> SurfaceView::pickedCell() const {
+    const auto& picked = model_.play().picked;
+    if (model_.phase() != BoardModel::Phase::Playing || !picked) {
+        return std::nullopt;
+    }
+    const BoardModel::Position& shown = model_.position();
+    // The top disc of the peg, or its bottom place when it has none.
+    const int level = std::max<int>(1, shown.pegs[static_cast<std::size_t>(*picked - 1)][0]);
+    return Cell{static_cast<std::size_t>(1 + shown.discs - level), *picked};
+}
+
 QRect SurfaceView::cellRect(const Cell& cell) const {
     if (cell.line >= drawnCount_) {
         return {};
@@ -151,6 +171,12 @@ QRect SurfaceView::cellRect(const Cell& cell) const {
 }
 
 void SurfaceView::drawMark(QPainter& painter, std::size_t line) const {
+    // The peg picked in a game: a dashed frame, which tells it from the last move's.
+    if (picked_ && picked_->line == line) {
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cellRect(*picked_).adjusted(0, 0, -1, -1));
+    }
     if (!marked_) {
         return;
     }

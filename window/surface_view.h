@@ -95,6 +95,8 @@ private:
     using Mark = std::optional<std::array<Cell, 2>>;
     // The cells the model's last move changed, when the highlight is on.
     [[nodiscard]] Mark markedCells() const;
+    // The number of the peg picked in a game: its top disc.
+    [[nodiscard]] std::optional<Cell> pickedCell() const;
     // Where the number of `cell` is drawn in the viewport, with a little room round it.
     [[nodiscard]] QRect cellRect(const Cell& cell) const;
     void drawMark(QPainter& painter, std::size_t line) const;
@@ -123,6 +125,7 @@ private:
     bool highlight_ = false;
     // The cells marked on the screen.
     Mark marked_;
+    std::optional<Cell> picked_;
     // The board's menu, made at the first opening; it stays open while a run goes on.
     QMenu* menu_ = nullptr;
 };
