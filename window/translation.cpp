@@ -82,9 +82,21 @@ QLocale numberLocale() {
             break;
         }
     }
-    const QLocale user(named);
-    const QLocale usual(installedLanguage());
-    return user.language() == usual.language() ? user : usual;
+    // Worked out again only when the locale named or the language installed changes: a board
+    // of the method writes dozens of numbers at every step.
+    struct Chosen {
+        QString named;
+        QString language;
+        QLocale locale;
+    };
+    static Chosen chosen{QStringLiteral("\u0001"), {}, QLocale::c()};
+    const QString language = installedLanguage();
+    if (named != chosen.named || language != chosen.language) {
+        const QLocale user(named);
+        const QLocale usual(language);
+        chosen = {named, language, user.language() == usual.language() ? user : usual};
+    }
+    return chosen.locale;
 }
 
 }  // namespace hanoi4::window
