@@ -3,8 +3,9 @@
 // widget that changes the same three lines of a five-disc board, repaints just those, beeps and
 // pumps events. Then what browsing costs: a jump to any move of a 100-disc run against a board
 // that repaints all it shows, and a step back against a step forward; one update of the progress
-// line; and a step of the whole program's window, with either view showing. The board benchmarks
-// also run with the picture showing (_discs) and in a large window (_large). Run on the platform
+// line; and a step of the whole program's window, with either view showing, and with the method
+// pane and the last move's highlight (_method). The board benchmarks also run with the picture
+// showing (_discs) and in a large window (_large). Run on the platform
 // QT_QPA_PLATFORM names; scripts/bench runs both.
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,7 @@
 #include "engine/random_access.h"
 #include "tests/support/model_stand_in.h"
 #include "window/board_model.h"
+#include "window/method_pane.h"
 #include "window/progress_line.h"
 
 namespace {
@@ -59,7 +61,17 @@ std::vector<std::int64_t> randomMoves(std::int64_t from, std::int64_t to, std::s
 struct Board {
     View view;
     QSize size;
+    // The method pane shown and the last move highlighted on the view.
+    bool method = false;
 };
+
+// Shows the method pane and highlights the last move, as their menu entries do.
+void showMethod(hanoi4::bench::RealWindow& window, Board board) {
+    if (board.method) {
+        window.choose(QStringLiteral("Show the method"));
+        window.choose(QStringLiteral("Highlight the last move"));
+    }
+}
 
 void step(benchmark::State& bench, Board board) {
     hanoi4::bench::StepWindow window(static_cast<int>(bench.range(0)), board.view, board.size);
@@ -110,6 +122,7 @@ void step_back(benchmark::State& bench, Board board) {
 // menu's entries, and the event pump that paints the progress line.
 void window_step_back(benchmark::State& bench, Board board) {
     hanoi4::bench::RealWindow window(board.view, board.size);
+    showMethod(window, board);
     window.startHeld(hundred);
     window.goTo(randomMoves(hundredMoves / 2, hundredMoves, 1).front());
     QAction* previous = window.entry(QStringLiteral("Previous move"));
@@ -132,6 +145,7 @@ void window_step_back(benchmark::State& bench, Board board) {
 // so its figure holds the start and the end of a run too.
 void window_step(benchmark::State& bench, Board board) {
     hanoi4::bench::RealWindow window(board.view, board.size);
+    showMethod(window, board);
     window.setFields(static_cast<int>(bench.range(0)), 0);
     const hanoi4::bench::ServerTime server(bench);
     hanoi4::bench::PumpClock clock(bench, [&window] { window.choose(QStringLiteral("Hold")); });
@@ -206,6 +220,38 @@ void progress_tick(benchmark::State& bench) {
     }
     if (line->text() == first) {
         bench.SkipWithError("the progress line did not follow the run");
+    }
+}
+
+// The method pane's whole update as the user steps back over a held 100-disc run: the calls at
+// the new display, the lines whose words changed, and the event pump that paints them.
+void method_pane_update(benchmark::State& bench) {
+    QWidget window;
+    hanoi4::window::BoardModel model;
+    // Where and how large the program's window puts it.
+    auto* pane = new hanoi4::window::MethodPane(model, &window);
+    pane->setGeometry(0, 465, 709, 125);
+    window.resize(709, 590);
+    hanoi4::bench::waitUntilExposed(window);
+    auto writer = hanoi4::testing::ModelStandIn::writerOf(model);
+    writer.beginRun(hundred, Method::SplitOfThree);
+    writer.setPhase(hanoi4::window::BoardModel::Phase::Held);
+    std::int64_t move = randomMoves(hundredMoves / 2, hundredMoves, 1).front();
+    hanoi4::engine::TowerState state =
+        hanoi4::engine::positionAfter(hundred, move, Method::SplitOfThree);
+    writer.publish(state, false);
+    const QString first = pane->item(pane->count() - 1)->text();
+    {
+        const hanoi4::bench::ServerTime server(bench);
+        for (auto _ : bench) {
+            // The pane reads only the step count of the position.
+            state.steps = --move;
+            writer.publish(state, false);
+            QCoreApplication::processEvents();
+        }
+    }
+    if (pane->item(pane->count() - 1)->text() == first) {
+        bench.SkipWithError("the pane did not follow the steps back");
     }
 }
 
@@ -307,13 +353,25 @@ const bool registered = [] {
     addBoards("full_floor", full_floor, {hundred});
     addBoards("step_back", step_back, {hundred});
     addBoards("window_step_back", window_step_back, {hundred}, false);
+    // The same with the method pane following and the last move highlighted: the pane's whole
+    // update after a step back.
+    add("window_step_back_method", window_step_back,
+        Board{View::Numbers, hanoi4::bench::designedSize, true})
+        ->Arg(hundred);
     add("progress_tick", progress_tick);
+    add("method_pane_update", method_pane_update);
     // The window's own step, with the names the goals give it.
     for (const auto& [name, board, discs] : {
              std::tuple{"window_step_numbers", Board{View::Numbers, hanoi4::bench::designedSize},
                         std::vector<std::int64_t>{5, hundred}},
              std::tuple{"window_step_discs", Board{View::Discs, hanoi4::bench::designedSize},
                         std::vector<std::int64_t>{5, hundred}},
+             std::tuple{"window_step_method",
+                        Board{View::Numbers, hanoi4::bench::designedSize, true},
+                        std::vector<std::int64_t>{hundred}},
+             std::tuple{"window_step_method_discs",
+                        Board{View::Discs, hanoi4::bench::designedSize, true},
+                        std::vector<std::int64_t>{hundred}},
              std::tuple{"window_step_numbers_large", Board{View::Numbers, hanoi4::bench::largeSize},
                         std::vector<std::int64_t>{hundred}},
              std::tuple{"window_step_discs_large", Board{View::Discs, hanoi4::bench::largeSize},

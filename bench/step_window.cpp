@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::int64_t recordedMoves = 4096;
 // The program's controls take this much of the window's right side; the board has the rest.
-constexpr int controlsWidth = 709 - 488;
+constexpr int controlsWidth = window::designedSize.width() - window::designedBoardWidth;
 
 // The nanoseconds the process `pid` has run on a processor, from the scheduler's own count.
 std::optional<std::int64_t> processorTime(const std::string& pid) {

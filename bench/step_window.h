@@ -16,6 +16,7 @@
 #include "engine/tower_state.h"
 #include "tests/support/model_stand_in.h"
 #include "window/board_model.h"
+#include "window/design.h"
 #include "window/qt_window_services.h"
 
 namespace hanoi4::window {
@@ -29,7 +30,7 @@ namespace hanoi4::bench {
 enum class View { Numbers, Discs };
 
 // The window's designed size, and one as large as a maximised window on a common screen.
-inline constexpr QSize designedSize{709, 465};
+using window::designedSize;
 inline constexpr QSize largeSize{1400, 1000};
 
 // The part of the window that a step touches, on the real services: the board in both views, one

@@ -106,6 +106,8 @@ def goals():
                          platform, f"window_step_numbers{size}/100", 1.15))
             rows.append((platform, f"window_step_numbers{size}/100",
                          platform, f"step{size}/100", 1.15))
+        # The method pane and the highlight cost little beside the step they follow.
+        rows.append((platform, "window_step_method/100", platform, "window_step_numbers/100", 1.15))
     return rows
 
 
@@ -116,6 +118,8 @@ REFERENCES = [
     ("step_discs_large/100", "step_large/100"),
     ("window_step_back/100", "window_step_numbers/100"),
     ("window_step_back_discs/100", "window_step_discs/100"),
+    ("window_step_method_discs/100", "window_step_discs/100"),
+    ("window_step_back_method/100", "window_step_back/100"),
 ]
 
 
@@ -202,4 +206,5 @@ def main():
                   f"{100 * share:>10.3f}%{'< 1 %':>8}  {verdict}")
 
 
-main()
+if __name__ == "__main__":
+    main()

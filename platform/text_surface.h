@@ -26,7 +26,8 @@ struct PrintItem {
 // Writes an integer as a sign position (space or minus), its digits and one trailing space.
 // Returns the characters written into `out`, which must hold formattedIntegerCapacity.
 inline constexpr std::size_t formattedIntegerCapacity = 22;
-std::string_view formatInteger(std::int64_t value, std::span<char, formattedIntegerCapacity> out);
+[[nodiscard]] std::string_view formatInteger(std::int64_t value,
+                                             std::span<char, formattedIntegerCapacity> out);
 
 // Room for the tallest board, its step line, its empty line and the closing line.
 inline constexpr std::size_t reservedLines = 104;

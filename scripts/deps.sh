@@ -80,6 +80,9 @@ TEST_PACKAGES=(desktop-file-utils lintian appstream man-db weston qt6-wayland xv
 # shellcheck disable=SC2034
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
-# What scripts/bench needs besides: a private X server, and python3 to tabulate the results.
+# What scripts/bench needs besides: a private X server, and python3 to tabulate the results; for
+# the start-up benchmark, openbox, the window manager its goal is set under, a session bus as a
+# desktop has one, and libxcb's headers with pkg-config, through which its timer asks the X server
+# when a window shows.
 # shellcheck disable=SC2034
-BENCH_PACKAGES=(xvfb python3)
+BENCH_PACKAGES=(xvfb python3 openbox dbus-daemon libxcb1-dev pkgconf)

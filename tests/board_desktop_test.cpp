@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <vector>
 
+#include "engine/position.h"
+#include "engine/position_solver.h"
 #include "tests/support/window_fixture.h"
 #include "tests/support/x_input.h"
 #include "window/disc_view.h"
@@ -265,6 +267,39 @@ TEST_P(MenuDuringARun, LeavesTheRunGoingWithItsTimeLeft) {
 INSTANTIATE_TEST_SUITE_P(Boards, MenuDuringARun,
                          ::testing::Values(BoardView{"numbers", false}, BoardView{"picture", true}),
                          ByName{});
+
+// A game of six discs by the number keys through the X server: three legal moves, a refused
+// one, and the program finishing it in the fewest moves from there.
+TEST_F(BoardOnX, AGamePlayedByKeysIsFinishedBySolveFromHereInTheFewestMoves) {
+    type(text1(), QStringLiteral("6"));
+    type(text2(), QStringLiteral("0"));
+    focusBoard(board()->viewport());
+    pressKey("ctrl+n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->run().playing(); }, eventsArrive));
+    const auto steps = [this] { return form->run().model().position().steps; };
+    const char* legal[][2] = {{"1", "2"}, {"1", "3"}, {"2", "3"}};
+    for (const auto& move : legal) {
+        const std::int64_t before = steps();
+        pressKey(move[0]);
+        pressKey(move[1]);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return steps() == before + 1; }, eventsArrive));
+    }
+    pressKey("1");
+    pressKey("3");  // disc 4 onto disc 1
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->run().model().play().refused.has_value(); },
+                                eventsArrive));
+    EXPECT_EQ(steps(), 3);
+    const auto position = engine::positionOf(form->run().state());
+    const std::int64_t fewest =
+        engine::fewestMovesFrom(std::get<engine::Position>(position)).value();
+    pressKey("s");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form->run().model().phase() == BoardModel::Phase::Ended; }, eventsArrive));
+    EXPECT_EQ(form->run().model().lastMove(), fewest);
+    EXPECT_EQ(steps(), fewest);
+    EXPECT_TRUE(form->run().model().position().closed);
+    EXPECT_EQ(form->run().model().position().pegs[3][0], 6) << "every disc on peg 4";
+}
 
 }  // namespace
 }  // namespace hanoi4::testing

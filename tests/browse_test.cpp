@@ -38,25 +38,19 @@ std::vector<std::string> displaysOfRun(std::int16_t discs, engine::Method method
     return services.displays;
 }
 
-// Answers the Go to move question with `typed` as soon as it is open.
+// Answers the Go to move question with `typed` as soon as it is open, and keeps its question.
 class MoveTyper {
 public:
-    explicit MoveTyper(QString typed) : typed_(std::move(typed)) {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-                label = dialog->labelText();
-                dialog->setTextValue(typed_);
-                dialog->accept();
-            }
-        });
-        timer_.start();
-    }
+    explicit MoveTyper(QString typed)
+        : typing_([this, typed = std::move(typed)](QInputDialog& dialog) {
+              label = dialog.labelText();
+              dialog.setTextValue(typed);
+              dialog.accept();
+          }) {}
     QString label;
 
 private:
-    QString typed_;
-    QTimer timer_;
+    WhenOpen<QInputDialog> typing_;
 };
 
 class Browse : public WindowTest {

@@ -234,8 +234,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Choices& c) { c.method = engine::Method::FewestMoves; },
                    {"board/method"}},
         ChangeCase{"sound_off", [](Choices& c) { c.sound = false; }, {"board/sound"}},
-        ChangeCase{"largest_zoom", [](Choices& c) { c.zoom = Choices::maxZoom; }, {"board/zoom"}},
-        ChangeCase{"smallest_zoom", [](Choices& c) { c.zoom = Choices::minZoom; }, {"board/zoom"}},
+        ChangeCase{"largest_zoom", [](Choices& c) { c.zoom = maxZoom; }, {"board/zoom"}},
+        ChangeCase{"smallest_zoom", [](Choices& c) { c.zoom = minZoom; }, {"board/zoom"}},
+        ChangeCase{"method_pane", [](Choices& c) { c.methodPane = true; }, {"board/method-pane"}},
+        ChangeCase{"no_highlight_on_the_discs",
+                   [](Choices& c) { c.highlightDiscs = false; },
+                   {"board/highlight-discs"}},
+        ChangeCase{"highlight_on_the_numbers",
+                   [](Choices& c) { c.highlightNumbers = true; },
+                   {"board/highlight-numbers"}},
         ChangeCase{"larger", [](Choices& c) { c.size = QSize(1500, 1000); }, windowKeys},
         ChangeCase{"smallest", [](Choices& c) { c.size = minimumSize; }, windowKeys},
         ChangeCase{"as_large_as_both_screens", [](Choices& c) { c.size = QSize(3200, 1050); },
@@ -244,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"on_the_second_screen", [](Choices& c) { c.position = QPoint(2500, 900); },
                    placeKeys},
         // Enough of the title bar still shows to drag the window back.
-        ChangeCase{"mostly_off_the_left_edge", [](Choices& c) { c.position = QPoint(48 - 709, 0); },
+        ChangeCase{"mostly_off_the_left_edge",
+                   [](Choices& c) { c.position = QPoint(48 - designedSize.width(), 0); },
                    placeKeys},
         ChangeCase{"everything",
                    [](Choices& c) { c = handWrittenChoices(); },
@@ -342,6 +350,10 @@ INSTANTIATE_TEST_SUITE_P(
         ImpossibleCase{"method_as_a_list", "method = fewest-moves",
                        "method = fewest-moves, split-of-three", defaultMethod},
         ImpossibleCase{"sound_as_a_number", "sound = false", "sound = 0", defaultSound},
+        ImpossibleCase{"pane_as_a_number", "zoom = 3", "zoom = 3\nmethod-pane = 1",
+                       [](Choices&) {}},
+        ImpossibleCase{"highlight_as_a_word", "zoom = 3", "zoom = 3\nhighlight-discs = no",
+                       [](Choices&) {}},
         ImpossibleCase{"zoom_too_large", "zoom = 3", "zoom = 21", defaultZoom},
         ImpossibleCase{"zoom_too_small", "zoom = 3", "zoom = -6", defaultZoom},
         ImpossibleCase{"zoom_as_text", "zoom = 3", "zoom = big", defaultZoom},
@@ -492,7 +504,7 @@ TEST_P(WindowChoices, AreTakenOnlyWhereTheUserChangedThem) {
     EXPECT_EQ(withWindow(Choices{}, GetParam().placed, GetParam().now), GetParam().expected);
 }
 
-const QSize designed = Choices::designedSize;
+const QSize designed = designedSize;
 const WindowGeometry placedByTheSystem = normalAt(QPoint(150, 100), designed);
 
 INSTANTIATE_TEST_SUITE_P(

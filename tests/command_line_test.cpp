@@ -195,8 +195,9 @@ struct Ran {
 };
 
 // Runs the real program with `arguments`, with or without a (headless) display, in the languages
-// `language` names as the LANGUAGE variable does.
-Ran runProgram(const QStringList& arguments, bool display, const QString& language) {
+// `language` names as the LANGUAGE variable does. The display is Qt's `platform`.
+Ran runProgram(const QStringList& arguments, bool display, const QString& language,
+               const QString& platform = QStringLiteral("offscreen")) {
     QTemporaryDir runtime;
     EXPECT_TRUE(runtime.isValid());
     // The program's settings are its own too, never the user's.
@@ -210,7 +211,7 @@ Ran runProgram(const QStringList& arguments, bool display, const QString& langua
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     environment.insert(QStringLiteral("LANGUAGE"), language);
     if (display) {
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     }
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -305,6 +306,66 @@ TEST(RunProgram, HelpAndMistakesSpeakTheFirstOfTheUsersLanguagesThatTheProgramSp
         EXPECT_EQ(mistake.err.section(QLatin1Char('\n'), 0, 0), c.mistake);
         EXPECT_EQ(mistake.err.section(QLatin1Char('\n'), 1), help.out);
     }
+}
+
+// Where Qt's platform cannot start, the program says why in one line, never with Qt's abort.
+TEST(RunProgram, SaysInALineWhyTheWindowCannotOpen) {
+    const QString noDisplay = QStringLiteral(
+        "hanoi4: The window cannot open: no display can be reached. Is DISPLAY or WAYLAND_DISPLAY "
+        "set?\n");
+    const QString noBogus = QStringLiteral(
+        "hanoi4: The window cannot open: Qt's platform 'bogus' is not installed or cannot start "
+        "here.\n");
+    const struct {
+        const char* name;
+        QStringList arguments;
+        bool display;
+        QString platform;  // QT_QPA_PLATFORM, when there is a display
+        QString err;
+    } cases[] = {
+        {"no display", {}, false, {}, noDisplay},
+        {"a platform that does not exist", {"-platform", "bogus"}, true, "offscreen", noBogus},
+        {"the same, named twice the way Qt takes the last",
+         {"-platform", "offscreen", "--platform", "bogus"},
+         true,
+         "offscreen",
+         noBogus},
+        {"the same, named by the environment", {}, true, "bogus", noBogus},
+        {"a platform that cannot reach its display",
+         {"-platform", "xcb"},
+         false,
+         {},
+         "hanoi4: The window cannot open: Qt's platform 'xcb' is not installed or cannot start "
+         "here.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ran ran = runProgram(c.arguments, c.display, QStringLiteral("en"), c.platform);
+        EXPECT_EQ(ran.exitStatus, QProcess::NormalExit) << ran.err.toStdString();
+        EXPECT_EQ(ran.exitCode, exitNoWindow);
+        EXPECT_EQ(ran.err.toStdString(), c.err.toStdString());
+        EXPECT_EQ(ran.out, "");
+    }
+}
+
+TEST(NoWindowMessage, NamesThePlatformAsQtReadsIt) {
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    const struct {
+        QStringList arguments;
+        const char* named;
+    } cases[] = {
+        {{"hanoi4"}, "'wayland'"},
+        {{"hanoi4", "-platform", "xcb"}, "'xcb'"},
+        {{"hanoi4", "--qwindowtitle", "-platform", "-platform", "vnc"}, "'vnc'"},
+        // Without its value, -platform names nothing.
+        {{"hanoi4", "-platform"}, "'wayland'"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(noWindowMessage(c.arguments).contains(QLatin1String(c.named)))
+            << c.arguments.join(QLatin1Char(' ')).toStdString();
+    }
+    qunsetenv("QT_QPA_PLATFORM");
+    EXPECT_TRUE(noWindowMessage({QStringLiteral("hanoi4")}).contains(QLatin1String("no display")));
 }
 
 }  // namespace

@@ -284,6 +284,12 @@ INSTANTIATE_TEST_SUITE_P(Boards, FocusedBoard,
 
 TEST_F(OnX, ThePictureOnTheScreenShowsEveryRodAndTheClosingLine) {
     showPicture();
+    // The mark of the last move, tested on its own, would stand on two of the rods.
+    for (QAction* action : discs()->actions()) {
+        if (action->text() == QLatin1String("Highlight the last move") && action->isChecked()) {
+            action->trigger();
+        }
+    }
     run("2");
     const DiscView::Layout parts = discs()->layout(2);
     const QImage screen = onScreen(*discs(), discs()->rect());

@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <map>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "tests/support/model_stand_in.h"
 #include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
+#include "window/design.h"
 #include "window/surface_view.h"
 
 // Failures show texts as text.
@@ -45,7 +45,8 @@ void publish(BoardModel& model, const engine::TowerState& state, bool closed) {
     writer.publish(state, closed);
 }
 
-constexpr QSize boardSize{488, 465};
+// The board as the window shows it at its designed size.
+constexpr QSize boardSize{designedBoardWidth, designedSize.height()};
 constexpr QColor desktopBlue{0x3A, 0x6E, 0xA5};
 
 // A position given as the discs on each peg from the bottom up.
@@ -120,6 +121,8 @@ std::vector<SeenDisc> discsSeen(const QImage& image, int x, int top, int bottom,
 using testing::partOf;
 using testing::samePicture;
 using testing::textLine;
+using testing::Times;
+using testing::WhenOpen;
 
 // A view on the window's blue, as large as the board's part of the window.
 class DiscViewTest : public ::testing::Test {
@@ -431,41 +434,32 @@ struct MenuSeen {
 // what the menu offered.
 class MenuChooser {
 public:
-    explicit MenuChooser(QString entry) : entry_(std::move(entry)) {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tryChoose(); });
-        timer_.start();
-    }
+    explicit MenuChooser(QString entry)
+        : choosing_([this, entry = std::move(entry)](QMenu& menu) { choose(menu, entry); },
+                    Times::First) {}
 
     MenuSeen seen;
 
 private:
-    void tryChoose() {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        timer_.stop();
+    void choose(QMenu& menu, const QString& entry) {
         seen.shown = true;
         QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
+        for (QAction* action : menu.actions()) {
             seen.offered << (action->isSeparator() ? QStringLiteral("-") : action->text());
             if (action->isChecked()) {
                 seen.checked << action->text();
             }
-            if (action->text() == entry_) {
+            if (action->text() == entry) {
                 chosen = action;
             }
         }
+        // Without the entry, the menu is closed after.
         if (chosen != nullptr) {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        } else {
-            menu->close();
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(chosen).center());
         }
     }
 
-    QString entry_;
-    QTimer timer_;
+    WhenOpen<QMenu> choosing_;
 };
 
 class BoardViews : public hanoi4::testing::WindowTest {
@@ -526,11 +520,32 @@ TEST_F(BoardViews, NumbersShowAtStartAndTheMenuOffersBothViews) {
     EXPECT_FALSE(discs()->isVisible());
     const MenuSeen menu = chooseFromMenu(QString());
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(
-        menu.offered,
-        QStringList({"&Copy", "Select &All", "-", "Hold", "Resume", "Previous move", "Next move",
-                     "Go to move\u2026", "Stop", "-", "Show discs", "Show numbers", "-",
-                     "Method: split of three", "Method: fewest moves", "-", "Sound"}));
+    EXPECT_EQ(menu.offered, QStringList({"&Copy",
+                                         "Select &All",
+                                         "-",
+                                         "Hold",
+                                         "Resume",
+                                         "Previous move",
+                                         "Next move",
+                                         "Go to move\u2026",
+                                         "Stop",
+                                         "-",
+                                         "Play by hand",
+                                         "Undo move",
+                                         "Redo move",
+                                         "Solve from here",
+                                         "Hint",
+                                         "-",
+                                         "Show discs",
+                                         "Show numbers",
+                                         "-",
+                                         "Show the method",
+                                         "Highlight the last move",
+                                         "-",
+                                         "Method: split of three",
+                                         "Method: fewest moves",
+                                         "-",
+                                         "Sound"}));
     EXPECT_EQ(menu.checked, QStringList({"Show numbers", "Method: split of three", "Sound"}));
 }
 
@@ -583,7 +598,8 @@ TEST_F(BoardViews, SwitchingMidRunDrawsEveryLaterPositionAndBackShowsTheNumbersA
 
     const MenuSeen back = chooseFromMenu("Show numbers");
     ASSERT_TRUE(back.shown);
-    EXPECT_EQ(back.checked, QStringList({"Show discs", "Method: split of three", "Sound"}));
+    EXPECT_EQ(back.checked, QStringList({"Show discs", "Highlight the last move",
+                                         "Method: split of three", "Sound"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_FALSE(discs()->isVisible());
     EXPECT_EQ(surfaceText(),
@@ -602,10 +618,29 @@ TEST_F(BoardViews, TheMenuKeyOpensTheMenuOfTheFocusedBoardAndTheFocusFollowsTheS
     EXPECT_EQ(form->focusWidget(), discs());
     const MenuSeen menu = chooseFromMenu("Show numbers", QContextMenuEvent::Keyboard);
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(menu.offered,
-              QStringList({"Hold", "Resume", "Previous move", "Next move", "Go to move\u2026",
-                           "Stop", "-", "Show discs", "Show numbers", "-", "Method: split of three",
-                           "Method: fewest moves", "-", "Sound"}));
+    EXPECT_EQ(menu.offered, QStringList({"Hold",
+                                         "Resume",
+                                         "Previous move",
+                                         "Next move",
+                                         "Go to move\u2026",
+                                         "Stop",
+                                         "-",
+                                         "Play by hand",
+                                         "Undo move",
+                                         "Redo move",
+                                         "Solve from here",
+                                         "Hint",
+                                         "-",
+                                         "Show discs",
+                                         "Show numbers",
+                                         "-",
+                                         "Show the method",
+                                         "Highlight the last move",
+                                         "-",
+                                         "Method: split of three",
+                                         "Method: fewest moves",
+                                         "-",
+                                         "Sound"}));
     EXPECT_TRUE(board()->isVisible());
     EXPECT_EQ(form->focusWidget(), board());
 }

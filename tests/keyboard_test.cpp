@@ -11,7 +11,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 #include <cmath>
 
@@ -44,36 +43,26 @@ TEST(Contrast, MatchesTheKnownRatios) {
 }
 
 // Presses `key` in the next modal box as soon as one is open, and tells which button that was.
+// A key that does nothing leaves the box to be closed after it.
 class BoxKeyPresser {
 public:
-    explicit BoxKeyPresser(Qt::Key key) : key_(key) {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tryPress(); });
-        timer_.start();
-    }
+    explicit BoxKeyPresser(Qt::Key key)
+        : pressing_(
+              [this, key](QMessageBox& box) {
+                  shown = true;
+                  QObject::connect(&box, &QMessageBox::buttonClicked,
+                                   [this, &box](QAbstractButton* button) {
+                                       answer = box.standardButton(button);
+                                   });
+                  QTest::keyClick(&box, key);
+              },
+              Times::First) {}
 
     bool shown = false;
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
 
 private:
-    void tryPress() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        timer_.stop();
-        shown = true;
-        QObject::connect(box, &QMessageBox::buttonClicked, [this, box](QAbstractButton* button) {
-            answer = box->standardButton(button);
-        });
-        QTest::keyClick(box, key_);
-        if (box->isVisible()) {
-            box->done(QMessageBox::NoButton);  // the key did nothing: do not leave it open
-        }
-    }
-
-    Qt::Key key_;
-    QTimer timer_;
+    WhenOpen<QMessageBox> pressing_;
 };
 
 class KeyboardTest : public WindowTest {};

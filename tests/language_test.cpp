@@ -50,26 +50,6 @@ void PrintTo(const Language& language, std::ostream* out) {
 // Every text the window shows a user, by where it shows it.
 using Texts = std::map<std::string, QString>;
 
-// Runs `read` on the first popup menu to open, then closes the menu.
-class PopupReader {
-public:
-    explicit PopupReader(std::function<void(QMenu&)> read) : read_(std::move(read)) {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                timer_.stop();
-                read_(*menu);
-                menu->close();
-            }
-        });
-        timer_.start();
-    }
-
-private:
-    std::function<void(QMenu&)> read_;
-    QTimer timer_;
-};
-
 // Where `text` would stand out of `label` in its font, if anywhere: the label wraps it.
 ::testing::AssertionResult isWholeIn(const QLabel& label, const QString& text) {
     const QRect needed = label.fontMetrics().boundingRect(
@@ -149,13 +129,16 @@ Texts Languages::shownTexts() {
         texts[std::string(name) + " name"] = board->accessibleName();
         texts[std::string(name) + " description"] = board->accessibleDescription();
     }
-    PopupReader menuReader([&texts](QMenu& menu) {
-        for (int entry = 0; const QAction* action : menu.actions()) {
-            if (!action->isSeparator()) {
-                texts["board menu " + std::to_string(entry++)] = action->text();
+    // Reads the board's menu, which is closed after.
+    const WhenOpen<QMenu> menuReader(
+        [&texts](QMenu& menu) {
+            for (int entry = 0; const QAction* action : menu.actions()) {
+                if (!action->isSeparator()) {
+                    texts["board menu " + std::to_string(entry++)] = action->text();
+                }
             }
-        }
-    });
+        },
+        Times::First);
     const QPoint at(100, 100);
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, board()->viewport()->mapToGlobal(at));
     QApplication::sendEvent(board()->viewport(), &menuEvent);
@@ -230,16 +213,13 @@ Texts Languages::shownTexts() {
     EXPECT_EQ(drawn.copy(parts.closingLine),
               textLine(*picture, parts.closingLine, texts["closing line"]));
 
-    QTimer typer;
-    QObject::connect(&typer, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-            texts["go to move"] = dialog->labelText();
-            dialog->setTextValue(QStringLiteral("99"));
-            dialog->accept();
-            typer.stop();
-        }
-    });
-    typer.start(0);
+    const WhenOpen<QInputDialog> typer(
+        [&texts](QInputDialog& dialog) {
+            texts["go to move"] = dialog.labelText();
+            dialog.setTextValue(QStringLiteral("99"));
+            dialog.accept();
+        },
+        Times::First);
     BoxAnswerer answerer(QMessageBox::Ok);
     boardAction([](const QAction& action) {
         return action.shortcut() == QKeySequence(Qt::CTRL | Qt::Key_G);
@@ -409,16 +389,13 @@ protected:
     // Types `typed` into Go to move; returns the question's text.
     QString goTo(const QString& typed) {
         QString question;
-        QTimer typer;
-        QObject::connect(&typer, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-                question = dialog->labelText();
-                dialog->setTextValue(typed);
-                dialog->accept();
-                typer.stop();
-            }
-        });
-        typer.start(0);
+        const WhenOpen<QInputDialog> typer(
+            [&](QInputDialog& dialog) {
+                question = dialog.labelText();
+                dialog.setTextValue(typed);
+                dialog.accept();
+            },
+            Times::First);
         boardAction(QKeySequence(Qt::CTRL | Qt::Key_G))->trigger();
         return question;
     }

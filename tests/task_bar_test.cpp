@@ -4,22 +4,30 @@
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "tests/support/private_config.h"
 #include "window/command_line.h"
+#include "window/form1.h"
 
 namespace hanoi4::window {
 namespace {
@@ -27,8 +35,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto launcherEntry = "com.canonical.Unity.LauncherEntry";
-// Sent by the test after what it checks: a bus keeps the order of one connection's messages, so
-// once the marker is in, everything sent before it is in too.
+// Sent by the test after what it checks, on the connection that sent it: a bus keeps the order of
+// one connection's messages, so once the marker is in, everything sent before it is in too.
 constexpr auto markerInterface = "io.github.hanoi4.Test";
 // Long enough for a test's calls to fall within one interval, short enough to wait for.
 constexpr std::chrono::milliseconds interval = 500ms;
@@ -69,18 +77,19 @@ protected:
         }
         while (!daemon_.canReadLine() && daemon_.waitForReadyRead(10000)) {
         }
-        const QString address = QString::fromLocal8Bit(daemon_.readLine()).trimmed();
-        if (address.isEmpty()) {
+        address_ = QString::fromLocal8Bit(daemon_.readLine()).trimmed();
+        if (address_.isEmpty()) {
             GTEST_SKIP() << "dbus-daemon gave no address: "
                          << daemon_.readAllStandardError().toStdString();
         }
         static int connections = 0;
         senderName_ = QStringLiteral("sender%1").arg(++connections);
         watcherName_ = QStringLiteral("watcher%1").arg(connections);
-        sender_ = QDBusConnection::connectToBus(address, senderName_);
-        watcher_ = QDBusConnection::connectToBus(address, watcherName_);
+        sender_ = QDBusConnection::connectToBus(address_, senderName_);
+        watcher_ = QDBusConnection::connectToBus(address_, watcherName_);
         ASSERT_TRUE(sender_.isConnected()) << sender_.lastError().message().toStdString();
         ASSERT_TRUE(watcher_.isConnected()) << watcher_.lastError().message().toStdString();
+        markedBus_ = sender_;
         for (const char* interface : {launcherEntry, markerInterface}) {
             ASSERT_TRUE(watcher_.connect({}, {}, QLatin1String(interface), {}, &recorder_,
                                          SLOT(record(QDBusMessage))));
@@ -98,10 +107,13 @@ protected:
     std::vector<QDBusMessage> updates() {
         const QDBusMessage marker = QDBusMessage::createSignal(
             QStringLiteral("/test"), QLatin1String(markerInterface), QStringLiteral("Marker"));
-        EXPECT_TRUE(sender_.send(marker));
-        const auto markerIn = [this] {
-            return !recorder_.messages.empty() &&
-                   recorder_.messages.back().interface() == QLatin1String(markerInterface);
+        const std::size_t before = recorder_.messages.size();
+        EXPECT_TRUE(markedBus_.send(marker));
+        const auto markerIn = [this, before] {
+            return std::any_of(recorder_.messages.begin() + static_cast<std::ptrdiff_t>(before),
+                               recorder_.messages.end(), [](const QDBusMessage& message) {
+                                   return message.interface() == QLatin1String(markerInterface);
+                               });
         };
         EXPECT_TRUE(QTest::qWaitFor(markerIn, 10000)) << "the marker did not come back";
         std::vector<QDBusMessage> updates;
@@ -121,10 +133,13 @@ protected:
     }
 
     QProcess daemon_;
+    QString address_;
     QString senderName_;
     QString watcherName_;
     QDBusConnection sender_{QString()};
     QDBusConnection watcher_{QString()};
+    // The connection whose updates the test checks.
+    QDBusConnection markedBus_{QString()};
     Recorder recorder_;
 };
 
@@ -223,6 +238,139 @@ TEST_F(TaskBarOnBus, TakesFractionsIntoZeroToOne) {
     }
 }
 
+// Qt's messages for as long as it lives.
+class MessageCatcher {
+public:
+    MessageCatcher() { before_ = qInstallMessageHandler(&MessageCatcher::keep); }
+    ~MessageCatcher() { qInstallMessageHandler(before_); }
+    MessageCatcher(const MessageCatcher&) = delete;
+    MessageCatcher& operator=(const MessageCatcher&) = delete;
+
+    static QStringList& messages() {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& message) {
+        messages().append(message);
+    }
+
+    QtMessageHandler before_;
+};
+
+// A desktop's bus may go while the program runs, with the session or after a crash.
+TEST_F(TaskBarOnBus, GoesOnQuietlyWhenItsBusGoes) {
+    auto bar = progress();
+    bar->show(0.1);
+    ASSERT_EQ(updates().size(), 1U);
+    EXPECT_TRUE(bar->reachesDesktop());
+    MessageCatcher catcher;
+    MessageCatcher::messages().clear();
+    daemon_.kill();
+    daemon_.waitForFinished();
+    // Qt learns of it from the connection's socket, in the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&bar] { return !bar->reachesDesktop(); }, 10000))
+        << "the bar still takes the bus for alive";
+    bar->show(0.5);
+    letIntervalPass();
+    bar->show(0.9);
+    bar->clear();
+    bar.reset();
+    EXPECT_EQ(MessageCatcher::messages().join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// The window's own bar, which follows a run on the session bus, as on a desktop. Qt connects to
+// the session bus once, when first asked for it, so one test alone in a process makes a window.
+class WindowOnBus : public TaskBarOnBus {
+protected:
+    void SetUp() override {
+        TaskBarOnBus::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        static bool sessionBusTaken = false;
+        if (std::exchange(sessionBusTaken, true)) {
+            GTEST_SKIP() << "an earlier test in this process took Qt's session bus; run each "
+                            "window test alone, as ctest does";
+        }
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toLocal8Bit());
+        markedBus_ = QDBusConnection::sessionBus();
+        ASSERT_TRUE(markedBus_.isConnected());
+        form_ = std::make_unique<Form1>([] {});
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void TearDown() override {
+        form_.reset();
+        TaskBarOnBus::TearDown();
+    }
+
+    // Types the run's numbers and clicks Start; a run goes on within the click until it ends or
+    // is held.
+    void run(int discs, int delay) {
+        const auto field = [this](const char* name) {
+            return form_->findChild<QLineEdit*>(QLatin1String(name));
+        };
+        field("Text1")->setText(QString::number(discs));
+        field("Text2")->setText(QString::number(delay));
+        QTest::mouseClick(form_->findChild<QWidget*>(QStringLiteral("Command2")), Qt::LeftButton);
+    }
+
+    // Chooses the entry of the board's menu.
+    void choose(const QString& entry) {
+        for (QAction* action : form_->findChild<QWidget*>(QStringLiteral("Surface"))->actions()) {
+            if (action->text() == entry) {
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "the board's menu has no " << entry.toStdString();
+    }
+
+    bool barShown() const {
+        return std::ranges::any_of(recorder_.messages, [](const QDBusMessage& message) {
+            return propertiesOf(message).value(QStringLiteral("progress-visible")).toBool();
+        });
+    }
+
+    std::unique_ptr<Form1> form_;
+};
+
+TEST_F(WindowOnBus, TakesARunOffTheBarWhenItComesToItsEnd) {
+    // How long a run takes depends on the machine: runs grow until one lasts long enough for the
+    // progress line, and so the bar, to follow it.
+    std::vector<QDBusMessage> sent;
+    for (int discs = 5; discs <= 40 && sent.empty(); discs += 5) {
+        run(discs, 500);
+        sent = updates();
+    }
+    ASSERT_FALSE(sent.empty()) << "no run showed on the task bar";
+    EXPECT_EQ(propertiesOf(sent.front()).value(QStringLiteral("progress-visible")), true);
+    EXPECT_EQ(propertiesOf(sent.back()), hidden) << "the ended run stayed on the task bar";
+}
+
+TEST_F(WindowOnBus, KeepsAHeldRunOnTheBarAndTakesItOffWhenStopped) {
+    // Held as soon as the bar shows the run.
+    QTimer holder;
+    QObject::connect(&holder, &QTimer::timeout, [this] {
+        if (barShown()) {
+            choose(QStringLiteral("Hold"));
+        }
+    });
+    holder.start(10);
+    run(100, 1);
+    holder.stop();
+    std::vector<QDBusMessage> sent = updates();
+    ASSERT_FALSE(sent.empty()) << "the run never showed on the task bar";
+    EXPECT_EQ(propertiesOf(sent.back()).value(QStringLiteral("progress-visible")), true)
+        << "holding took the run off the task bar";
+    choose(QStringLiteral("Stop"));
+    sent = updates();
+    EXPECT_EQ(propertiesOf(sent.back()), hidden) << "the stopped run stayed on the task bar";
+}
+
 // The program's own start, in a session without a bus: it must neither fail nor say anything.
 TEST(TaskBarWithoutBus, SendsNothingAndReportsNothing) {
     QTemporaryDir runtime;
@@ -267,8 +415,11 @@ int main(int argc, char** argv) {
     if (!withoutBus) {
         ::testing::InitGoogleTest(&argc, argv);
     }
+    // The window's settings are the test's own; it shows on no screen.
+    const hanoi4::testing::PrivateConfigHome configHome;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Signals are received, and held values sent, only while the event loop runs.
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     return withoutBus ? hanoi4::window::showWithoutBus() : RUN_ALL_TESTS();
 }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr int skipped = 77;
 constexpr int failed = 1;
 constexpr int exposeMilliseconds = 20000;
+// Ample for a compositor to answer a window's last requests.
+constexpr int settleMilliseconds = 200;
 
 }  // namespace
 
@@ -48,5 +50,10 @@ int main(int argc, char* argv[]) {
         std::fputs("FAIL: the event loop ended, but not through the window's own ending\n", stderr);
         return failed;
     }
+    // Closed this soon after it showed, the window still has requests in flight with the
+    // compositor, which a window closed by its user has long had answered. Qt 6.4's Wayland plugin
+    // may hang for good in its teardown, after main, with answers still to come (about one run in
+    // twelve on a busy machine), so they are let in while the application is whole.
+    QTest::qWait(settleMilliseconds);
     return status;
 }

@@ -8,7 +8,8 @@ set -euo pipefail
 
 program=$1
 scenario=$2
-here=$(dirname "$0")
+# Absolute, for Openbox reads its configuration from a folder of its own choosing.
+here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/support/display_server.sh
 . "$here/support/display_server.sh"
 
@@ -53,24 +54,50 @@ settle() {
     local before=$1
     wait_for "$program_pid" changed_from "$before" || fail "the window did not change from $before"
 }
+# Whether the window's inside is WIDTHxHEIGHT.
+sized() {
+    [ "$(geometry | cut -d' ' -f2)" = "$1" ]
+}
+# Whether the window's frame has its top-left corner at X,Y: the inside is as far within it as
+# the window manager's frame extents (left, right, top, bottom) say.
+framed_at() {
+    local left top
+    read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | cut -d= -f2 | tr -d ,)
+    [ "$(geometry | cut -d' ' -f1)" = "$(($1 + left)),$(($2 + top))" ]
+}
+# Resizes and moves the window as a user's drag would, through the window manager, and waits until
+# the window manager has done each, so that it takes the next key as a key and not amid a move.
+resize_to() {
+    xdotool windowsize "$window" "$1" "$2"
+    wait_for "$program_pid" sized "$1x$2" || fail "the window was not resized to $1x$2: $(geometry)"
+}
+move_to() {
+    xdotool windowmove "$window" "$1" "$2"
+    wait_for "$program_pid" framed_at "$1" "$2" || fail "the window was not moved to $1,$2: $(geometry)"
+}
 # Keys go to the window manager as a user types them, to the active window.
 press() {
     xdotool windowactivate --sync "$window"
     xdotool key "$1"
 }
-# Toggles maximised and waits for the window to change. Openbox passes over a key that comes while
-# it still handles a move, so an unanswered key is pressed again.
+# Whether the window manager has the window maximised both ways.
+maximised_state() {
+    local state
+    state=$(xprop -id "$window" _NET_WM_STATE)
+    [[ $state == *_NET_WM_STATE_MAXIMIZED_HORZ* && $state == *_NET_WM_STATE_MAXIMIZED_VERT* ]]
+}
+restored_state() {
+    ! maximised_state
+}
+# Toggles maximised with the window manager's key, and waits until the window manager says the
+# window is maximised (or no longer) and the window has changed.
 toggle_maximised() {
-    local before
+    local before wanted=maximised_state
     before=$(geometry)
-    for _ in 1 2 3 4 5; do
-        press super+Up
-        for _ in $(seq 10); do
-            changed_from "$before" && return 0
-            sleep 0.1
-        done
-    done
-    fail "the window did not change from $before at the maximise key"
+    maximised_state && wanted=restored_state
+    press super+Up
+    wait_for "$program_pid" "$wanted" || fail "the maximise key did not reach ${wanted%_state}"
+    settle "$before"
 }
 # Closes the window as its close box does and expects a quiet end with status 0.
 close() {
@@ -143,12 +170,10 @@ maximised() {
 fresh
 start
 placed=$(geometry)
-xdotool windowsize "$window" 800 500
-settle "$placed"
-resized=$(geometry)
-xdotool windowmove "$window" 100 120
-settle "$resized"
+resize_to 800 500
+move_to 100 120
 normal=$(geometry)
+[ "$normal" != "$placed" ] || fail "the window stayed at $placed"
 toggle_maximised
 maximised=$(geometry)
 close

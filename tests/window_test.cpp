@@ -408,7 +408,7 @@ TEST_F(WindowTest, TheNumbersZoomByKeysAndWheelWithinTheirLimits) {
                           Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(board()->viewport(), &wheel);
     }
-    EXPECT_EQ(board()->zoom(), window::SurfaceView::minZoom);
+    EXPECT_EQ(board()->zoom(), window::minZoom);
 }
 
 }  // namespace

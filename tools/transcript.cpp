@@ -8,8 +8,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 #include "display/step_display.h"
+#include "engine/position.h"
+#include "engine/position_solver.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
 #include "platform/text_surface.h"
@@ -20,7 +24,15 @@ namespace {
 using hanoi4::engine::Method;
 
 constexpr std::string_view usage =
-    "usage: hanoi4-transcript [--fewest] DISCS [--from MOVE] [--count DISPLAYS]\n";
+    "usage: hanoi4-transcript [--fewest] DISCS [--from MOVE] [--count DISPLAYS]\n"
+    "       hanoi4-transcript --position TEXT [--solve] [--from MOVE] [--count DISPLAYS]\n"
+    "       hanoi4-transcript --position TEXT --fewest-count\n";
+
+// What the tool prints from a position.
+enum class FromPosition { Solve, FewestCount };
+
+// The exit status when the fewest moves from the position asked about are not known.
+constexpr int beyondTheTable = 3;
 
 // Prints each display as it is shown, each followed by a separator line, and ends the run once
 // `limit` displays are out. Nothing waits, beeps or asks.
@@ -57,6 +69,9 @@ private:
 struct Options {
     Method method = Method::SplitOfThree;
     std::optional<std::int64_t> discs;
+    std::optional<hanoi4::engine::Position> position;
+    std::optional<FromPosition> fromPosition;
+    bool fewestGiven = false;
     std::int64_t from = 0;
     std::int64_t count = std::numeric_limits<std::int64_t>::max();
 };
@@ -96,6 +111,25 @@ Options readOptions(int argc, char** argv) {
         };
         if (arg == "--fewest") {
             options.method = Method::FewestMoves;
+            options.fewestGiven = true;
+        } else if (arg == "--position") {
+            if (i + 1 == argc) {
+                throw Refused{
+                    "--position needs a position after it, such as \"1:5,4,3 2: 3:2,1 4:\""};
+            }
+            const auto read = hanoi4::engine::parsePosition(argv[++i]);
+            if (const auto* problem = std::get_if<hanoi4::engine::PositionProblem>(&read)) {
+                throw Refused{"the position '" + std::string(argv[i]) +
+                              "' cannot be used: " + hanoi4::engine::describe(*problem)};
+            }
+            options.position = std::get<hanoi4::engine::Position>(read);
+        } else if (arg == "--solve" || arg == "--fewest-count") {
+            const FromPosition asked =
+                arg == "--solve" ? FromPosition::Solve : FromPosition::FewestCount;
+            if (options.fromPosition && *options.fromPosition != asked) {
+                throw Refused{"--solve and --fewest-count cannot go together"};
+            }
+            options.fromPosition = asked;
         } else if (arg == "--from") {
             options.from = wholeNumber("MOVE", value());
         } else if (arg == "--count") {
@@ -117,6 +151,18 @@ Options readOptions(int argc, char** argv) {
             }
             options.discs = discs;
         }
+    }
+    if (options.position) {
+        if (options.discs) {
+            throw Refused{"a number of discs and --position cannot go together"};
+        }
+        if (options.fewestGiven) {
+            throw Refused{"--fewest moves a whole tower; from a position, use --solve"};
+        }
+        return options;
+    }
+    if (options.fromPosition) {
+        throw Refused{"--solve and --fewest-count need --position"};
     }
     if (!options.discs) {
         throw Refused{"the number of discs is missing"};
@@ -142,11 +188,37 @@ int main(int argc, char** argv) {
         }
     }
     Options options;
+    // Worked out before anything is printed, so that a move past its end is refused.
+    std::optional<hanoi4::engine::Solution> solution;
     try {
         options = readOptions(argc, argv);
+        if (options.position && options.fromPosition != FromPosition::FewestCount) {
+            solution = hanoi4::engine::solve(*options.position);
+            if (options.from > solution->length()) {
+                throw Refused{"MOVE must be from 0 to " + std::to_string(solution->length()) +
+                              ", the last move of the solution from this position"};
+            }
+        }
     } catch (const Refused& refused) {
         std::cerr << "hanoi4-transcript: " << refused.message << "\n" << usage;
         return 2;
+    }
+    if (options.fromPosition == FromPosition::FewestCount) {
+        const auto fewest = hanoi4::engine::fewestMovesFrom(*options.position);
+        if (!fewest) {
+            std::cerr << "hanoi4-transcript: the fewest moves are known for up to "
+                      << hanoi4::engine::exactRange << " discs, and this position has "
+                      << options.position->discs() << "\n";
+            return beyondTheTable;
+        }
+        std::cout << *fewest << "\n";
+        std::cout.flush();
+        return std::cout ? 0 : 1;
+    }
+    if (solution && !solution->isFewest()) {
+        std::cerr << "hanoi4-transcript: the fewest moves are known for up to "
+                  << hanoi4::engine::exactRange << " discs; these " << solution->length()
+                  << " moves are not the fewest\n";
     }
     if (options.count == 0) {
         return 0;
@@ -156,8 +228,12 @@ int main(int argc, char** argv) {
     hanoi4::engine::TowerState state;
     hanoi4::display::StepDisplay display(state, services);
     try {
-        hanoi4::engine::Solver(state, display)
-            .run(static_cast<std::int16_t>(*options.discs), options.method, options.from);
+        if (solution) {
+            hanoi4::engine::showSolution(state, display, std::move(*solution), options.from);
+        } else {
+            hanoi4::engine::Solver(state, display)
+                .run(static_cast<std::int16_t>(*options.discs), options.method, options.from);
+        }
     } catch (const hanoi4::display::RunEnded&) {
         // The last display asked for is out.
     }

@@ -53,6 +53,113 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
         <translation>Nach „%1“ fehlt ein Wert.</translation>
     </message>
+    <message>
+        <source>The window cannot open: no display can be reached. Is DISPLAY or WAYLAND_DISPLAY set?</source>
+        <translation>Das Fenster kann nicht geöffnet werden: Es ist keine Anzeige erreichbar. Ist DISPLAY oder WAYLAND_DISPLAY gesetzt?</translation>
+    </message>
+    <message>
+        <source>The window cannot open: Qt&apos;s platform &apos;%1&apos; is not installed or cannot start here.</source>
+        <extracomment>%1 names one of Qt&apos;s platforms, such as xcb or wayland, as the user gave it.</extracomment>
+        <translation>Das Fenster kann nicht geöffnet werden: Die Qt-Plattform „%1“ ist nicht installiert oder kann hier nicht starten.</translation>
+    </message>
+</context>
+<context>
+    <name>MethodPane</name>
+    <message numerus="yes">
+        <source>%1 of %2 moves made</source>
+        <extracomment>How far one call of the method has got: %1 of its %2 moves are made.</extracomment>
+        <translation>
+            <numerusform>%1 von %2 Zug gemacht</numerusform>
+            <numerusform>%1 von %2 Zügen gemacht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2 by way of peg %3</source>
+        <extracomment>One call of the method: the classic three-peg method moves %n discs from one peg to another using a third peg on the way.</extracomment>
+        <translation>
+            <numerusform>%n Scheibe von Stab %1 auf Stab %2 über Stab %3</numerusform>
+            <numerusform>%n Scheiben von Stab %1 auf Stab %2 über Stab %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2, all four pegs, setting %3 aside for the fewest moves</source>
+        <extracomment>One call of the fewest-moves method on all four pegs; %3 is how many of its upper discs it sets aside, the number that makes the fewest moves.</extracomment>
+        <translation>
+            <numerusform>%n Scheibe von Stab %1 auf Stab %2, alle vier Stäbe, %3 beiseitegelegt für möglichst wenige Züge</numerusform>
+            <numerusform>%n Scheiben von Stab %1 auf Stab %2, alle vier Stäbe, %3 beiseitegelegt für möglichst wenige Züge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2, all four pegs</source>
+        <extracomment>One call of the method that uses all four pegs.</extracomment>
+        <translation>
+            <numerusform>%n Scheibe von Stab %1 auf Stab %2, alle vier Stäbe</numerusform>
+            <numerusform>%n Scheiben von Stab %1 auf Stab %2, alle vier Stäbe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 1 of 3, set the top %n aside on peg %1</source>
+        <extracomment>The first part of a call on four pegs: %n upper discs go aside onto peg %1.</extracomment>
+        <translation>
+            <numerusform>Teil 1 von 3, die obere %n Scheibe auf Stab %1 beiseitelegen</numerusform>
+            <numerusform>Teil 1 von 3, die oberen %n Scheiben auf Stab %1 beiseitelegen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 2 of 3, move the bottom %n to peg %1 with three pegs</source>
+        <extracomment>The second part: the %n lower discs go to peg %1 by the three-peg method.</extracomment>
+        <translation>
+            <numerusform>Teil 2 von 3, die untere %n Scheibe mit drei Stäben auf Stab %1 bringen</numerusform>
+            <numerusform>Teil 2 von 3, die unteren %n Scheiben mit drei Stäben auf Stab %1 bringen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 3 of 3, bring the top %n back from peg %1</source>
+        <extracomment>The third part: the %n upper discs come back from peg %1 onto the lower ones.</extracomment>
+        <translation>
+            <numerusform>Teil 3 von 3, die obere %n Scheibe von Stab %1 zurückholen</numerusform>
+            <numerusform>Teil 3 von 3, die oberen %n Scheiben von Stab %1 zurückholen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run is complete: %n disc(s) from peg %1 to peg %2; %3</source>
+        <extracomment>The only line at the end of a run: %n discs have gone from peg %1 to peg %2; %3 says all the moves are made.</extracomment>
+        <translation>
+            <numerusform>Der Lauf ist fertig: %n Scheibe von Stab %1 auf Stab %2; %3</numerusform>
+            <numerusform>Der Lauf ist fertig: %n Scheiben von Stab %1 auf Stab %2; %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <extracomment>A line of the method: %1 the call, %2 the part of it under way, %3 how far it has got.</extracomment>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A line of the method for a call without parts: %1 the call, %2 how far it has got.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>disc %1 from peg %2 to peg %3, move %4</source>
+        <extracomment>The last line of the method: the move itself, disc %1 (its size) from peg %2 to peg %3, which is move %4 of the run.</extracomment>
+        <translation>Scheibe %1 von Stab %2 auf Stab %3, Zug %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are playing: %n move(s) made</source>
+        <extracomment>The method pane while the user moves the discs by hand; %n moves made so far.</extracomment>
+        <translation>
+            <numerusform>Sie spielen: %n Zug gemacht</numerusform>
+            <numerusform>Sie spielen: %n Züge gemacht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solving the game: %1 of %2 moves made, %n left</source>
+        <extracomment>The method pane while the program finishes a game: %1 of the %2 moves of its solution made, %n left.</extracomment>
+        <translation>
+            <numerusform>Das Spiel wird gelöst: %1 von %2 Zügen gemacht, %n übrig</numerusform>
+            <numerusform>Das Spiel wird gelöst: %1 von %2 Zügen gemacht, %n übrig</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Pause</name>
@@ -118,6 +225,54 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <source>Move %1 of %2: disc %3 from peg %4 to peg %5</source>
         <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
         <translation>Zug %1 von %2: Scheibe %3 von Stab %4 auf Stab %5</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <extracomment>How far a game played by hand has got: %1 moves made.</extracomment>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <source>Move %1; fewest from here: %2 (%3 in all)</source>
+        <extracomment>How far a game played by hand has got: %1 moves made, %2 the fewest moves that finish the game from the position shown, %3 the two together.</extracomment>
+        <translation>Zug %1; von hier mindestens noch %2 (%3 insgesamt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done in %n moves; the fewest is %1</source>
+        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.</extracomment>
+        <translation>
+            <numerusform>Geschafft in %n Zug; am wenigsten sind %1</numerusform>
+            <numerusform>Geschafft in %n Zügen; am wenigsten sind %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1: disc %2 from peg %3 to peg %4</source>
+        <extracomment>What a screen reader says of a move of a game played by hand: move %1 moved disc %2 (its size) from peg %3 to peg %4.</extracomment>
+        <translation>Zug %1: Scheibe %2 von Stab %3 auf Stab %4</translation>
+    </message>
+    <message>
+        <source>The disc is already on peg %1.</source>
+        <extracomment>A move by hand refused: the disc was put back on the peg it was taken from.</extracomment>
+        <translation>Die Scheibe liegt schon auf Stab %1.</translation>
+    </message>
+    <message>
+        <source>There is no disc on peg %1.</source>
+        <extracomment>A move by hand refused: the peg to take from holds no disc.</extracomment>
+        <translation>Auf Stab %1 liegt keine Scheibe.</translation>
+    </message>
+    <message>
+        <source>Disc %1 from peg %2 cannot go on the smaller disc %3 on peg %4.</source>
+        <extracomment>A move by hand refused: disc %1 from peg %2 is larger than disc %3 on top of peg %4.</extracomment>
+        <translation>Scheibe %1 von Stab %2 darf nicht auf die kleinere Scheibe %3 auf Stab %4.</translation>
+    </message>
+    <message>
+        <source>Hint: disc %1 from peg %2 to peg %3</source>
+        <extracomment>A hint in a game by hand: the first of the fewest moves from the position shown.</extracomment>
+        <translation>Tipp: Scheibe %1 von Stab %2 auf Stab %3</translation>
+    </message>
+    <message>
+        <source>From peg %1 to which peg?</source>
+        <extracomment>A game by hand: the user has picked the peg to take a disc from, and picks the peg to put it on next.</extracomment>
+        <translation>Von Stab %1 auf welchen Stab?</translation>
     </message>
     <message numerus="yes">
         <source>Run started: %1 moves</source>
@@ -360,6 +515,55 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
         <source>%1: the choices could not be saved in %2.</source>
         <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: Die Einstellungen konnten nicht in %2 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Play by hand</source>
+        <extracomment>Board menu: set up the tower of the typed number of discs on peg 1 and move the discs by hand.</extracomment>
+        <translation>Von Hand spielen</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <extracomment>Board menu, in a game by hand: take the last move back.</extracomment>
+        <translation>Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <extracomment>Board menu, in a game by hand: make the move taken back again.</extracomment>
+        <translation>Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Give up the game you are playing?</source>
+        <extracomment>Asked when Start or Play by hand would throw away a game in which moves have been made.</extracomment>
+        <translation>Das laufende Spiel aufgeben?</translation>
+    </message>
+    <message>
+        <source>The method</source>
+        <extracomment>What a screen reader calls the pane that lists the calls of the method under way.</extracomment>
+        <translation>Das Verfahren</translation>
+    </message>
+    <message>
+        <source>The calls of the method under way at the move shown, the whole tower&apos;s first, one a line, down to the move itself. Return goes to the end of a line&apos;s call, Shift+Return to its start.</source>
+        <translation>Die Aufrufe des Verfahrens, die beim gezeigten Zug laufen, der des ganzen Turms zuerst, einer je Zeile, bis hinunter zum Zug selbst. Eingabe springt zum Ende des Aufrufs einer Zeile, Umschalt+Eingabe zu seinem Anfang.</translation>
+    </message>
+    <message>
+        <source>Show the method</source>
+        <extracomment>Board menu, a switch: a pane below the board lists the calls of the method under way.</extracomment>
+        <translation>Verfahren zeigen</translation>
+    </message>
+    <message>
+        <source>Highlight the last move</source>
+        <extracomment>Board menu, a switch: the disc and pegs, or the numbers, of the last move are marked.</extracomment>
+        <translation>Letzten Zug hervorheben</translation>
+    </message>
+    <message>
+        <source>Solve from here</source>
+        <extracomment>Board menu, in a game by hand: the program moves the discs on from the position shown.</extracomment>
+        <translation>Von hier aus lösen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Board menu, in a game by hand: show the first of the fewest moves from here.</extracomment>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>The step count, then one row per level, top first, and a column per peg. Each number is a disc&apos;s size, 0 an empty place.</source>

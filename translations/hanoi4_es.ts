@@ -53,6 +53,113 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
         <translation>Falta un valor después de «%1».</translation>
     </message>
+    <message>
+        <source>The window cannot open: no display can be reached. Is DISPLAY or WAYLAND_DISPLAY set?</source>
+        <translation>La ventana no puede abrirse: no se puede acceder a ninguna pantalla. ¿Está definida DISPLAY o WAYLAND_DISPLAY?</translation>
+    </message>
+    <message>
+        <source>The window cannot open: Qt&apos;s platform &apos;%1&apos; is not installed or cannot start here.</source>
+        <extracomment>%1 names one of Qt&apos;s platforms, such as xcb or wayland, as the user gave it.</extracomment>
+        <translation>La ventana no puede abrirse: la plataforma de Qt «%1» no está instalada o no puede iniciarse aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>MethodPane</name>
+    <message numerus="yes">
+        <source>%1 of %2 moves made</source>
+        <extracomment>How far one call of the method has got: %1 of its %2 moves are made.</extracomment>
+        <translation>
+            <numerusform>%1 de %2 movimiento hecho</numerusform>
+            <numerusform>%1 de %2 movimientos hechos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2 by way of peg %3</source>
+        <extracomment>One call of the method: the classic three-peg method moves %n discs from one peg to another using a third peg on the way.</extracomment>
+        <translation>
+            <numerusform>%n disco del poste %1 al poste %2 pasando por el poste %3</numerusform>
+            <numerusform>%n discos del poste %1 al poste %2 pasando por el poste %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2, all four pegs, setting %3 aside for the fewest moves</source>
+        <extracomment>One call of the fewest-moves method on all four pegs; %3 is how many of its upper discs it sets aside, the number that makes the fewest moves.</extracomment>
+        <translation>
+            <numerusform>%n disco del poste %1 al poste %2, los cuatro postes, apartando %3 para el menor número de movimientos</numerusform>
+            <numerusform>%n discos del poste %1 al poste %2, los cuatro postes, apartando %3 para el menor número de movimientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2, all four pegs</source>
+        <extracomment>One call of the method that uses all four pegs.</extracomment>
+        <translation>
+            <numerusform>%n disco del poste %1 al poste %2, los cuatro postes</numerusform>
+            <numerusform>%n discos del poste %1 al poste %2, los cuatro postes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 1 of 3, set the top %n aside on peg %1</source>
+        <extracomment>The first part of a call on four pegs: %n upper discs go aside onto peg %1.</extracomment>
+        <translation>
+            <numerusform>parte 1 de 3, apartar %n disco de arriba en el poste %1</numerusform>
+            <numerusform>parte 1 de 3, apartar los %n discos de arriba en el poste %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 2 of 3, move the bottom %n to peg %1 with three pegs</source>
+        <extracomment>The second part: the %n lower discs go to peg %1 by the three-peg method.</extracomment>
+        <translation>
+            <numerusform>parte 2 de 3, mover %n disco de abajo al poste %1 con tres postes</numerusform>
+            <numerusform>parte 2 de 3, mover los %n discos de abajo al poste %1 con tres postes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 3 of 3, bring the top %n back from peg %1</source>
+        <extracomment>The third part: the %n upper discs come back from peg %1 onto the lower ones.</extracomment>
+        <translation>
+            <numerusform>parte 3 de 3, traer de vuelta %n disco de arriba desde el poste %1</numerusform>
+            <numerusform>parte 3 de 3, traer de vuelta los %n discos de arriba desde el poste %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run is complete: %n disc(s) from peg %1 to peg %2; %3</source>
+        <extracomment>The only line at the end of a run: %n discs have gone from peg %1 to peg %2; %3 says all the moves are made.</extracomment>
+        <translation>
+            <numerusform>La partida ha terminado: %n disco del poste %1 al poste %2; %3</numerusform>
+            <numerusform>La partida ha terminado: %n discos del poste %1 al poste %2; %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <extracomment>A line of the method: %1 the call, %2 the part of it under way, %3 how far it has got.</extracomment>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A line of the method for a call without parts: %1 the call, %2 how far it has got.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>disc %1 from peg %2 to peg %3, move %4</source>
+        <extracomment>The last line of the method: the move itself, disc %1 (its size) from peg %2 to peg %3, which is move %4 of the run.</extracomment>
+        <translation>disco %1 del poste %2 al poste %3, movimiento %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are playing: %n move(s) made</source>
+        <extracomment>The method pane while the user moves the discs by hand; %n moves made so far.</extracomment>
+        <translation>
+            <numerusform>Está jugando: %n movimiento hecho</numerusform>
+            <numerusform>Está jugando: %n movimientos hechos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solving the game: %1 of %2 moves made, %n left</source>
+        <extracomment>The method pane while the program finishes a game: %1 of the %2 moves of its solution made, %n left.</extracomment>
+        <translation>
+            <numerusform>Resolviendo la partida: %1 de %2 movimientos hechos, queda %n</numerusform>
+            <numerusform>Resolviendo la partida: %1 de %2 movimientos hechos, quedan %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Pause</name>
@@ -118,6 +225,54 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <source>Move %1 of %2: disc %3 from peg %4 to peg %5</source>
         <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
         <translation>Movimiento %1 de %2: disco %3 del poste %4 al poste %5</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <extracomment>How far a game played by hand has got: %1 moves made.</extracomment>
+        <translation>Movimiento %1</translation>
+    </message>
+    <message>
+        <source>Move %1; fewest from here: %2 (%3 in all)</source>
+        <extracomment>How far a game played by hand has got: %1 moves made, %2 the fewest moves that finish the game from the position shown, %3 the two together.</extracomment>
+        <translation>Movimiento %1; desde aquí, al menos %2 (%3 en total)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done in %n moves; the fewest is %1</source>
+        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.</extracomment>
+        <translation>
+            <numerusform>Terminado en %n movimiento; el mínimo es %1</numerusform>
+            <numerusform>Terminado en %n movimientos; el mínimo es %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1: disc %2 from peg %3 to peg %4</source>
+        <extracomment>What a screen reader says of a move of a game played by hand: move %1 moved disc %2 (its size) from peg %3 to peg %4.</extracomment>
+        <translation>Movimiento %1: disco %2 del poste %3 al poste %4</translation>
+    </message>
+    <message>
+        <source>The disc is already on peg %1.</source>
+        <extracomment>A move by hand refused: the disc was put back on the peg it was taken from.</extracomment>
+        <translation>El disco ya está en el poste %1.</translation>
+    </message>
+    <message>
+        <source>There is no disc on peg %1.</source>
+        <extracomment>A move by hand refused: the peg to take from holds no disc.</extracomment>
+        <translation>No hay ningún disco en el poste %1.</translation>
+    </message>
+    <message>
+        <source>Disc %1 from peg %2 cannot go on the smaller disc %3 on peg %4.</source>
+        <extracomment>A move by hand refused: disc %1 from peg %2 is larger than disc %3 on top of peg %4.</extracomment>
+        <translation>El disco %1 del poste %2 no puede ir sobre el disco %3, más pequeño, del poste %4.</translation>
+    </message>
+    <message>
+        <source>Hint: disc %1 from peg %2 to peg %3</source>
+        <extracomment>A hint in a game by hand: the first of the fewest moves from the position shown.</extracomment>
+        <translation>Pista: disco %1 del poste %2 al poste %3</translation>
+    </message>
+    <message>
+        <source>From peg %1 to which peg?</source>
+        <extracomment>A game by hand: the user has picked the peg to take a disc from, and picks the peg to put it on next.</extracomment>
+        <translation>Del poste %1, ¿a qué poste?</translation>
     </message>
     <message numerus="yes">
         <source>Run started: %1 moves</source>
@@ -360,6 +515,55 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <source>%1: the choices could not be saved in %2.</source>
         <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1: no se pudieron guardar las opciones en %2.</translation>
+    </message>
+    <message>
+        <source>Play by hand</source>
+        <extracomment>Board menu: set up the tower of the typed number of discs on peg 1 and move the discs by hand.</extracomment>
+        <translation>Jugar a mano</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <extracomment>Board menu, in a game by hand: take the last move back.</extracomment>
+        <translation>Deshacer el movimiento</translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <extracomment>Board menu, in a game by hand: make the move taken back again.</extracomment>
+        <translation>Rehacer el movimiento</translation>
+    </message>
+    <message>
+        <source>Give up the game you are playing?</source>
+        <extracomment>Asked when Start or Play by hand would throw away a game in which moves have been made.</extracomment>
+        <translation>¿Abandonar la partida en curso?</translation>
+    </message>
+    <message>
+        <source>The method</source>
+        <extracomment>What a screen reader calls the pane that lists the calls of the method under way.</extracomment>
+        <translation>El método</translation>
+    </message>
+    <message>
+        <source>The calls of the method under way at the move shown, the whole tower&apos;s first, one a line, down to the move itself. Return goes to the end of a line&apos;s call, Shift+Return to its start.</source>
+        <translation>Las llamadas del método en curso en el movimiento mostrado, primero la de toda la torre, una por línea, hasta el propio movimiento. Intro va al final de la llamada de una línea, Mayús+Intro a su comienzo.</translation>
+    </message>
+    <message>
+        <source>Show the method</source>
+        <extracomment>Board menu, a switch: a pane below the board lists the calls of the method under way.</extracomment>
+        <translation>Mostrar el método</translation>
+    </message>
+    <message>
+        <source>Highlight the last move</source>
+        <extracomment>Board menu, a switch: the disc and pegs, or the numbers, of the last move are marked.</extracomment>
+        <translation>Resaltar el último movimiento</translation>
+    </message>
+    <message>
+        <source>Solve from here</source>
+        <extracomment>Board menu, in a game by hand: the program moves the discs on from the position shown.</extracomment>
+        <translation>Resolver desde aquí</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Board menu, in a game by hand: show the first of the fewest moves from here.</extracomment>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>The step count, then one row per level, top first, and a column per peg. Each number is a disc&apos;s size, 0 an empty place.</source>

@@ -53,6 +53,113 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <extracomment>%1 is one of Qt&apos;s own options, given without the value it needs.</extracomment>
         <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>The window cannot open: no display can be reached. Is DISPLAY or WAYLAND_DISPLAY set?</source>
+        <translation>La fenêtre ne peut pas s’ouvrir&#xa0;: aucun affichage n’est joignable. DISPLAY ou WAYLAND_DISPLAY est-il défini&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The window cannot open: Qt&apos;s platform &apos;%1&apos; is not installed or cannot start here.</source>
+        <extracomment>%1 names one of Qt&apos;s platforms, such as xcb or wayland, as the user gave it.</extracomment>
+        <translation>La fenêtre ne peut pas s’ouvrir&#xa0;: la plateforme Qt «&#xa0;%1&#xa0;» n’est pas installée ou ne peut pas démarrer ici.</translation>
+    </message>
+</context>
+<context>
+    <name>MethodPane</name>
+    <message numerus="yes">
+        <source>%1 of %2 moves made</source>
+        <extracomment>How far one call of the method has got: %1 of its %2 moves are made.</extracomment>
+        <translation>
+            <numerusform>%1 sur %2 coup joué</numerusform>
+            <numerusform>%1 sur %2 coups joués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2 by way of peg %3</source>
+        <extracomment>One call of the method: the classic three-peg method moves %n discs from one peg to another using a third peg on the way.</extracomment>
+        <translation>
+            <numerusform>%n disque du piquet %1 au piquet %2 en passant par le piquet %3</numerusform>
+            <numerusform>%n disques du piquet %1 au piquet %2 en passant par le piquet %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2, all four pegs, setting %3 aside for the fewest moves</source>
+        <extracomment>One call of the fewest-moves method on all four pegs; %3 is how many of its upper discs it sets aside, the number that makes the fewest moves.</extracomment>
+        <translation>
+            <numerusform>%n disque du piquet %1 au piquet %2, les quatre piquets, %3 mis de côté pour le moins de coups</numerusform>
+            <numerusform>%n disques du piquet %1 au piquet %2, les quatre piquets, %3 mis de côté pour le moins de coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n disc(s) from peg %1 to peg %2, all four pegs</source>
+        <extracomment>One call of the method that uses all four pegs.</extracomment>
+        <translation>
+            <numerusform>%n disque du piquet %1 au piquet %2, les quatre piquets</numerusform>
+            <numerusform>%n disques du piquet %1 au piquet %2, les quatre piquets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 1 of 3, set the top %n aside on peg %1</source>
+        <extracomment>The first part of a call on four pegs: %n upper discs go aside onto peg %1.</extracomment>
+        <translation>
+            <numerusform>partie 1 sur 3, mettre de côté %n disque du haut sur le piquet %1</numerusform>
+            <numerusform>partie 1 sur 3, mettre de côté les %n disques du haut sur le piquet %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 2 of 3, move the bottom %n to peg %1 with three pegs</source>
+        <extracomment>The second part: the %n lower discs go to peg %1 by the three-peg method.</extracomment>
+        <translation>
+            <numerusform>partie 2 sur 3, déplacer %n disque du bas vers le piquet %1 avec trois piquets</numerusform>
+            <numerusform>partie 2 sur 3, déplacer les %n disques du bas vers le piquet %1 avec trois piquets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>part 3 of 3, bring the top %n back from peg %1</source>
+        <extracomment>The third part: the %n upper discs come back from peg %1 onto the lower ones.</extracomment>
+        <translation>
+            <numerusform>partie 3 sur 3, ramener %n disque du haut depuis le piquet %1</numerusform>
+            <numerusform>partie 3 sur 3, ramener les %n disques du haut depuis le piquet %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The run is complete: %n disc(s) from peg %1 to peg %2; %3</source>
+        <extracomment>The only line at the end of a run: %n discs have gone from peg %1 to peg %2; %3 says all the moves are made.</extracomment>
+        <translation>
+            <numerusform>La partie est terminée&#xa0;: %n disque du piquet %1 au piquet %2&#xa0;; %3</numerusform>
+            <numerusform>La partie est terminée&#xa0;: %n disques du piquet %1 au piquet %2&#xa0;; %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <extracomment>A line of the method: %1 the call, %2 the part of it under way, %3 how far it has got.</extracomment>
+        <translation>%1&#xa0;: %2&#xa0;; %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A line of the method for a call without parts: %1 the call, %2 how far it has got.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>disc %1 from peg %2 to peg %3, move %4</source>
+        <extracomment>The last line of the method: the move itself, disc %1 (its size) from peg %2 to peg %3, which is move %4 of the run.</extracomment>
+        <translation>disque %1 du piquet %2 au piquet %3, coup %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>You are playing: %n move(s) made</source>
+        <extracomment>The method pane while the user moves the discs by hand; %n moves made so far.</extracomment>
+        <translation>
+            <numerusform>Vous jouez&#xa0;: %n coup joué</numerusform>
+            <numerusform>Vous jouez&#xa0;: %n coups joués</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solving the game: %1 of %2 moves made, %n left</source>
+        <extracomment>The method pane while the program finishes a game: %1 of the %2 moves of its solution made, %n left.</extracomment>
+        <translation>
+            <numerusform>Résolution de la partie&#xa0;: %1 coups sur %2 joués, %n restant</numerusform>
+            <numerusform>Résolution de la partie&#xa0;: %1 coups sur %2 joués, %n restants</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Pause</name>
@@ -118,6 +225,54 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <source>Move %1 of %2: disc %3 from peg %4 to peg %5</source>
         <extracomment>What a screen reader says of a move: move %1 of %2 moves moved disc %3 (its size) from peg %4 to peg %5.</extracomment>
         <translation>Coup %1 sur %2&#xa0;: disque %3 du piquet %4 au piquet %5</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <extracomment>How far a game played by hand has got: %1 moves made.</extracomment>
+        <translation>Coup %1</translation>
+    </message>
+    <message>
+        <source>Move %1; fewest from here: %2 (%3 in all)</source>
+        <extracomment>How far a game played by hand has got: %1 moves made, %2 the fewest moves that finish the game from the position shown, %3 the two together.</extracomment>
+        <translation>Coup %1&#xa0;; au moins %2 d’ici (%3 en tout)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done in %n moves; the fewest is %1</source>
+        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.</extracomment>
+        <translation>
+            <numerusform>Terminé en %n coup&#xa0;; le minimum est %1</numerusform>
+            <numerusform>Terminé en %n coups&#xa0;; le minimum est %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move %1: disc %2 from peg %3 to peg %4</source>
+        <extracomment>What a screen reader says of a move of a game played by hand: move %1 moved disc %2 (its size) from peg %3 to peg %4.</extracomment>
+        <translation>Coup %1&#xa0;: disque %2 du piquet %3 au piquet %4</translation>
+    </message>
+    <message>
+        <source>The disc is already on peg %1.</source>
+        <extracomment>A move by hand refused: the disc was put back on the peg it was taken from.</extracomment>
+        <translation>Le disque est déjà sur le piquet %1.</translation>
+    </message>
+    <message>
+        <source>There is no disc on peg %1.</source>
+        <extracomment>A move by hand refused: the peg to take from holds no disc.</extracomment>
+        <translation>Il n’y a pas de disque sur le piquet %1.</translation>
+    </message>
+    <message>
+        <source>Disc %1 from peg %2 cannot go on the smaller disc %3 on peg %4.</source>
+        <extracomment>A move by hand refused: disc %1 from peg %2 is larger than disc %3 on top of peg %4.</extracomment>
+        <translation>Le disque %1 du piquet %2 ne peut pas aller sur le disque %3, plus petit, du piquet %4.</translation>
+    </message>
+    <message>
+        <source>Hint: disc %1 from peg %2 to peg %3</source>
+        <extracomment>A hint in a game by hand: the first of the fewest moves from the position shown.</extracomment>
+        <translation>Indice&#xa0;: disque %1 du piquet %2 au piquet %3</translation>
+    </message>
+    <message>
+        <source>From peg %1 to which peg?</source>
+        <extracomment>A game by hand: the user has picked the peg to take a disc from, and picks the peg to put it on next.</extracomment>
+        <translation>Du piquet %1 vers quel piquet&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Run started: %1 moves</source>
@@ -360,6 +515,55 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <source>%1: the choices could not be saved in %2.</source>
         <extracomment>On standard error when the settings file cannot be written; %1 is the program&apos;s name, %2 the file.</extracomment>
         <translation>%1 : impossible d’enregistrer les choix dans %2.</translation>
+    </message>
+    <message>
+        <source>Play by hand</source>
+        <extracomment>Board menu: set up the tower of the typed number of discs on peg 1 and move the discs by hand.</extracomment>
+        <translation>Jouer à la main</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <extracomment>Board menu, in a game by hand: take the last move back.</extracomment>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Redo move</source>
+        <extracomment>Board menu, in a game by hand: make the move taken back again.</extracomment>
+        <translation>Refaire le coup</translation>
+    </message>
+    <message>
+        <source>Give up the game you are playing?</source>
+        <extracomment>Asked when Start or Play by hand would throw away a game in which moves have been made.</extracomment>
+        <translation>Abandonner la partie en cours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The method</source>
+        <extracomment>What a screen reader calls the pane that lists the calls of the method under way.</extracomment>
+        <translation>La méthode</translation>
+    </message>
+    <message>
+        <source>The calls of the method under way at the move shown, the whole tower&apos;s first, one a line, down to the move itself. Return goes to the end of a line&apos;s call, Shift+Return to its start.</source>
+        <translation>Les appels de la méthode en cours au coup affiché, celui de toute la tour d’abord, un par ligne, jusqu’au coup lui-même. Entrée va à la fin de l’appel d’une ligne, Maj+Entrée à son début.</translation>
+    </message>
+    <message>
+        <source>Show the method</source>
+        <extracomment>Board menu, a switch: a pane below the board lists the calls of the method under way.</extracomment>
+        <translation>Afficher la méthode</translation>
+    </message>
+    <message>
+        <source>Highlight the last move</source>
+        <extracomment>Board menu, a switch: the disc and pegs, or the numbers, of the last move are marked.</extracomment>
+        <translation>Mettre en évidence le dernier coup</translation>
+    </message>
+    <message>
+        <source>Solve from here</source>
+        <extracomment>Board menu, in a game by hand: the program moves the discs on from the position shown.</extracomment>
+        <translation>Résoudre à partir d’ici</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <extracomment>Board menu, in a game by hand: show the first of the fewest moves from here.</extracomment>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>The step count, then one row per level, top first, and a column per peg. Each number is a disc&apos;s size, 0 an empty place.</source>

@@ -97,6 +97,20 @@ BoardAnnouncer::BoardAnnouncer(const BoardModel& model, std::function<QWidget*()
     connect(&model_, &BoardModel::displayChanged, this, &BoardAnnouncer::displayed);
     connect(&model_, &BoardModel::phaseChanged, this, &BoardAnnouncer::phaseChanged);
     connect(&model_, &BoardModel::runStarted, this, [this] { starting_ = true; });
+    // A move of a game changes both the display and the play: it is said once, as the progress
+    // line shows it.
+    gameTold_.setSingleShot(true);
+    gameTold_.setInterval(0);
+    connect(&gameTold_, &QTimer::timeout, this, [this] {
+        if (phase_ == BoardModel::Phase::Playing) {
+            tell(gameLine(model_).heard);
+        }
+    });
+    connect(&model_, &BoardModel::playChanged, this, [this] {
+        if (phase_ == BoardModel::Phase::Playing && QAccessible::isActive()) {
+            gameTold_.start();
+        }
+    });
     connect(qApp, &QApplication::focusChanged, this, &BoardAnnouncer::focusChanged);
     qApp->installEventFilter(this);
 }
@@ -137,6 +151,8 @@ void BoardAnnouncer::displayed() {
     // Browsing, each display is the user's move, heard as where the run now is.
     if (phase_ == BoardModel::Phase::Held || phase_ == BoardModel::Phase::Ended) {
         tell(displaySentence(model_));
+    } else if (phase_ == BoardModel::Phase::Playing) {
+        gameTold_.start();
     }
 }
 
@@ -168,6 +184,9 @@ void BoardAnnouncer::phaseChanged(BoardModel::Phase phase) {
             if (before == BoardModel::Phase::Running) {
                 tell(closingLine_);
             }
+            break;
+        case BoardModel::Phase::Playing:
+            gameTold_.start();
             break;
         case BoardModel::Phase::Idle:
             break;

@@ -83,6 +83,8 @@ private:
     QPointer<QWidget> bar_;
     QPointer<QWidget> line_;
     QTimer quiet_{this};
+    // Says the game's line once the event at hand has changed all it changes.
+    QTimer gameTold_{this};
     // A moment of answers is due.
     bool answerDue_ = false;
     // The closing line in the language of the printout.

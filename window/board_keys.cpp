@@ -17,11 +17,17 @@ bool BoardKeys::fromKeypad(const QKeyEvent& event) noexcept {
     return (event.modifiers() & Qt::KeypadModifier) != 0;
 }
 
+bool BoardKeys::screenReaders(const QKeyEvent& event) noexcept {
+    // With NumLock on the keypad's digits are digits, as on the main keyboard.
+    return fromKeypad(event) && !(event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9);
+}
+
 std::function<void()> BoardKeys::commandFor(const QKeyEvent& event) const {
-    if (fromKeypad(event)) {
+    if (screenReaders(event)) {
         return {};
     }
-    const QKeySequence pressed(event.keyCombination());
+    const QKeySequence pressed(
+        QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
     for (QAction* action : board_->actions()) {
         if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed) {
             return [action] { action->trigger(); };
@@ -42,7 +48,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         // Accepted, the key comes as a press instead of setting off the shortcut.
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (fromKeypad(key) || commandFor(key)) {
+        if (screenReaders(key) || commandFor(key)) {
             event->accept();
             return true;
         }
@@ -52,7 +58,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (fromKeypad(key)) {
+    if (screenReaders(key)) {
         const bool zoom = (key.modifiers() & Qt::ControlModifier) != 0 &&
                           (key.key() == Qt::Key_Plus || key.key() == Qt::Key_Minus);
         // The zoom is the board's own; every other keypad key stops here.

@@ -16,7 +16,8 @@ namespace hanoi4::window {
 // key, so that the accessibility bridge hands each press to the screen reader before the board
 // acts on it: a shortcut is taken before the press is delivered, and the screen reader would hear
 // only the release. The keypad's keys are left to the screen reader, whose review keys they are:
-// none acts on the board, but Ctrl with the keypad's + and - still zoom.
+// none acts on the board, but Ctrl with the keypad's + and - still zoom, and with NumLock on its
+// digits are digits.
 class BoardKeys final : public QObject {
     Q_OBJECT
 
@@ -31,6 +32,8 @@ public:
 
     // Whether `event` comes from the keypad (with or without NumLock).
     [[nodiscard]] static bool fromKeypad(const QKeyEvent& event) noexcept;
+    // Whether `event` is a keypad key left to the screen reader: any but the digits.
+    [[nodiscard]] static bool screenReaders(const QKeyEvent& event) noexcept;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -36,6 +36,13 @@ int lineLength(const std::string& line) noexcept {
 void BoardModel::Writer::beginRun(std::int16_t discs, engine::Method method) {
     model_.method_ = method;
     model_.lastMove_ = engine::totalMoves(discs, method);
+    model_.solving_ = false;
+    emit model_.runStarted();
+}
+
+void BoardModel::Writer::beginSolution(std::int64_t moves) {
+    model_.lastMove_ = moves;
+    model_.solving_ = true;
     emit model_.runStarted();
 }
 
@@ -43,6 +50,13 @@ void BoardModel::Writer::setPhase(Phase phase) {
     if (phase != model_.phase_) {
         model_.phase_ = phase;
         emit model_.phaseChanged(phase);
+    }
+}
+
+void BoardModel::Writer::setPlay(const Play& play) {
+    if (play != model_.play_) {
+        model_.play_ = play;
+        emit model_.playChanged();
     }
 }
 

@@ -4,11 +4,14 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "engine/random_access.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
 #include "platform/text_surface.h"
+#include "rules/hand_move.h"
 
 namespace hanoi4::testing {
 struct ModelStandIn;
@@ -38,8 +41,30 @@ public:
     };
 
     // Idle before the first run; Running while moves are made; Held when the user has stopped a
-    // run to look around it; Ended once a run has printed its closing line.
-    enum class Phase { Idle, Running, Held, Ended };
+    // run to look around it; Ended once a run has printed its closing line; Playing while the
+    // user moves the discs by hand.
+    enum class Phase { Idle, Running, Held, Ended, Playing };
+
+    // What a game by hand shows besides the position.
+    struct Play {
+        // The peg the user has picked to take a disc from.
+        std::optional<std::int16_t> picked;
+        // The move the user last tried, and why it was refused, until the next move or pick.
+        struct Refused {
+            rules::MoveRefusal why;
+            std::int16_t from;
+            std::int16_t to;
+            bool operator==(const Refused&) const = default;
+        };
+        std::optional<Refused> refused;
+        // The move the display shown made last, when it was made by a move.
+        std::optional<engine::Move> made;
+        // The move the user asked a hint for: the first of the fewest from the position shown.
+        std::optional<engine::Move> hint;
+        // The fewest moves from the position shown to the end, where they are known.
+        std::optional<std::int64_t> fewestFromHere;
+        bool operator==(const Play&) const = default;
+    };
 
     // The writing side of a model.
     class Writer {
@@ -51,10 +76,15 @@ public:
         [[nodiscard]] platform::TextSurface& printout() noexcept { return model_.printout_; }
         // A new run of `discs` discs by `method` begins; what views kept of the last run is void.
         void beginRun(std::int16_t discs, engine::Method method);
+        // A run of `moves` moves begins that takes a position of a game to the end by the
+        // fewest moves, or by a bounded method where they are not known.
+        void beginSolution(std::int64_t moves);
         void setPhase(Phase phase);
         // Makes the display just printed on printout() the board's: the position of `state`,
         // with the closing line when `closed`. Every view has it on the screen when this returns.
         void publish(const engine::TowerState& state, bool closed);
+        // What a game shows besides its position; sent apart from a display when only it changes.
+        void setPlay(const Play& play);
 
     private:
         friend class RunControl;
@@ -77,6 +107,11 @@ public:
     [[nodiscard]] engine::Method method() const noexcept { return method_; }
     // The number of moves the run makes: its last display but the closing one.
     [[nodiscard]] std::int64_t lastMove() const noexcept { return lastMove_; }
+    // The run takes a game's position to the end, by moves no method of the program's chose:
+    // play().made tells the move of each display.
+    [[nodiscard]] bool solving() const noexcept { return solving_; }
+    // Meaningful while Playing.
+    [[nodiscard]] const Play& play() const noexcept { return play_; }
 
 signals:
     // A display has been published.
@@ -84,6 +119,8 @@ signals:
     // A new run has begun.
     void runStarted();
     void phaseChanged(hanoi4::window::BoardModel::Phase phase);
+    // What play() returns has changed.
+    void playChanged();
 
 private:
     platform::TextSurface printout_;
@@ -91,6 +128,8 @@ private:
     Phase phase_ = Phase::Idle;
     engine::Method method_ = engine::Method::SplitOfThree;
     std::int64_t lastMove_ = 0;
+    bool solving_ = false;
+    Play play_;
 };
 
 // A printed line as the views show it; the printout is UTF-8, as a language's words may need.

@@ -20,6 +20,9 @@ const QString viewKey = QStringLiteral("board/view");
 const QString methodKey = QStringLiteral("board/method");
 const QString soundKey = QStringLiteral("board/sound");
 const QString zoomKey = QStringLiteral("board/zoom");
+const QString methodPaneKey = QStringLiteral("board/method-pane");
+const QString highlightDiscsKey = QStringLiteral("board/highlight-discs");
+const QString highlightNumbersKey = QStringLiteral("board/highlight-numbers");
 const QString widthKey = QStringLiteral("window/width");
 const QString heightKey = QStringLiteral("window/height");
 const QString xKey = QStringLiteral("window/x");
@@ -219,8 +222,13 @@ Choices loadChoices(const QSettings& settings, const Desktop& desktop, QSize min
     choices.view = namedAt(settings, viewKey, viewNames).value_or(choices.view);
     choices.method = namedAt(settings, methodKey, methodNames).value_or(choices.method);
     choices.sound = namedAt(settings, soundKey, switchNames).value_or(choices.sound);
+    choices.methodPane = namedAt(settings, methodPaneKey, switchNames).value_or(choices.methodPane);
+    choices.highlightDiscs =
+        namedAt(settings, highlightDiscsKey, switchNames).value_or(choices.highlightDiscs);
+    choices.highlightNumbers =
+        namedAt(settings, highlightNumbersKey, switchNames).value_or(choices.highlightNumbers);
     if (const auto zoom = integerAt(settings, zoomKey);
-        zoom && *zoom >= Choices::minZoom && *zoom <= Choices::maxZoom) {
+        zoom && *zoom >= minZoom && *zoom <= maxZoom) {
         choices.zoom = *zoom;
     }
     const auto width = integerAt(settings, widthKey);
@@ -254,8 +262,20 @@ Saved saveChoices(QSettings& settings, const Choices& before, const Choices& now
     if (now.method != before.method) {
         put(methodKey, nameOf(now.method, methodNames));
     }
-    if (now.sound != before.sound) {
-        put(soundKey, nameOf(now.sound, switchNames));
+    const struct {
+        const QString& key;
+        bool before;
+        bool now;
+    } switches[] = {
+        {soundKey, before.sound, now.sound},
+        {methodPaneKey, before.methodPane, now.methodPane},
+        {highlightDiscsKey, before.highlightDiscs, now.highlightDiscs},
+        {highlightNumbersKey, before.highlightNumbers, now.highlightNumbers},
+    };
+    for (const auto& choice : switches) {
+        if (choice.now != choice.before) {
+            put(choice.key, nameOf(choice.now, switchNames));
+        }
     }
     if (now.zoom != before.zoom) {
         putNumber(zoomKey, now.zoom);

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/solver.h"
+#include "window/design.h"
 
 class QSettings;
 
@@ -22,15 +23,10 @@ enum class BoardView { Numbers, Discs };
 
 // A default-constructed value holds the first start's choices.
 struct Choices {
-    // The board's numbers are `zoom` points larger than the window's font, or smaller below 0,
-    // counted as QPlainTextEdit::zoomIn counts its steps.
-    static constexpr int minZoom = -5;
-    static constexpr int maxZoom = 20;
-    static constexpr QSize designedSize{709, 465};
-
     BoardView view = BoardView::Numbers;
     engine::Method method = engine::Method::SplitOfThree;
     bool sound = true;
+    // Within minZoom..maxZoom (window/design.h).
     int zoom = 0;
     // The window's inside, as QWidget::size() gives it: the frame is the window system's.
     QSize size = designedSize;
@@ -39,6 +35,12 @@ struct Choices {
     std::optional<QPoint> position;
     // A maximised window keeps the size and place above for when it is restored.
     bool maximized = false;
+    // The pane that lists the method's calls under way, off so that the window keeps its design.
+    bool methodPane = false;
+    // The last move marked on each view: on the picture, and off on the numbers so that the
+    // printout looks as it always has.
+    bool highlightDiscs = true;
+    bool highlightNumbers = false;
 
     friend bool operator==(const Choices&, const Choices&) = default;
 };
@@ -79,7 +81,7 @@ struct Desktop {
 // - a place without both coordinates, or one where less than a grip (48 × 16 pixels) of the
 //   window's top edge, where the title bar is, lies on a screen; on a desktop that does not let
 //   programs place windows, every place;
-// - a view, a method or a sound switch other than the names this file writes;
+// - a view, a method, or a sound, pane or highlight switch other than the names this file writes;
 // - a zoom outside minZoom..maxZoom;
 // - a maximised switch other than the names this file writes.
 // A file that is damaged or cannot be read gives the defaults for what cannot be read. Never

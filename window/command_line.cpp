@@ -4,9 +4,15 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
+#include <vector>
+
+#include "window/translation.h"
 
 namespace hanoi4::window {
 namespace {
@@ -79,6 +85,51 @@ WithoutToolkitOptions withoutToolkitOptions(const QStringList& arguments) {
         result.arguments.append(argument);
     }
     return result;
+}
+
+// The platform Qt is asked for, as Qt reads it before anything else: the last -platform among the
+// arguments, or else QT_QPA_PLATFORM; empty when neither names one. Of the other options only
+// those Qt reads at the same time take their value with them.
+QString platformAskedFor(const QStringList& arguments) {
+    constexpr const char* readAlongside[] = {"platformpluginpath", "platformtheme",
+                                             "qwindowgeometry", "qwindowtitle", "qwindowicon"};
+    QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const QStringView name =
+            QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            continue;
+        }
+        if (name == QLatin1String("platform")) {
+            named = arguments[++i];
+        } else if (std::ranges::any_of(readAlongside, [name](const char* option) {
+                       return name == QLatin1String(option);
+                   })) {
+            ++i;
+        }
+    }
+    return named;
+}
+
+// What the one ToolkitStart that lives holds back. Qt's message handler is a plain function, so
+// it reaches them here.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+struct Holding {
+    QMutex mutex;
+    std::vector<HeldMessage> messages;
+    const QStringList* arguments = nullptr;
+};
+Holding& holding() {
+    static Holding held;
+    return held;
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -169,6 +220,64 @@ QStringList argumentsOf(int argc, const char* const* argv) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
     return arguments;
+}
+
+QString noWindowMessage(const QStringList& arguments) {
+    const QString platform = platformAskedFor(arguments);
+    const char* const context = "CommandLine";
+    const QString reason =
+        platform.isEmpty()
+            ? translatedWithoutApplication(
+                  context, QT_TRANSLATE_NOOP("CommandLine",
+                                             "The window cannot open: no display can be reached. "
+                                             "Is DISPLAY or WAYLAND_DISPLAY set?"))
+            //: %1 names one of Qt's platforms, such as xcb or wayland, as the user gave it.
+            : translatedWithoutApplication(
+                  context,
+                  QT_TRANSLATE_NOOP("CommandLine",
+                                    "The window cannot open: Qt's platform '%1' is not installed "
+                                    "or cannot start here."))
+                  .arg(platform);
+    return QStringLiteral("%1: %2\n").arg(programName, reason);
+}
+
+ToolkitStart::ToolkitStart(QStringList arguments) : arguments_(std::move(arguments)) {
+    {
+        const QMutexLocker lock(&holding().mutex);
+        holding().arguments = &arguments_;
+    }
+    before_ = qInstallMessageHandler(&ToolkitStart::hold);
+}
+
+ToolkitStart::~ToolkitStart() {
+    qInstallMessageHandler(before_);
+    std::vector<HeldMessage> held;
+    {
+        const QMutexLocker lock(&holding().mutex);
+        held.swap(holding().messages);
+        holding().arguments = nullptr;
+    }
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(
+            message.file.isNull() ? nullptr : message.file.constData(), message.line,
+            message.function.isNull() ? nullptr : message.function.constData(),
+            message.category.constData());
+        before_(message.type, context, message.text);
+    }
+}
+
+void ToolkitStart::hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QMutexLocker lock(&holding().mutex);
+    if (type != QtFatalMsg) {
+        holding().messages.push_back({type, QByteArray(context.file), context.line,
+                                      QByteArray(context.function), QByteArray(context.category),
+                                      message});
+        return;
+    }
+    // Qt would abort next, with a core dump and lines about reinstalling; the application object
+    // is half made, so the program ends at once, running nothing of it.
+    print(stderr, noWindowMessage(*holding().arguments));
+    std::_Exit(exitNoWindow);
 }
 
 void describeProgram() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <optional>
 
 namespace hanoi4::window {
@@ -38,5 +39,33 @@ enum class Stage { BeforeToolkit, AfterToolkit };
 
 // Names the program and its version to Qt, and the desktop entry its window belongs to.
 void describeProgram();
+
+// The exit status when the window cannot open because Qt's platform could not start.
+inline constexpr int exitNoWindow = 1;
+
+// The one line, ending in a line break, that says why the window cannot open: the platform named
+// by -platform among the arguments, or else by QT_QPA_PLATFORM, could not start; or, when none is
+// named, no display could be reached. In the user's language; it needs no application object.
+[[nodiscard]] QString noWindowMessage(const QStringList& arguments);
+
+// Guards the making of the application object, which Qt ends with abort() when its platform
+// cannot start: no display to reach, or a platform that does not exist. While it lives, Qt's
+// messages are held back, and a fatal one ends the program at once with exitNoWindow, after
+// noWindowMessage() on standard error in place of Qt's lines. When it goes, what it held goes to
+// the message handler installed before it. One may live at a time; its messages may come from any
+// thread.
+class ToolkitStart final {
+public:
+    explicit ToolkitStart(QStringList arguments);
+    ~ToolkitStart();
+    ToolkitStart(const ToolkitStart&) = delete;
+    ToolkitStart& operator=(const ToolkitStart&) = delete;
+
+private:
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    QStringList arguments_;
+    QtMessageHandler before_;
+};
 
 }  // namespace hanoi4::window

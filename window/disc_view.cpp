@@ -3,14 +3,18 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygon>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "display/step_display.h"
 #include "window/board_keys.h"
+#include "window/last_move.h"
 #include "window/surface_accessible.h"
 #include "window/translation.h"
 
@@ -30,6 +34,9 @@ constexpr int tallestDisc = 20;
 constexpr int gapFrom = 5;
 
 constexpr QColor rodColour{0xE0, 0xE0, 0xE0};
+// Dark against every disc's light colour, and a shape besides the colour.
+constexpr QColor outlineColour{0x00, 0x00, 0x00};
+constexpr int markerHalfWidth = headroom;
 
 // What screen readers see of the picture: the same read-only, multi-line text as the printed
 // board, so that switching views changes nothing for them. The text has no place on the screen.
@@ -87,6 +94,7 @@ DiscView::DiscView(const BoardModel& model, QWidget* parent) : QWidget(parent), 
     // Keyboard users reach the board's menu with Tab and the Menu key.
     setFocusPolicy(Qt::StrongFocus);
     connect(&model_, &BoardModel::displayChanged, this, &DiscView::follow);
+    connect(&model_, &BoardModel::playChanged, this, &DiscView::follow);
 }
 
 void installAccessibleDiscView() {
@@ -125,6 +133,10 @@ QRect DiscView::Layout::disc(int peg, int level, int size, int discs) const {
     return {pegCentre(peg) - width / 2, top + gap, width, discHeight - gap};
 }
 
+QRect DiscView::Layout::marker(int peg) const {
+    return {pegCentre(peg) - markerHalfWidth, rodTop, 2 * markerHalfWidth + 1, headroom};
+}
+
 DiscView::Layout DiscView::layout(int discs) const {
     Layout parts;
     const int lineHeight = fontMetrics().lineSpacing();
@@ -152,8 +164,23 @@ void DiscView::follow() {
         behind_ = true;
         return;
     }
-    const QRegion changed = changedRegion(shown_, model_.position());
+    QRegion changed = changedRegion(shown_, model_.position());
+    const std::optional<engine::Move> mark =
+        highlight_ ? lastMoveShown(model_) : std::optional<engine::Move>();
+    // The old mark goes and the new one comes, wherever they are.
+    if (mark != marked_) {
+        changed += markRegion(shown_, marked_);
+        changed += markRegion(model_.position(), mark);
+    }
+    const BoardModel::Play play =
+        model_.phase() == BoardModel::Phase::Playing ? model_.play() : BoardModel::Play{};
+    if (play.picked != played_.picked || play.hint != played_.hint) {
+        changed += playRegion(shown_, played_);
+        changed += playRegion(model_.position(), play);
+    }
+    played_ = play;
     shown_ = model_.position();
+    marked_ = mark;
     // Painted now rather than at the next event pass, so the move is on screen during the wait.
     if (!changed.isEmpty()) {
         repaint(changed);
@@ -182,7 +209,65 @@ void DiscView::showEvent(QShowEvent* event) {
     if (behind_) {
         behind_ = false;
         shown_ = model_.position();
+        marked_ = highlight_ ? lastMoveShown(model_) : std::nullopt;
         update();
+    }
+}
+
+void DiscView::setHighlight(bool on) {
+    if (on == highlight_) {
+        return;
+    }
+    highlight_ = on;
+    if (isHidden()) {
+        behind_ = true;
+        return;
+    }
+    const std::optional<engine::Move> mark = on ? lastMoveShown(model_) : std::nullopt;
+    const QRegion changed = markRegion(shown_, marked_) + markRegion(shown_, mark);
+    marked_ = mark;
+    // At once, as a display is: the switch may come between two steps of a run.
+    repaint(changed);
+}
+
+QRegion DiscView::markRegion(const Position& position,
+                             const std::optional<engine::Move>& move) const {
+    if (!move) {
+        return {};
+    }
+    const Layout parts = layout(position.discs);
+    const int level = position.pegs[move->to - 1][0];
+    return QRegion(parts.disc(move->to, level, move->disc, position.discs)) +
+           parts.marker(move->from) + parts.marker(move->to);
+}
+
+void DiscView::paintMark(QPainter& painter, const Layout& parts) const {
+    // Drawn whole: the paint event's region clips it to what was asked for.
+    const engine::Move& move = *marked_;
+    const auto& onto = shown_.pegs[move.to - 1];
+    if (onto[0] >= 1 && onto[onto[0]] == move.disc) {
+        const QRect disc = parts.disc(move.to, onto[0], move.disc, shown_.discs);
+        // As thick as the disc allows while its colour still shows inside the outline.
+        const int side = std::min(2, std::max(1, disc.width() / 4));
+        const int edge = disc.height() >= 6 ? 2 : disc.height() >= 3 ? 1 : 0;
+        painter.fillRect(QRect(disc.left(), disc.top(), side, disc.height()), outlineColour);
+        painter.fillRect(QRect(disc.right() - side + 1, disc.top(), side, disc.height()),
+                         outlineColour);
+        if (edge > 0) {
+            painter.fillRect(QRect(disc.left(), disc.top(), disc.width(), edge), outlineColour);
+            painter.fillRect(QRect(disc.left(), disc.bottom() - edge + 1, disc.width(), edge),
+                             outlineColour);
+        }
+    }
+    // Up where the disc was lifted, down where it was put.
+    painter.setPen(outlineColour);
+    painter.setBrush(lastMoveColour);
+    for (const auto& [peg, up] : {std::pair{move.from, true}, std::pair{move.to, false}}) {
+        const QRect place = parts.marker(peg);
+        const int tip = up ? place.top() : place.bottom();
+        const int base = up ? place.bottom() : place.top();
+        painter.drawPolygon(QPolygon({QPoint(place.center().x(), tip), QPoint(place.left(), base),
+                                      QPoint(place.right(), base)}));
     }
 }
 
@@ -264,6 +349,81 @@ void DiscView::paintEvent(QPaintEvent* event) {
                     colours[levels[level]]);
             }
         }
+    }
+    if (marked_) {
+        paintMark(painter, parts);
+    }
+    paintPlay(painter, parts);
+}
+
+std::int16_t DiscView::pegAt(int x) const {
+    const int column = std::max(1, width() / pegCount);
+    return static_cast<std::int16_t>(std::clamp(x / column + 1, 1, pegCount));
+}
+
+void DiscView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressedPeg_ = pegAt(event->position().toPoint().x());
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void DiscView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && pressedPeg_ != 0) {
+        const std::int16_t released = pegAt(event->position().toPoint().x());
+        if (released == pressedPeg_) {
+            emit pegClicked(released);
+        } else {
+            emit discDragged(pressedPeg_, released);
+        }
+        pressedPeg_ = 0;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+QRegion DiscView::playRegion(const Position& position, const BoardModel::Play& play) const {
+    const Layout parts = layout(position.discs);
+    QRegion region;
+    // The whole column above the floor: the top disc of the peg may be anywhere in it.
+    const auto column = [&parts](int peg) {
+        return QRect((peg - 1) * parts.columnWidth, parts.rodTop, parts.columnWidth,
+                     parts.floor - parts.rodTop);
+    };
+    if (play.picked) {
+        region += column(*play.picked);
+    }
+    if (play.hint) {
+        region += column(play.hint->from);
+        region += column(play.hint->to);
+    }
+    return region;
+}
+
+void DiscView::paintPlay(QPainter& painter, const Layout& parts) const {
+    // The peg picked: its top disc framed, and an arrowhead up, as a disc to be lifted.
+    // A hint: the same on the peg to take from, and an arrowhead down on the peg to put on.
+    const auto lift = [&](std::int16_t peg, bool up) {
+        const auto& levels = shown_.pegs[static_cast<std::size_t>(peg - 1)];
+        if (up && levels[0] >= 1) {
+            const QRect disc = parts.disc(peg, levels[0], levels[levels[0]], shown_.discs);
+            painter.setPen(QPen(outlineColour, 1, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(disc.adjusted(0, 0, -1, -1));
+        }
+        const QRect place = parts.marker(peg);
+        const int tip = up ? place.top() : place.bottom();
+        const int base = up ? place.bottom() : place.top();
+        painter.setPen(outlineColour);
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(QPolygon({QPoint(place.center().x(), tip), QPoint(place.left(), base),
+                                      QPoint(place.right(), base)}));
+    };
+    if (played_.picked) {
+        lift(*played_.picked, true);
+    }
+    if (played_.hint) {
+        lift(played_.hint->from, true);
+        lift(played_.hint->to, false);
     }
 }
 

@@ -7,11 +7,14 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "engine/random_access.h"
 #include "engine/tower_state.h"
 #include "window/board_model.h"
 
 class QMenu;
+class QPainter;
 
 namespace hanoi4::window {
 
@@ -26,6 +29,11 @@ public:
     explicit DiscView(const BoardModel& model, QWidget* parent = nullptr);
 
     [[nodiscard]] const BoardModel& model() const noexcept { return model_; }
+
+    // Marks the last move: the disc just moved gets a dark outline, and an arrowhead in
+    // lastMoveColour points up on the peg it left and down on the peg it went to. Off until set.
+    void setHighlight(bool on);
+    [[nodiscard]] bool highlight() const noexcept { return highlight_; }
 
     // Sizes 1, 2, 3 ... take hues far apart, so that neighbouring sizes never look alike, and
     // none of them is the blue of the background.
@@ -50,13 +58,24 @@ public:
         [[nodiscard]] int levelAt(int y) const;
         // The disc of `size` at `level` of `peg` when there are `discs` discs.
         [[nodiscard]] QRect disc(int peg, int level, int size, int discs) const;
+        // Where the arrowhead that marks `peg` in the last move goes: at the rod's top, which no
+        // stack reaches.
+        [[nodiscard]] QRect marker(int peg) const;
     };
     [[nodiscard]] Layout layout(int discs) const;
+
+signals:
+    // A click on a peg's column, pressed and let go there: the peg, 1 to 4.
+    void pegClicked(std::int16_t peg);
+    // A press on one peg's column let go on another's: a disc dragged from `from` to `to`.
+    void discDragged(std::int16_t from, std::int16_t to);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     using Position = BoardModel::Position;
@@ -65,12 +84,28 @@ private:
     // shown before is repainted, at once, before the display goes on to its wait.
     void follow();
     [[nodiscard]] QRegion changedRegion(const Position& before, const Position& after) const;
+    // What the mark of `move` covers on `position`.
+    [[nodiscard]] QRegion markRegion(const Position& position,
+                                     const std::optional<engine::Move>& move) const;
+    void paintMark(QPainter& painter, const Layout& parts) const;
+    // The marks of a game: the peg picked to take from, and the move a hint gives.
+    [[nodiscard]] QRegion playRegion(const Position& position, const BoardModel::Play& play) const;
+    void paintPlay(QPainter& painter, const Layout& parts) const;
+    // The peg whose column holds `x`, 1 to 4.
+    [[nodiscard]] std::int16_t pegAt(int x) const;
 
     const BoardModel& model_;
     // The position on the screen, kept to tell what a move changed.
     Position shown_;
     // A hidden view skips the displays and catches up when it is shown again.
     bool behind_ = false;
+    bool highlight_ = false;
+    // The move marked on the screen.
+    std::optional<engine::Move> marked_;
+    // The game's marks on the screen.
+    BoardModel::Play played_;
+    // The peg a press of the mouse began on.
+    std::int16_t pressedPeg_ = 0;
     // The printout's words, in the language installed when the view was made.
     QString stepLabel_;
     QString closingLine_;

@@ -7,22 +7,28 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,8 +44,10 @@
 #include "window/board_announcer.h"
 #include "window/board_keys.h"
 #include "window/close_request.h"
+#include "window/design.h"
 #include "window/disc_view.h"
 #include "window/focus_ring.h"
+#include "window/method_pane.h"
 #include "window/progress_line.h"
 #include "window/surface_view.h"
 #include "window/task_bar.h"
@@ -54,9 +62,8 @@ constexpr QRect fromTwips(int left, int top, int width, int height) {
     return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
             height / twipsPerPixel};
 }
-constexpr QSize clientSize{10635 / twipsPerPixel, 6975 / twipsPerPixel};
-static_assert(clientSize == Choices::designedSize);
-constexpr int surfaceWidth = 7320 / twipsPerPixel;  // the controls start here
+constexpr QSize clientSize = designedSize;
+constexpr int surfaceWidth = designedBoardWidth;  // the controls start here
 
 // Qt offers no desktop colour, so the classic desktop blue stands in, with white text on it.
 constexpr QColor desktopColour{0x3A, 0x6E, 0xA5};
@@ -104,6 +111,28 @@ QRect roomForCaption(const QPushButton& button, QRect designed, Qt::Edge kept) {
     return designed;
 }
 
+// The icon drawn at build time at every size the build names, as raw square images: no image
+// reader, and so no image plugin, is loaded at start-up.
+QIcon builtInIcon() {
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        QFile file(icons.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray pixels = file.readAll();
+        const int side = static_cast<int>(std::lround(std::sqrt(pixels.size() / 4)));
+        if (side > 0 && static_cast<qsizetype>(side) * side * 4 == pixels.size()) {
+            const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                               QImage::Format_ARGB32_Premultiplied);
+            // Copied, as the image only borrows the bytes.
+            icon.addPixmap(QPixmap::fromImage(image.copy()));
+        }
+    }
+    return icon;
+}
+
 }  // namespace
 
 Form1::Form1(std::function<void()> quit, QWidget* parent)
@@ -131,7 +160,8 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
           this),
       view_(new SurfaceView(run_.model(), this)),
       discs_(new DiscView(run_.model(), this)),
-      progress_(new ProgressLine(run_.model(), this)) {
+      progress_(new ProgressLine(run_.model(), this)),
+      pane_(new MethodPane(run_.model(), this)) {
     layOut();
     // Owned by the window like every control; it follows the focus by itself.
     new FocusRing(this);
@@ -153,7 +183,7 @@ void Form1::layOut() {
     //: The window's title: the puzzle's usual name.
     setWindowTitle(tr("Tower of Hanoi"));
     // The same drawing that the menu entry shows, so the running window is recognised as it.
-    setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.hanoi4.hanoi4.svg")));
+    setWindowIcon(builtInIcon());
 
     QPalette desktop = palette();
     desktop.setColor(QPalette::Window, desktopColour);
@@ -212,6 +242,14 @@ void Form1::layOut() {
     discs_->setAccessibleDescription(howToRead);
     // The numbers are the board at every start.
     discs_->hide();
+    pane_->setObjectName(QStringLiteral("Method"));
+    //: What a screen reader calls the pane that lists the calls of the method under way.
+    pane_->setAccessibleName(tr("The method"));
+    pane_->setAccessibleDescription(
+        tr("The calls of the method under way at the move shown, the whole tower's first, one a "
+           "line, down to the move itself. Return goes to the end of a line's call, Shift+Return "
+           "to its start."));
+    pane_->hide();
 
     setTabOrder(command1_, command2_);
     setTabOrder(command2_, text1_);
@@ -219,6 +257,7 @@ void Form1::layOut() {
     setTabOrder(text2_, command3_);
     setTabOrder(command3_, view_);
     setTabOrder(view_, discs_);
+    setTabOrder(discs_, pane_);
     command1_->setFocus();
 }
 
@@ -290,6 +329,11 @@ void Form1::arrangeControls() {
     const QRect progress = place(progress_, fromTwips(7320, 5760, 3015, 1140), 0);
 
     const QSize smallest(clientSize.width(), std::max(clientSize.height(), progress.bottom() + 1));
+    smallest_ = smallest;
+    // Room for seven lines, which keeps the window within a screen 600 pixels high; a 100-disc
+    // run's deeper calls scroll into them.
+    constexpr int paneLines = 7;
+    paneHeight_ = paneLines * pane_->fontMetrics().lineSpacing() + 2 * pane_->frameWidth() + 4;
     setMinimumSize(smallest);
     resize(smallest);
     placeControls();
@@ -301,8 +345,10 @@ void Form1::placeControls() {
     for (const auto& [widget, place] : places_) {
         widget->setGeometry(place.translated(shift, 0));
     }
-    view_->setGeometry(0, 0, surfaceWidth + shift, height());
+    const int pane = pane_->isHidden() ? 0 : paneHeight_;
+    view_->setGeometry(0, 0, surfaceWidth + shift, height() - pane);
     discs_->setGeometry(view_->geometry());
+    pane_->setGeometry(0, height() - pane, width(), pane);
 }
 
 void Form1::addBoardMenu() {
@@ -332,6 +378,19 @@ void Form1::addBoardMenu() {
     choices_.sound->setCheckable(true);
     connect(choices_.sound, &QAction::toggled, this, [this](bool on) { run_.setSound(on); });
 
+    //: Board menu, a switch: a pane below the board lists the calls of the method under way.
+    choices_.method = new QAction(tr("Show the method"), this);
+    choices_.method->setCheckable(true);
+    choices_.method->setShortcut(Qt::CTRL | Qt::Key_M);
+    choices_.method->setShortcutContext(Qt::WidgetShortcut);
+    connect(choices_.method, &QAction::toggled, this, &Form1::showMethod);
+    //: Board menu, a switch: the disc and pegs, or the numbers, of the last move are marked.
+    choices_.highlight = new QAction(tr("Highlight the last move"), this);
+    choices_.highlight->setCheckable(true);
+    connect(choices_.highlight, &QAction::toggled, this, [this](bool on) {
+        discs_->isHidden() ? view_->setHighlight(on) : discs_->setHighlight(on);
+    });
+
     // The designed view, method and sound at a first start.
     choices_.numbers->setChecked(true);
     choices_.split->setChecked(true);
@@ -358,30 +417,58 @@ void Form1::addBoardMenu() {
     runActions_.goTo = command(tr("Go to move\u2026"), Qt::CTRL | Qt::Key_G, &Form1::goToMove);
     //: Board menu: give up the held run; the board stays as shown until the next Start.
     runActions_.stop = command(tr("Stop"), {}, [this] { run_.stop(); });
+    //: Board menu: set up the tower of the typed number of discs on peg 1 and move the discs by
+    //: hand.
+    runActions_.play = command(tr("Play by hand"), Qt::CTRL | Qt::Key_N, &Form1::playByHand);
+    //: Board menu, in a game by hand: take the last move back.
+    runActions_.undo = command(tr("Undo move"), QKeySequence::Undo, [this] { run_.undo(); });
+    //: Board menu, in a game by hand: make the move taken back again.
+    runActions_.redo =
+        command(tr("Redo move"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z, [this] { run_.redo(); });
+    runActions_.redo->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    //: Board menu, in a game by hand: the program moves the discs on from the position shown.
+    runActions_.solve = command(tr("Solve from here"), Qt::Key_S, [this] { run_.solveFromHere(); });
+    //: Board menu, in a game by hand: show the first of the fewest moves from here.
+    runActions_.hint = command(tr("Hint"), Qt::Key_H, [this] { run_.hint(); });
 
     const auto separator = [this] {
         auto* between = new QAction(this);
         between->setSeparator(true);
         return between;
     };
-    const QList<QAction*> entries = {runActions_.hold, runActions_.resume, runActions_.previous,
-                                     runActions_.next, runActions_.goTo,   runActions_.stop,
-                                     separator(),      choices_.discs,     choices_.numbers,
-                                     separator(),      choices_.split,     choices_.fewest,
-                                     separator(),      choices_.sound};
+    const QList<QAction*> entries = {
+        runActions_.hold, runActions_.resume, runActions_.previous, runActions_.next,
+        runActions_.goTo, runActions_.stop,   separator(),          runActions_.play,
+        runActions_.undo, runActions_.redo,   runActions_.solve,    runActions_.hint,
+        separator(),      choices_.discs,     choices_.numbers,     separator(),
+        choices_.method,  choices_.highlight, separator(),          choices_.split,
+        choices_.fewest,  separator(),        choices_.sound};
     for (QWidget* board : {static_cast<QWidget*>(view_), static_cast<QWidget*>(discs_)}) {
         board->addActions(entries);
-        // The entries' shortcuts and the keys without a menu entry of their own (the run's parts,
-        // its first and closing display) act on the board's key presses, which screen readers
-        // hear first.
-        new BoardKeys(board, {
-                                 {Qt::CTRL | Qt::Key_PageUp, [this] { run_.goToBoundary(false); }},
-                                 {Qt::CTRL | Qt::Key_PageDown, [this] { run_.goToBoundary(true); }},
-                                 {Qt::CTRL | Qt::Key_Home, [this] { run_.showDisplay(0, false); }},
-                                 {Qt::CTRL | Qt::Key_End,
-                                  [this] { run_.showDisplay(run_.model().lastMove(), true); }},
-                             });
+        // The entries' shortcuts and the keys without a menu entry of their own act on the
+        // board's key presses, which screen readers hear first.
+        new BoardKeys(board,
+                      {
+                          // The run's parts, its first and closing display.
+                          {Qt::CTRL | Qt::Key_PageUp, [this] { run_.goToBoundary(false); }},
+                          {Qt::CTRL | Qt::Key_PageDown, [this] { run_.goToBoundary(true); }},
+                          {Qt::CTRL | Qt::Key_Home, [this] { run_.showDisplay(0, false); }},
+                          {Qt::CTRL | Qt::Key_End,
+                           [this] { run_.showDisplay(run_.model().lastMove(), true); }},
+                          // In a game, the pegs to take from and to put on, by their numbers.
+                          {Qt::Key_1, [this] { run_.pickPeg(1); }},
+                          {Qt::Key_2, [this] { run_.pickPeg(2); }},
+                          {Qt::Key_3, [this] { run_.pickPeg(3); }},
+                          {Qt::Key_4, [this] { run_.pickPeg(4); }},
+                          {Qt::Key_Escape, [this] { run_.dropPick(); }},
+                      });
     }
+    // With the pane focused the run's keys act as on the board, and Ctrl+M hides it again.
+    pane_->addActions({runActions_.hold, runActions_.resume, runActions_.previous, runActions_.next,
+                       runActions_.goTo, choices_.method});
+    connect(pane_, &MethodPane::displayAsked, this, [this](std::int64_t move, bool closing) {
+        run_.holdThen([this, move, closing] { run_.showDisplay(move, closing); });
+    });
     connect(&run_, &RunControl::abilitiesChanged, this, &Form1::updateRunActions);
     // The task bar follows a run as the progress line does, and forgets it once it is over.
     auto* taskBar =
@@ -405,6 +492,11 @@ void Form1::updateRunActions() {
     runActions_.next->setEnabled(can.next);
     runActions_.goTo->setEnabled(can.goTo);
     runActions_.stop->setEnabled(can.stop);
+    runActions_.play->setEnabled(can.play);
+    runActions_.undo->setEnabled(can.undo);
+    runActions_.redo->setEnabled(can.redo);
+    runActions_.solve->setEnabled(can.solve);
+    runActions_.hint->setEnabled(can.hint);
 }
 
 void Form1::connectHandlers() {
@@ -416,6 +508,13 @@ void Form1::connectHandlers() {
         connect(field, &QLineEdit::returnPressed, command2_, &QPushButton::click);
     }
     connect(text1_, &QLineEdit::textChanged, this, &Form1::forecastRun);
+    // A game's moves by the mouse: a peg clicked in either view, or a disc dragged.
+    connect(view_, &SurfaceView::pegClicked, this, [this](std::int16_t peg) { run_.pickPeg(peg); });
+    connect(discs_, &DiscView::pegClicked, this, [this](std::int16_t peg) { run_.pickPeg(peg); });
+    connect(discs_, &DiscView::discDragged, this, [this](std::int16_t from, std::int16_t to) {
+        run_.dropPick();
+        run_.moveByHand(from, to);
+    });
     text2_->installEventFilter(this);
     new BoardAnnouncer(
         run_.model(), [this] { return boardInView(); }, this);
@@ -459,6 +558,26 @@ void Form1::showDiscs(bool discs) {
     if (boardHadFocus) {
         shown->setFocus();
     }
+    // The highlight switch tells of the view shown, each view keeping its own.
+    const QSignalBlocker keep(choices_.highlight);
+    choices_.highlight->setChecked(discs ? discs_->highlight() : view_->highlight());
+}
+
+void Form1::showMethod(bool on) {
+    if (on == pane_->isVisibleTo(this)) {
+        return;
+    }
+    const bool paneHadFocus = focusWidget() == pane_;
+    const int height = this->height() + (on ? paneHeight_ : -paneHeight_);
+    pane_->setVisible(on);
+    setMinimumSize(smallest_.width(), smallest_.height() + (on ? paneHeight_ : 0));
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        resize(width(), std::max(height, minimumHeight()));
+    }
+    placeControls();
+    if (paneHadFocus && !on) {
+        boardInView()->setFocus();
+    }
 }
 
 namespace {
@@ -476,6 +595,14 @@ void Form1::restoreChoices() {
     choices_.discs->setChecked(kept.view == BoardView::Discs);
     choices_.fewest->setChecked(kept.method == engine::Method::FewestMoves);
     choices_.sound->setChecked(kept.sound);
+    discs_->setHighlight(kept.highlightDiscs);
+    view_->setHighlight(kept.highlightNumbers);
+    {
+        const QSignalBlocker keep(choices_.highlight);
+        choices_.highlight->setChecked(discs_->isHidden() ? view_->highlight()
+                                                          : discs_->highlight());
+    }
+    choices_.method->setChecked(kept.methodPane);
     view_->setZoom(kept.zoom);
     resize(kept.size.expandedTo(minimumSize()));
     if (kept.position) {
@@ -487,8 +614,8 @@ void Form1::restoreChoices() {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
     // Changed from here on by the user, each choice is written when it is made.
-    for (QAction* choice :
-         {choices_.discs, choices_.numbers, choices_.split, choices_.fewest, choices_.sound}) {
+    for (QAction* choice : {choices_.discs, choices_.numbers, choices_.split, choices_.fewest,
+                            choices_.sound, choices_.method, choices_.highlight}) {
         connect(choice, &QAction::toggled, this, [this] { rememberChoices(false); });
     }
     connect(view_, &SurfaceView::zoomChanged, this, [this] { rememberChoices(false); });
@@ -502,6 +629,9 @@ void Form1::rememberChoices(bool withWindow) {
     now.view = choices_.discs->isChecked() ? BoardView::Discs : BoardView::Numbers;
     now.method = method_;
     now.sound = choices_.sound->isChecked();
+    now.methodPane = choices_.method->isChecked();
+    now.highlightDiscs = discs_->highlight();
+    now.highlightNumbers = view_->highlight();
     now.zoom = view_->zoom();
     if (withWindow && placedAt_) {
         now = window::withWindow(now, *placedAt_, windowGeometry(*this));
@@ -548,7 +678,35 @@ void Form1::startClicked() {
         refuse(*refusal);
         return;
     }
+    if (!mayEndGame()) {
+        return;
+    }
     run_.start(std::get<std::int16_t>(check), method_);
+}
+
+void Form1::playByHand() {
+    if (!run_.abilities().play) {
+        return;
+    }
+    const platform::Int16Reading discs = platform::toInt16(textOf(text1_->text()));
+    if (const rules::StartCheck check = rules::checkStart(discs, platform::Int16Reading(0));
+        std::holds_alternative<rules::Refusal>(check)) {
+        refuse(std::get<rules::Refusal>(check));
+        return;
+    }
+    if (mayEndGame()) {
+        run_.play(discs.value());
+    }
+}
+
+bool Form1::mayEndGame() {
+    if (!run_.gameHasMoves()) {
+        return true;
+    }
+    //: Asked when Start or Play by hand would throw away a game in which moves have been made.
+    const auto answer =
+        QMessageBox::question(this, windowTitle(), tr("Give up the game you are playing?"));
+    return answer == QMessageBox::Yes && !run_.ended();
 }
 
 void Form1::goToMove() {

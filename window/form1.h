@@ -29,6 +29,7 @@ class CloseWhileBlocked;
 class SurfaceView;
 
 class DiscView;
+class MethodPane;
 class ProgressLine;
 
 // The program's one window: two fields, three buttons, and the board printed on its left part.
@@ -68,6 +69,9 @@ private:
 
     // Shows the board as discs, or as the printed numbers; the position stays as it is.
     void showDiscs(bool discs);
+    // Shows or hides the method pane below the board; the window grows by the pane, or gives its
+    // room back, so that the board keeps its size.
+    void showMethod(bool on);
     [[nodiscard]] QWidget* boardInView() const;
     void forecastRun();
 
@@ -78,6 +82,10 @@ private:
     // Asks for a move number and shows the display after it, holding a running run first.
     void goToMove();
     void askForMove();
+    // Sets up a game by hand of the typed number of discs.
+    void playByHand();
+    // Whether the user lets a new run or game throw away the game they are playing.
+    [[nodiscard]] bool mayEndGame();
     void updateRunActions();
 
     // Tells the user why Start cannot run and hands them the field to correct.
@@ -100,6 +108,10 @@ private:
     SurfaceView* view_;
     DiscView* discs_;
     ProgressLine* progress_;
+    MethodPane* pane_;
+    // The window's smallest size without the pane, and the pane's height.
+    QSize smallest_;
+    int paneHeight_ = 0;
     // Where each control goes in a window of the designed width.
     std::vector<std::pair<QWidget*, QRect>> places_;
     // The method the next Start uses; a run keeps the one it started with.
@@ -111,6 +123,11 @@ private:
         QAction* next;
         QAction* goTo;
         QAction* stop;
+        QAction* play;
+        QAction* undo;
+        QAction* redo;
+        QAction* solve;
+        QAction* hint;
     } runActions_{};
     struct ChoiceActions {
         QAction* discs;
@@ -118,6 +135,8 @@ private:
         QAction* split;
         QAction* fewest;
         QAction* sound;
+        QAction* method;
+        QAction* highlight;
     } choices_{};
     // The choices as the last start left them, and where they are kept.
     std::unique_ptr<RememberedChoices> remembered_;

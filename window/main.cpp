@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <optional>
 
 #include "window/command_line.h"
 #include "window/disc_view.h"
@@ -16,13 +17,17 @@ int main(int argc, char* argv[]) {
     // terminal; a core application, which needs none, carries their translation. Qt may still
     // leave one of its options in (-geometry off X), so the arguments it leaves are read again
     // after it.
-    if (const QStringList arguments = hanoi4::window::argumentsOf(argc, argv);
-        hanoi4::window::answeredWithoutWindow(arguments)) {
+    const QStringList arguments = hanoi4::window::argumentsOf(argc, argv);
+    if (hanoi4::window::answeredWithoutWindow(arguments)) {
         const QCoreApplication core(argc, argv);
         const Translations translations;
         return answerCommandLine(arguments, Stage::BeforeToolkit).value_or(0);
     }
+    // Without a display, or with a platform that cannot start, the program says so in a line
+    // rather than let Qt abort.
+    std::optional<hanoi4::window::ToolkitStart> start(std::in_place, arguments);
     QApplication app(argc, argv);
+    start.reset();
     const Translations translations;
     if (const auto status = answerCommandLine(QApplication::arguments(), Stage::AfterToolkit)) {
         return *status;

@@ -89,6 +89,58 @@ QString moveSentence(std::int64_t move, std::int64_t last, engine::Move made) {
         .arg(made.to);
 }
 
+QString gameText(std::int64_t move, std::optional<std::int64_t> fewestFromHere) {
+    if (!fewestFromHere) {
+        //: How far a game played by hand has got: %1 moves made.
+        return QCoreApplication::translate("Progress", "Move %1").arg(number(move));
+    }
+    //: How far a game played by hand has got: %1 moves made, %2 the fewest moves that finish
+    //: the game from the position shown, %3 the two together.
+    return QCoreApplication::translate("Progress", "Move %1; fewest from here: %2 (%3 in all)")
+        .arg(number(move), number(*fewestFromHere), number(move + *fewestFromHere));
+}
+
+QString gameDoneText(std::int64_t moves, std::int16_t discs) {
+    //: A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.
+    return QCoreApplication::translate("Progress", "Done in %n moves; the fewest is %1", nullptr,
+                                       pluralCount(moves))
+        .arg(number(engine::fewestMoves(discs)));
+}
+
+QString gameMoveSentence(std::int64_t move, engine::Move made) {
+    //: What a screen reader says of a move of a game played by hand: move %1 moved disc %2 (its
+    //: size) from peg %3 to peg %4.
+    return QCoreApplication::translate("Progress", "Move %1: disc %2 from peg %3 to peg %4")
+        .arg(number(move))
+        .arg(made.disc)
+        .arg(made.from)
+        .arg(made.to);
+}
+
+QString refusalText(rules::MoveRefusal why, std::int16_t from, std::int16_t to,
+                    std::int16_t fromTop, std::int16_t toTop) {
+    switch (why) {
+        case rules::MoveRefusal::SamePeg:
+            //: A move by hand refused: the disc was put back on the peg it was taken from.
+            return QCoreApplication::translate("Progress", "The disc is already on peg %1.")
+                .arg(from);
+        case rules::MoveRefusal::EmptyPeg:
+            //: A move by hand refused: the peg to take from holds no disc.
+            return QCoreApplication::translate("Progress", "There is no disc on peg %1.").arg(from);
+        case rules::MoveRefusal::LargerOnSmaller:
+            //: A move by hand refused: disc %1 from peg %2 is larger than disc %3 on top of
+            //: peg %4.
+            return QCoreApplication::translate("Progress",
+                                               "Disc %1 from peg %2 cannot go on the smaller disc "
+                                               "%3 on peg %4.")
+                .arg(fromTop)
+                .arg(from)
+                .arg(toTop)
+                .arg(to);
+    }
+    return {};
+}
+
 QString startSentence(std::int64_t last) {
     //: What a screen reader says when a run starts; %1 is its number of moves.
     return QCoreApplication::translate("Progress", "Run started: %1 moves", nullptr,
@@ -128,6 +180,12 @@ QString displaySentence(const BoardModel& model) {
         //: What a screen reader says at the run's first display, before move 1 of %1 moves.
         return QCoreApplication::translate("Progress", "Move 0 of %1: the start").arg(number(last));
     }
+    // A solution's moves are its own: the run names each as it shows it.
+    if (model.solving()) {
+        const auto made = model.play().made;
+        return made ? moveSentence(shown.steps, last, *made)
+                    : progressText(shown.steps, last, std::nullopt);
+    }
     return moveSentence(shown.steps, last,
                         engine::moveAt(shown.discs, shown.steps, model.method()));
 }
@@ -141,6 +199,11 @@ ProgressLine::ProgressLine(const BoardModel& model, QWidget* parent,
     connect(&timer_, &QTimer::timeout, this, &ProgressLine::tick);
     connect(&model_, &BoardModel::displayChanged, this, &ProgressLine::follow);
     connect(&model_, &BoardModel::phaseChanged, this, &ProgressLine::phaseChanged);
+    connect(&model_, &BoardModel::playChanged, this, [this] {
+        if (model_.phase() == BoardModel::Phase::Playing) {
+            followGame();
+        }
+    });
     // Nothing to tell before the first run.
     hide();
 }
@@ -186,6 +249,9 @@ void ProgressLine::follow() {
         case BoardModel::Phase::Held:
             setText(heldText(move, last));
             break;
+        case BoardModel::Phase::Playing:
+            followGame();
+            return;
         case BoardModel::Phase::Idle:
         case BoardModel::Phase::Ended:
             if (last == 0) {
@@ -234,12 +300,56 @@ std::optional<std::chrono::seconds> ProgressLine::timeLeft() const {
     return std::chrono::seconds(static_cast<std::int64_t>(std::min(left, longest)));
 }
 
+GameLine gameLine(const BoardModel& model) {
+    const BoardModel::Position& shown = model.position();
+    const BoardModel::Play& play = model.play();
+    QString text;
+    if (play.refused) {
+        const auto top = [&shown](std::int16_t peg) {
+            const auto& levels = shown.pegs[static_cast<std::size_t>(peg - 1)];
+            return levels[static_cast<std::size_t>(levels[0])];
+        };
+        text = refusalText(play.refused->why, play.refused->from, play.refused->to,
+                           top(play.refused->from), top(play.refused->to));
+    } else if (shown.closed) {
+        text = gameDoneText(shown.steps, shown.discs);
+    } else if (play.hint) {
+        //: A hint in a game by hand: the first of the fewest moves from the position shown.
+        text = QCoreApplication::translate("Progress", "Hint: disc %1 from peg %2 to peg %3")
+                   .arg(play.hint->disc)
+                   .arg(play.hint->from)
+                   .arg(play.hint->to);
+    } else if (play.picked) {
+        //: A game by hand: the user has picked the peg to take a disc from, and picks the peg
+        //: to put it on next.
+        text =
+            QCoreApplication::translate("Progress", "From peg %1 to which peg?").arg(*play.picked);
+    } else {
+        text = gameText(shown.steps, play.fewestFromHere);
+        if (play.made) {
+            return {text, gameMoveSentence(shown.steps, *play.made)};
+        }
+    }
+    return {text, text};
+}
+
+void ProgressLine::followGame() {
+    const GameLine line = gameLine(model_);
+    setText(line.text);
+    setAccessibleName(line.heard);
+}
+
 QString ProgressLine::sentence() const {
     const std::int64_t move = model_.position().steps;
     const std::int64_t last = model_.lastMove();
     const BoardModel::Position& shown = model_.position();
     if (move == 0 || move > last) {
         return progressText(move, last, std::nullopt);
+    }
+    // A solution's moves are its own: the run names each as it shows it.
+    if (model_.solving()) {
+        const auto made = model_.play().made;
+        return made ? moveSentence(move, last, *made) : progressText(move, last, std::nullopt);
     }
     return moveSentence(move, last, engine::moveAt(shown.discs, move, model_.method()));
 }

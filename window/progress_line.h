@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/random_access.h"
+#include "rules/hand_move.h"
 
 namespace hanoi4::window {
 
@@ -21,8 +22,27 @@ class BoardModel;
 [[nodiscard]] QString timeLeftText(std::chrono::seconds left);
 // "Held at move 1,234 of 65,529".
 [[nodiscard]] QString heldText(std::int64_t move, std::int64_t last);
+// "Move 7; fewest from here: 6 (13 in all)", how far a game by hand has got; "Move 7" where the
+// fewest from here are not known.
+[[nodiscard]] QString gameText(std::int64_t move, std::optional<std::int64_t> fewestFromHere);
+// "Done in 15 moves; the fewest is 13", the end of a game of `discs` discs.
+[[nodiscard]] QString gameDoneText(std::int64_t moves, std::int16_t discs);
+// "Move 7: disc 1 from peg 2 to peg 4", as screen readers hear a move of a game.
+[[nodiscard]] QString gameMoveSentence(std::int64_t move, engine::Move made);
+// Why the move tried was refused: "There is no disc on peg 2." and the like; `top` are the top
+// discs of the two pegs.
+[[nodiscard]] QString refusalText(rules::MoveRefusal why, std::int16_t from, std::int16_t to,
+                                  std::int16_t fromTop, std::int16_t toTop);
 // "Move 1,234 of 65,529: disc 3 from peg 1 to peg 4", as screen readers hear a move.
 [[nodiscard]] QString moveSentence(std::int64_t move, std::int64_t last, engine::Move made);
+
+// A game by hand as the progress line shows it, and as screen readers hear it: the move just made
+// as one sentence, the rest as shown.
+struct GameLine {
+    QString text;
+    QString heard;
+};
+[[nodiscard]] GameLine gameLine(const BoardModel& model);
 
 // What screen readers say of a run as it goes, short enough to be heard whole between two.
 // "Run started: 65,529 moves".
@@ -66,6 +86,7 @@ private:
     void follow();
     void tick();
     void phaseChanged();
+    void followGame();
     [[nodiscard]] std::optional<std::chrono::seconds> timeLeft() const;
     [[nodiscard]] QString sentence() const;
 

@@ -52,20 +52,20 @@ public:
 
     void beep() override;
     void pumpEvents() override;
-    Answer confirm(std::string_view message, std::string_view title) override;
-    Int16Reading readField(Field field) const override;
+    [[nodiscard]] Answer confirm(std::string_view message, std::string_view title) override;
+    [[nodiscard]] Int16Reading readField(Field field) const override;
     // The language installed on the application (see Translations).
-    std::string translate(platform::Marked text) const override;
+    [[nodiscard]] std::string translate(platform::Marked text) const override;
     void end() override;
-    bool ended() const noexcept override { return ended_; }
-    bool holding() const noexcept override { return board_.holdAsked(); }
+    [[nodiscard]] bool ended() const noexcept override { return ended_; }
+    [[nodiscard]] bool holding() const noexcept override { return board_.holdAsked(); }
     // Off, no display beeps; everything else, the wait included, stays as it is.
     void setSound(bool on) noexcept { sound_ = on; }
     // What sounds the beep: the system's alert unless a test listens for it.
     void setBell(std::function<void()> bell) { bell_ = std::move(bell); }
 
 private:
-    TextSurface& text() noexcept override;
+    [[nodiscard]] TextSurface& text() noexcept override;
     void present(platform::Display display) override;
 
     Widgets widgets_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "display/step_display.h"
+#include "engine/position_solver.h"
 #include "engine/random_access.h"
 
 namespace hanoi4::window {
@@ -28,6 +29,13 @@ RunControl::Abilities RunControl::abilities() const noexcept {
     const BoardModel::Position& shown = model_.position();
     const bool atEnd = shown.closed || shown.steps >= model_.lastMove();
     Abilities can;
+    can.play = !running() && !ended();
+    if (playing()) {
+        can.undo = can.previous = madeShown_ > 0;
+        can.redo = can.next = madeShown_ < made_.size();
+        can.solve = can.hint = !model_.position().closed;
+        return can;
+    }
     can.hold = running();
     can.resume = phase() == Phase::Held || (phase() == Phase::Ended && !atEnd);
     can.previous = browsing() && (shown.steps > 0 || shown.closed);
@@ -38,6 +46,30 @@ RunControl::Abilities RunControl::abilities() const noexcept {
 }
 
 void RunControl::present(platform::Display display) {
+    if (model_.solving()) {
+        // The solution's moves follow no method that could tell them from the move number, so
+        // each display of the run names its own, found between the last display and this one.
+        const BoardModel::Position& before = model_.position();
+        std::optional<engine::Move> made;
+        if (state_.steps == before.steps + 1) {
+            for (std::int16_t to = 1; to <= 4; ++to) {
+                const auto& pegs = before.pegs;
+                if (state_.tower[to][0] == pegs[static_cast<std::size_t>(to - 1)][0] + 1) {
+                    for (std::int16_t from = 1; from <= 4; ++from) {
+                        if (state_.tower[from][0] + 1 ==
+                            pegs[static_cast<std::size_t>(from - 1)][0]) {
+                            made = engine::Move{state_.tower[to][state_.tower[to][0]], from, to};
+                        }
+                    }
+                }
+            }
+        } else if (state_.steps == before.steps) {
+            made = model_.play().made;
+        }
+        BoardModel::Play play;
+        play.made = made;
+        writer_.setPlay(play);
+    }
     writer_.publish(state_, display == platform::Display::Closing);
 }
 
@@ -46,6 +78,7 @@ bool RunControl::start(std::int16_t discs, engine::Method method) {
         return false;
     }
     writer_.beginRun(discs, method);
+    solvedFrom_.reset();
     lastDelay_ = 0;
     runFrom(discs, 0);
     return true;
@@ -56,7 +89,11 @@ void RunControl::runFrom(std::int16_t discs, std::int64_t from) {
     writer_.setPhase(Phase::Running);
     display::StepDisplay display(state_, services_, lastDelay_);
     try {
-        engine::Solver(state_, display).run(discs, model_.method(), from);
+        if (solvedFrom_) {
+            engine::showSolution(state_, display, engine::solve(*solvedFrom_), from);
+        } else {
+            engine::Solver(state_, display).run(discs, model_.method(), from);
+        }
         writer_.setPhase(Phase::Ended);
     } catch (const display::RunHeld&) {
         writer_.setPhase(Phase::Held);
@@ -109,7 +146,13 @@ void RunControl::showDisplay(std::int64_t move, bool closed) {
         (move == shown.steps && closed == shown.closed)) {
         return;
     }
-    engine::setPositionAfter(state_, shown.discs, move, model_.method());
+    if (solvedFrom_) {
+        BoardModel::Play play;
+        play.made = placeSolutionDisplay(move);
+        writer_.setPlay(play);
+    } else {
+        engine::setPositionAfter(state_, shown.discs, move, model_.method());
+    }
     const display::BoardWords words = display::boardWords(services_);
     display::printBoard(writer_.printout(), state_, words.stepLabel);
     if (closed) {
@@ -119,6 +162,10 @@ void RunControl::showDisplay(std::int64_t move, bool closed) {
 }
 
 void RunControl::stepBy(int direction) {
+    if (playing()) {
+        direction < 0 ? undo() : redo();
+        return;
+    }
     const BoardModel::Position& shown = model_.position();
     const std::int64_t last = model_.lastMove();
     if (direction > 0) {
@@ -137,6 +184,11 @@ void RunControl::stepBy(int direction) {
 void RunControl::goToBoundary(bool forward) {
     const BoardModel::Position& shown = model_.position();
     const std::int64_t last = model_.lastMove();
+    // A solution has no parts: its boundaries are its start and its end.
+    if (solvedFrom_) {
+        forward ? showDisplay(last, true) : showDisplay(0, false);
+        return;
+    }
     // The run's end is its closing display, which lies past the last move's.
     if (forward) {
         if (!shown.closed) {
@@ -152,6 +204,211 @@ void RunControl::goToBoundary(bool forward) {
 
 void RunControl::end() {
     services_.end();
+}
+
+bool RunControl::play(std::int16_t discs) {
+    if (running() || ended() || !engine::isValidDiscCount(discs)) {
+        return false;
+    }
+    // A game is display 0 of a run of its own, whose length no method fixes.
+    writer_.beginRun(discs, engine::Method::FewestMoves);
+    solvedFrom_.reset();
+    engine::setPositionAfter(state_, discs, 0, engine::Method::FewestMoves);
+    prepareFewest(discs);
+    made_.clear();
+    madeShown_ = 0;
+    writer_.setPhase(Phase::Playing);
+    showGameDisplay(std::nullopt);
+    return true;
+}
+
+void RunControl::pickPeg(std::int16_t peg) {
+    if (ended() || peg < 1 || peg > 4) {
+        return;
+    }
+    // A held run that finishes a game hands the position shown back to the user.
+    if (phase() == Phase::Held && model_.solving() && !model_.position().closed) {
+        takeOverFromSolution();
+    }
+    if (!playing()) {
+        return;
+    }
+    BoardModel::Play play = model_.play();
+    play.refused.reset();
+    play.hint.reset();
+    if (!play.picked) {
+        play.picked = peg;
+        writer_.setPlay(play);
+    } else if (*play.picked == peg) {
+        dropPick();
+    } else {
+        moveByHand(*play.picked, peg);
+    }
+}
+
+void RunControl::dropPick() {
+    BoardModel::Play play = model_.play();
+    play.picked.reset();
+    play.refused.reset();
+    play.hint.reset();
+    writer_.setPlay(play);
+}
+
+std::optional<rules::MoveRefusal> RunControl::moveByHand(std::int16_t from, std::int16_t to) {
+    if (!playing() || ended() || model_.position().closed) {
+        return std::nullopt;
+    }
+    if (const auto refusal = rules::checkHandMove(state_, from, to)) {
+        BoardModel::Play play = model_.play();
+        play.picked.reset();
+        play.refused = BoardModel::Play::Refused{*refusal, from, to};
+        writer_.setPlay(play);
+        return refusal;
+    }
+    const engine::Move move{state_.tower[from][state_.tower[from][0]], from, to};
+    rules::makeHandMove(state_, from, to);
+    // A move after moves taken back starts a new line of play.
+    made_.resize(madeShown_);
+    made_.push_back(move);
+    madeShown_ = made_.size();
+    showGameDisplay(move);
+    return std::nullopt;
+}
+
+void RunControl::undo() {
+    if (!playing() || ended() || madeShown_ == 0) {
+        return;
+    }
+    const engine::Move move = made_[--madeShown_];
+    rules::undoHandMove(state_, move.from, move.to);
+    showGameDisplay(madeShown_ > 0 ? std::optional(made_[madeShown_ - 1]) : std::nullopt);
+}
+
+void RunControl::redo() {
+    if (!playing() || ended() || madeShown_ == made_.size()) {
+        return;
+    }
+    const engine::Move move = made_[madeShown_++];
+    rules::makeHandMove(state_, move.from, move.to);
+    showGameDisplay(move);
+}
+
+void RunControl::showGameDisplay(std::optional<engine::Move> made) {
+    const display::BoardWords words = display::boardWords(services_);
+    const bool done = rules::allOnLastPeg(state_);
+    display::printBoard(writer_.printout(), state_, words.stepLabel);
+    if (done) {
+        display::printClosingLine(writer_.printout(), words.closingLine);
+    }
+    BoardModel::Play play;
+    play.made = made;
+    play.fewestFromHere = fewestFromHere();
+    writer_.setPlay(play);
+    writer_.publish(state_, done);
+    services_.beep();
+}
+
+std::optional<std::int64_t> RunControl::fewestFromHere() const {
+    if (rules::allOnLastPeg(state_)) {
+        return 0;
+    }
+    if (fewestFromHere_) {
+        return fewestFromHere_(state_);
+    }
+    // Only a table already built answers: the event thread never waits for one.
+    if (engine::exactReady(state_.discs)) {
+        const auto position = engine::positionOf(state_);
+        if (const auto* here = std::get_if<engine::Position>(&position)) {
+            return engine::fewestMovesFrom(*here);
+        }
+    }
+    // The start's is the method's count: no tower of four pegs moves in fewer.
+    if (state_.tower[1][0] == state_.discs) {
+        return engine::fewestMoves(state_.discs);
+    }
+    return std::nullopt;
+}
+
+}  // namespace hanoi4::window
+
+namespace hanoi4::window {
+
+void RunControl::prepareFewest(std::int16_t discs) {
+    if (discs > engine::exactRange || engine::exactReady(discs) || tableBuilder_.joinable()) {
+        return;
+    }
+    tableBuilder_ = std::jthread([this, discs] {
+        engine::prepareExact(discs);
+        // Told on the event thread, where the game lives.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                tableBuilder_.join();
+                if (playing() && !model_.position().closed) {
+                    BoardModel::Play play = model_.play();
+                    play.fewestFromHere = fewestFromHere();
+                    writer_.setPlay(play);
+                }
+                // The next game may be of another count.
+                if (playing()) {
+                    prepareFewest(state_.discs);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool RunControl::solveFromHere() {
+    if (!playing() || ended() || model_.position().closed) {
+        return false;
+    }
+    const auto position = engine::positionOf(state_);
+    const auto* from = std::get_if<engine::Position>(&position);
+    if (from == nullptr) {
+        return false;
+    }
+    solvedFrom_ = *from;
+    writer_.beginSolution(engine::solve(*from).length());
+    lastDelay_ = 0;
+    runFrom(state_.discs, 0);
+    return true;
+}
+
+void RunControl::takeOverFromSolution() {
+    const std::int16_t discs = state_.discs;
+    writer_.beginRun(discs, engine::Method::FewestMoves);
+    solvedFrom_.reset();
+    made_.clear();
+    madeShown_ = 0;
+    writer_.setPhase(Phase::Playing);
+    BoardModel::Play play;
+    play.fewestFromHere = fewestFromHere();
+    writer_.setPlay(play);
+    prepareFewest(discs);
+}
+
+void RunControl::hint() {
+    if (!playing() || ended() || model_.position().closed) {
+        return;
+    }
+    const auto position = engine::positionOf(state_);
+    if (const auto* here = std::get_if<engine::Position>(&position)) {
+        BoardModel::Play play = model_.play();
+        play.hint = engine::hint(*here);
+        play.refused.reset();
+        writer_.setPlay(play);
+    }
+}
+
+std::optional<engine::Move> RunControl::placeSolutionDisplay(std::int64_t move) {
+    engine::Solution solution = engine::solve(*solvedFrom_);
+    std::optional<engine::Move> made;
+    for (std::int64_t k = 0; k < move; ++k) {
+        made = solution.next();
+    }
+    engine::placePosition(state_, solution.position());
+    state_.steps = move;
+    return made;
 }
 
 }  // namespace hanoi4::window

@@ -3,10 +3,16 @@
 #include <QObject>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
 
+#include "engine/position.h"
+#include "engine/random_access.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
 #include "platform/text_surface.h"
+#include "rules/hand_move.h"
 #include "window/board_model.h"
 #include "window/qt_window_services.h"
 
@@ -35,6 +41,11 @@ public:
         bool next = false;
         bool goTo = false;
         bool stop = false;
+        bool play = false;
+        bool undo = false;
+        bool redo = false;
+        bool solve = false;
+        bool hint = false;
         bool operator==(const Abilities&) const = default;
     };
 
@@ -80,6 +91,33 @@ public:
     // Ends the program, from any state.
     void end();
 
+    // Playing by hand. play() sets up a tower of `discs` discs on peg 1 as display 0 of a game;
+    // refused (false) during a run and once the program has ended. A held or ended run is given
+    // up. The game's moves are displays like a run's, printed and beeped but never waited on.
+    bool play(std::int16_t discs);
+    [[nodiscard]] bool playing() const noexcept { return phase() == Phase::Playing; }
+    // The user has made a move in the game shown, which a new run would throw away.
+    [[nodiscard]] bool gameHasMoves() const noexcept { return playing() && !made_.empty(); }
+    // The first pick takes from peg `peg` (1..4), the second puts the disc on its peg; a pick of
+    // the peg picked drops it.
+    void pickPeg(std::int16_t peg);
+    void dropPick();
+    // Moves the top disc of `from` onto `to`; the reason, on the model too, when it is refused.
+    std::optional<rules::MoveRefusal> moveByHand(std::int16_t from, std::int16_t to);
+    // One move of the game back, or forward again over the moves taken back.
+    void undo();
+    void redo();
+    // The fewest moves from a position of the game to the end, where they can be worked out;
+    // without it, only the start's and the end's are known.
+    using FewestFromHere = std::function<std::optional<std::int64_t>(const engine::TowerState&)>;
+    void setFewestFromHere(FewestFromHere fewest) { fewestFromHere_ = std::move(fewest); }
+    // Hands the game over to the program: a run from the position shown to every disc on peg 4,
+    // by the fewest moves where they are known, printed, paced, held and browsed like any run.
+    // Refused (false) unless a game is shown that is not finished.
+    bool solveFromHere();
+    // Marks the first move of the fewest from the position of the game shown, without making it.
+    void hint();
+
     // Off, no display beeps; the waits stay as they are.
     void setSound(bool on) noexcept { services_.setSound(on); }
     // What sounds each display's beep: the system's alert unless a test listens.
@@ -91,11 +129,21 @@ signals:
 
 private:
     // The services print each display here, and ask here whether the user holds the run.
-    platform::TextSurface& printout() noexcept override { return writer_.printout(); }
+    [[nodiscard]] platform::TextSurface& printout() noexcept override { return writer_.printout(); }
     void present(platform::Display display) override;
     [[nodiscard]] bool holdAsked() const noexcept override { return holdAsked_; }
 
     void runFrom(std::int16_t discs, std::int64_t from);
+    // Shows the game's position as a display, with a beep and no wait.
+    void showGameDisplay(std::optional<engine::Move> made);
+    [[nodiscard]] std::optional<std::int64_t> fewestFromHere() const;
+    // Sets the state to display `move` of the solution run, and tells the move that led there.
+    std::optional<engine::Move> placeSolutionDisplay(std::int64_t move);
+    // Builds the table of the fewest moves for a game's discs away from the event thread, and
+    // tells the game shown once it is ready.
+    void prepareFewest(std::int16_t discs);
+    // Makes the position shown of a held solution run the start of a game.
+    void takeOverFromSolution();
 
     engine::TowerState& state_;
     BoardModel model_;
@@ -107,6 +155,14 @@ private:
     std::function<void()> whenHeld_;
     // The pace a resumed run keeps until the delay field holds a number.
     std::int16_t lastDelay_ = 0;
+    // The game's moves, those taken back included, and how many of them the display shows.
+    std::vector<engine::Move> made_;
+    std::size_t madeShown_ = 0;
+    FewestFromHere fewestFromHere_;
+    // Where the run that solves a game started; none for a run of the program's methods.
+    std::optional<engine::Position> solvedFrom_;
+    // Builds a table of the fewest moves; joined before the owner goes.
+    std::jthread tableBuilder_;
 };
 
 }  // namespace hanoi4::window

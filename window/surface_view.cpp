@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "window/board_keys.h"
+#include "window/last_move.h"
 
 namespace hanoi4::window {
 
@@ -38,6 +39,7 @@ SurfaceView::SurfaceView(const BoardModel& model, QWidget* parent)
     setViewportMargins(textMargin, textMargin, 0, textMargin);
     drawn_.resize(platform::reservedLines);
     connect(&model_, &BoardModel::displayChanged, this, &SurfaceView::refresh);
+    connect(&model_, &BoardModel::playChanged, this, &SurfaceView::refresh);
     // A selection belongs to the run it was made in.
     connect(&model_, &BoardModel::runStarted, this, [this] { setSelection(0, 0); });
 }
@@ -68,6 +70,23 @@ void SurfaceView::refresh() {
     if (drawnCount_ != before) {
         updateScrollRange();
     }
+    // The lines of the old mark and of the new one are painted again too.
+    if (Mark mark = markedCells(); mark != marked_) {
+        for (const Mark& cells : {marked_, mark}) {
+            for (const Cell& cell : cells.value_or(std::array<Cell, 2>{})) {
+                changed += lineRect(cell.line);
+            }
+        }
+        marked_ = mark;
+    }
+    if (const std::optional<Cell> picked = pickedCell(); picked != picked_) {
+        for (const std::optional<Cell>& cell : {picked_, picked}) {
+            if (cell) {
+                changed += lineRect(cell->line);
+            }
+        }
+        picked_ = picked;
+    }
     if (!changed.isEmpty()) {
         if (selectionStart() != selectionEnd()) {
             // A line that changed length moves the selection's place in every line after it.
@@ -89,6 +108,103 @@ void SurfaceView::showEvent(QShowEvent* event) {
     if (behind_) {
         behind_ = false;
         refresh();
+    }
+}
+
+void SurfaceView::setHighlight(bool on) {
+    if (on == highlight_) {
+        return;
+    }
+    highlight_ = on;
+    if (isHidden()) {
+        behind_ = true;
+    } else {
+        refresh();
+    }
+}
+
+SurfaceView::Mark SurfaceView::markedCells() const {
+    const std::optional<engine::Move> move = highlight_ ? lastMoveShown(model_) : std::nullopt;
+    if (!move) {
+        return std::nullopt;
+    }
+    const BoardModel::Position& shown = model_.position();
+    // The first line is the step line, then one a level from the top one down.
+    const auto lineOf = [&](int level) {
+        return static_cast<std::size_t>(1 + shown.discs - level);
+    };
+    const int toLevel = shown.pegs[move->to - 1][0];
+    const int fromLevel = shown.pegs[move->from - 1][0] + 1;
+    return std::array{Cell{lineOf(fromLevel), move->from}, Cell{lineOf(toLevel), move->to}};
+}
+
+std::optional<SurfaceView::Cell> SurfaceView::pickedCell() const {
+    const auto& picked = model_.play().picked;
+    if (model_.phase() != BoardModel::Phase::Playing || !picked) {
+        return std::nullopt;
+    }
+    const BoardModel::Position& shown = model_.position();
+    // The top disc of the peg, or its bottom place when it has none.
+    const int level = std::max<int>(1, shown.pegs[static_cast<std::size_t>(*picked - 1)][0]);
+    return Cell{static_cast<std::size_t>(1 + shown.discs - level), *picked};
+}
+
+QRect SurfaceView::cellRect(const Cell& cell) const {
+    if (cell.line >= drawnCount_) {
+        return {};
+    }
+    // The peg's number is the line's peg-th word.
+    const QString text = lineText(drawn_[cell.line]);
+    int start = 0;
+    int end = 0;
+    for (int word = 0; word < cell.peg; ++word) {
+        start = end;
+        while (start < text.size() && text[start] == QLatin1Char(' ')) {
+            ++start;
+        }
+        end = start;
+        while (end < text.size() && text[end] != QLatin1Char(' ')) {
+            ++end;
+        }
+    }
+    if (start == end) {
+        return {};
+    }
+    const QFontMetrics metrics = fontMetrics();
+    const int room = metrics.horizontalAdvance(QLatin1Char(' ')) / 2;
+    const int left = metrics.horizontalAdvance(text.left(start)) - room;
+    const int right = metrics.horizontalAdvance(text.left(end)) + room;
+    const QRect line = lineRect(cell.line);
+    return {left, line.top(), right - left, line.height()};
+}
+
+void SurfaceView::drawMark(QPainter& painter, std::size_t line) const {
+    // The peg picked in a game: a dashed frame, which tells it from the last move's.
+    if (picked_ && picked_->line == line) {
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cellRect(*picked_).adjusted(0, 0, -1, -1));
+    }
+    if (!marked_) {
+        return;
+    }
+    constexpr int thickness = 2;
+    for (const Cell& cell : *marked_) {
+        if (cell.line != line) {
+            continue;
+        }
+        // A frame rather than a fill, so that the number keeps its own colours.
+        const QRect frame = cellRect(cell);
+        painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), thickness),
+                         lastMoveColour);
+        painter.fillRect(
+            QRect(frame.left(), frame.bottom() - thickness + 1, frame.width(), thickness),
+            lastMoveColour);
+        painter.fillRect(QRect(frame.left(), frame.top(), thickness, frame.height()),
+                         lastMoveColour);
+        painter.fillRect(
+            QRect(frame.right() - thickness + 1, frame.top(), thickness, frame.height()),
+            lastMoveColour);
     }
 }
 
@@ -293,6 +409,7 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
     for (std::size_t i = first; i <= last && i < drawnCount_; ++i) {
         if (event->region().intersects(lineRect(i))) {
             drawLine(painter, i, lineStart);
+            drawMark(painter, i);
         }
         lineStart += lineLength(drawn_[i]) + 1;
     }
@@ -349,8 +466,41 @@ void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
 void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         offerSelection();
+        // A click picks the peg of the number under it; a drag only selects.
+        if (selectionStart() == selectionEnd()) {
+            if (const auto peg = pegAt(offsetAt(event->position().toPoint()))) {
+                emit pegClicked(*peg);
+            }
+        }
     }
     QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+std::optional<std::int16_t> SurfaceView::pegAt(int offset) const {
+    const BoardModel::Position& shown = model_.position();
+    const QString all = text();
+    const int lineStart = static_cast<int>(all.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+    const int row = static_cast<int>(all.left(lineStart).count(QLatin1Char('\n')));
+    // The step line comes first, then one row a level.
+    if (row < 1 || row > shown.discs || offset >= all.size()) {
+        return std::nullopt;
+    }
+    const int lineEnd = static_cast<int>(all.indexOf(QLatin1Char('\n'), lineStart));
+    // Each number owns its sign space before it and the two spaces after it.
+    std::int16_t peg = 0;
+    for (int at = lineStart; at < lineEnd && peg < 4; ++at) {
+        if (all[at] != QLatin1Char(' ') && (at == lineStart || all[at - 1] == QLatin1Char(' '))) {
+            ++peg;
+            int end = at;
+            while (end < lineEnd && all[end] != QLatin1Char(' ')) {
+                ++end;
+            }
+            if (offset >= at - 1 && offset <= end + 1) {
+                return peg;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void SurfaceView::setZoom(int zoom) {

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 
 #include "platform/text_surface.h"
 #include "window/board_model.h"
+#include "window/design.h"
 
 class QKeyEvent;
 class QMenu;
@@ -61,14 +63,19 @@ public:
     void copy() const;
 
     // The numbers are `zoom` points larger than the window's font, or smaller below 0, as text
-    // views count their zoom; kept within minZoom..maxZoom.
-    static constexpr int minZoom = -5;
-    static constexpr int maxZoom = 20;
+    // views count their zoom; kept within minZoom..maxZoom (window/design.h).
     [[nodiscard]] int zoom() const noexcept { return zoom_; }
     void setZoom(int zoom);
 
+    // Marks the last move: a frame in lastMoveColour round the two numbers it changed. Off until
+    // set.
+    void setHighlight(bool on);
+    [[nodiscard]] bool highlight() const noexcept { return highlight_; }
+
 signals:
     void zoomChanged(int zoom);
+    // A click, not a drag, on a number of a row of the grid: the number's peg, 1 to 4.
+    void pegClicked(std::int16_t peg);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -76,6 +83,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The peg whose number in the grid lies at `offset` of text(), if that is in a row.
+    [[nodiscard]] std::optional<std::int16_t> pegAt(int offset) const;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -85,6 +94,20 @@ protected:
 
 private:
     [[nodiscard]] QRect lineRect(std::size_t line) const;
+    // A number of the grid: its line and its peg's column.
+    struct Cell {
+        std::size_t line = 0;
+        int peg = 0;
+        bool operator==(const Cell&) const = default;
+    };
+    using Mark = std::optional<std::array<Cell, 2>>;
+    // The cells the model's last move changed, when the highlight is on.
+    [[nodiscard]] Mark markedCells() const;
+    // The number of the peg picked in a game: its top disc.
+    [[nodiscard]] std::optional<Cell> pickedCell() const;
+    // Where the number of `cell` is drawn in the viewport, with a little room round it.
+    [[nodiscard]] QRect cellRect(const Cell& cell) const;
+    void drawMark(QPainter& painter, std::size_t line) const;
     // Where a menu `menuWidth` wide opened from the keyboard goes: below the selection, or below
     // the step line beside the grid.
     [[nodiscard]] QPoint menuPlace(int menuWidth) const;
@@ -119,6 +142,10 @@ private:
     // A hidden view skips the displays and catches up when it is shown again.
     bool behind_ = false;
     int zoom_ = 0;
+    bool highlight_ = false;
+    // The cells marked on the screen.
+    Mark marked_;
+    std::optional<Cell> picked_;
     // The board's menu, made at the first opening; it stays open while a run goes on.
     QMenu* menu_ = nullptr;
 };

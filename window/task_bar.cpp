@@ -21,6 +21,10 @@ TaskBarProgress::~TaskBarProgress() {
 }
 
 void TaskBarProgress::show(double fraction) {
+    if (!reachesDesktop()) {
+        forget();
+        return;
+    }
     fraction = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
     if (quiet_.isActive()) {
         held_ = fraction;
@@ -35,12 +39,26 @@ void TaskBarProgress::show(double fraction) {
 }
 
 void TaskBarProgress::clear() {
+    if (!reachesDesktop()) {
+        forget();
+        return;
+    }
     held_.reset();
     if (!visible_) {
         return;
     }
     visible_ = false;
     send({{QStringLiteral("progress-visible"), false}});
+}
+
+bool TaskBarProgress::reachesDesktop() const {
+    return !QGuiApplication::desktopFileName().isEmpty() && bus_.isConnected();
+}
+
+void TaskBarProgress::forget() {
+    quiet_.stop();
+    held_.reset();
+    visible_ = false;
 }
 
 void TaskBarProgress::sendHeld() {
@@ -51,14 +69,11 @@ void TaskBarProgress::sendHeld() {
 
 void TaskBarProgress::send(const QVariantMap& properties) {
     quiet_.start();
-    const QString id = QGuiApplication::desktopFileName();
-    if (id.isEmpty() || !bus_.isConnected()) {
-        return;
-    }
     QDBusMessage update = QDBusMessage::createSignal(
         QStringLiteral("/io/github/hanoi4/hanoi4"),
         QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
-    update << QStringLiteral("application://%1.desktop").arg(id) << properties;
+    update << QStringLiteral("application://%1.desktop").arg(QGuiApplication::desktopFileName())
+           << properties;
     bus_.send(update);
 }
 

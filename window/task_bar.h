@@ -18,8 +18,10 @@ namespace hanoi4::window {
 // within the interval when the interval is over, by a timer, which needs the event loop to run
 // (the run's event pump does). A fraction given within the interval is thus never lost, only
 // late by at most the interval. clear() goes out at once and drops a fraction not yet sent.
-// Without a connected bus nothing is sent, and nothing is reported. The bar is cleared when the
-// object goes.
+// The bus is checked each time before anything is done: while it is not connected, which is so
+// from the start in a session without one and from the moment Qt learns that the bus has gone,
+// show() and clear() do nothing, keep no timer running and report nothing. The bar is cleared when
+// the object goes.
 class TaskBarProgress : public QObject {
     Q_OBJECT
 
@@ -38,9 +40,14 @@ public:
     void show(double fraction);
     // Hides the bar.
     void clear();
+    // Whether an update can reach the desktop now: the bus is connected and the program has a
+    // desktop entry to name.
+    [[nodiscard]] bool reachesDesktop() const;
 
 private:
     void sendHeld();
+    // Drops what the bar was told and held, as a bus that has gone keeps none of it.
+    void forget();
     void send(const QVariantMap& properties);
 
     QDBusConnection bus_;

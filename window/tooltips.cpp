@@ -31,10 +31,12 @@ QString reasonNotACount(platform::ParseError error) {
 
 QString numberText(std::int64_t count) {
     const QLocale locale = numberLocale();
-    const QString separator = locale.groupSeparator();
     constexpr qlonglong smallestGroupedWhereFourDigitsAreNot = 10'000;
-    if (count < smallestGroupedWhereFourDigitsAreNot ||
-        locale.toString(qlonglong{1000}).contains(separator)) {
+    if (count < smallestGroupedWhereFourDigitsAreNot) {
+        return locale.toString(static_cast<qlonglong>(count));
+    }
+    const QString separator = locale.groupSeparator();
+    if (locale.toString(qlonglong{1000}).contains(separator)) {
         return locale.toString(static_cast<qlonglong>(count));
     }
     // Where a four-digit number stays whole (Spanish, Polish), Qt 6.4 keeps the top group whole

@@ -47,6 +47,16 @@ QString Translations::language() const {
     return program_.isEmpty() || program_.language() == english ? english : program_.language();
 }
 
+QString translatedWithoutApplication(const char* context, const char* text, const QLocale& locale) {
+    QTranslator translator;
+    if (translator.load(locale, programName, QStringLiteral("_"), programFolder)) {
+        if (QString found = translator.translate(context, text); !found.isEmpty()) {
+            return found;
+        }
+    }
+    return QString::fromUtf8(text);
+}
+
 QString translated(platform::Marked text) {
     // Qt wants the context and the text as C strings.
     const std::string context(text.context);
@@ -72,9 +82,21 @@ QLocale numberLocale() {
             break;
         }
     }
-    const QLocale user(named);
-    const QLocale usual(installedLanguage());
-    return user.language() == usual.language() ? user : usual;
+    // Worked out again only when the locale named or the language installed changes: a board
+    // of the method writes dozens of numbers at every step.
+    struct Chosen {
+        QString named;
+        QString language;
+        QLocale locale;
+    };
+    static Chosen chosen{QStringLiteral("\u0001"), {}, QLocale::c()};
+    const QString language = installedLanguage();
+    if (named != chosen.named || language != chosen.language) {
+        const QLocale user(named);
+        const QLocale usual(language);
+        chosen = {named, language, user.language() == usual.language() ? user : usual};
+    }
+    return chosen.locale;
 }
 
 }  // namespace hanoi4::window

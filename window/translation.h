@@ -32,6 +32,11 @@ private:
     QTranslator toolkit_;
 };
 
+// A text marked with QT_TRANSLATE_NOOP, in the language that Translations would choose for
+// `locale`, for when there is no application object to install a translation on.
+[[nodiscard]] QString translatedWithoutApplication(const char* context, const char* text,
+                                                   const QLocale& locale = QLocale::system());
+
 // A text marked in a toolkit-free part, in the language installed.
 [[nodiscard]] QString translated(platform::Marked text);
 

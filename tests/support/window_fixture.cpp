@@ -36,28 +36,19 @@ void installWarningCollector() {
     qInstallMessageHandler(collectWarnings);
 }
 
-BoxAnswerer::BoxAnswerer(QMessageBox::StandardButton answer) : answer_(answer) {
-    timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { tryAnswer(); });
-    timer_.start();
-}
-
-void BoxAnswerer::tryAnswer() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-        return;
-    }
-    if (onShown) {
-        onShown();
-    }
-    ++seen.boxes;
-    seen.text = box->text();
-    seen.title = box->windowTitle();
-    seen.icon = box->icon();
-    seen.buttons = box->standardButtons();
-    seen.defaultButton = box->standardButton(box->defaultButton());
-    box->button(answer_)->click();
-}
+BoxAnswerer::BoxAnswerer(QMessageBox::StandardButton answer)
+    : answering_([this, answer](QMessageBox& box) {
+          if (onShown) {
+              onShown();
+          }
+          ++seen.boxes;
+          seen.text = box.text();
+          seen.title = box.windowTitle();
+          seen.icon = box.icon();
+          seen.buttons = box.standardButtons();
+          seen.defaultButton = box.standardButton(box.defaultButton());
+          box.button(answer)->click();
+      }) {}
 
 void WindowTest::SetUp() {
     toolkitWarnings().clear();

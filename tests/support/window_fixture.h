@@ -1,18 +1,24 @@
 #pragma once
 
 // A fixture for tests that drive the real window on Qt's offscreen platform, with clicks and
-// typing as a user would make them.
+// typing as a user would make them, and boxes answered as soon as they open.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "window/form1.h"
 #include "window/surface_view.h"
@@ -33,6 +39,61 @@ struct BoxSeen {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
+// How many of the boxes that open an action is for.
+enum class Times { First, Each };
+
+// Calls `act` with each T that opens as soon as it is open, for as long as this lives, or with the
+// first alone. A T is a modal box (QMessageBox, QInputDialog...), or a popup menu (QMenu). The
+// action answers it as a user would; whatever the action leaves open is closed after it, so that
+// a test never blocks on a box it did not expect to stay.
+template <class T>
+class WhenOpen {
+public:
+    explicit WhenOpen(std::function<void(T&)> act, Times times = Times::Each)
+        : act_(std::move(act)), times_(times) {
+        // At every pass of the event loop, the box's own included.
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tryAct(); });
+        timer_.start();
+    }
+
+    // How many it has acted on.
+    [[nodiscard]] int opened() const { return opened_; }
+
+private:
+    static T* open() {
+        if constexpr (std::is_base_of_v<QMenu, T>) {
+            return qobject_cast<T*>(QApplication::activePopupWidget());
+        } else {
+            return qobject_cast<T*>(QApplication::activeModalWidget());
+        }
+    }
+
+    void tryAct() {
+        const QPointer<T> widget = open();
+        if (widget == nullptr) {
+            return;
+        }
+        if (times_ == Times::First) {
+            timer_.stop();
+        }
+        ++opened_;
+        act_(*widget);
+        if (widget != nullptr && widget->isVisible()) {
+            if constexpr (std::is_base_of_v<QDialog, T>) {
+                widget->done(0);  // a message box with no Cancel ignores close()
+            } else {
+                widget->close();
+            }
+        }
+    }
+
+    std::function<void(T&)> act_;
+    Times times_;
+    int opened_ = 0;
+    QTimer timer_;
+};
+
 // Answers every modal message box with `answer` as soon as it is open, for as long as it lives,
 // so that an unexpected box is counted instead of blocking the test.
 class BoxAnswerer {
@@ -44,10 +105,7 @@ public:
     std::function<void()> onShown;
 
 private:
-    void tryAnswer();
-
-    QMessageBox::StandardButton answer_;
-    QTimer timer_;
+    WhenOpen<QMessageBox> answering_;
 };
 
 // Names a parameterised test's cases by the `name` of their parameter.

@@ -1,0 +1,285 @@
+#include "engine/position.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+#include <stdexcept>
+
+namespace hanoi4::engine {
+
+namespace {
+
+bool isPeg(int peg) noexcept {
+    return peg >= 1 && peg <= pegCount;
+}
+
+void requirePeg(int peg) {
+    if (!isPeg(peg)) {
+        throw std::out_of_range("a peg is numbered 1 to 4, not " + std::to_string(peg));
+    }
+}
+
+void requireCount(std::size_t count) {
+    if (count < 1 || count > static_cast<std::size_t>(maxDiscs)) {
+        throw std::out_of_range("a position holds 1 to " + std::to_string(maxDiscs) +
+                                " discs, not " + std::to_string(count));
+    }
+}
+
+// Each peg's discs bottom up, as the text and the TowerState both give them.
+using PegLists = std::array<std::vector<int>, pegCount>;
+
+// The checks the text and the TowerState share, in the order the enumeration promises.
+PositionOrProblem fromLists(const PegLists& pegs) {
+    std::size_t named = 0;
+    int largest = 0;
+    for (const auto& discs : pegs) {
+        named += discs.size();
+        for (const int disc : discs) {
+            largest = std::max(largest, disc);
+        }
+    }
+    if (named == 0) {
+        return PositionProblem{PositionError::NoDiscs};
+    }
+    if (largest > maxDiscs || named > static_cast<std::size_t>(maxDiscs)) {
+        return PositionProblem{PositionError::TooManyDiscs, largest};
+    }
+    std::array<int, gridSize> pegOf{};
+    for (int peg = 1; peg <= pegCount; ++peg) {
+        for (const int disc : pegs[peg - 1]) {
+            if (disc < 1) {
+                return PositionProblem{PositionError::DiscMissing, 1};
+            }
+            if (pegOf[disc] != 0) {
+                return PositionProblem{PositionError::DiscTwice, disc, peg};
+            }
+            pegOf[disc] = peg;
+        }
+    }
+    for (int disc = 1; disc <= largest; ++disc) {
+        if (pegOf[disc] == 0) {
+            return PositionProblem{PositionError::DiscMissing, disc};
+        }
+    }
+    for (int peg = 1; peg <= pegCount; ++peg) {
+        const auto& discs = pegs[peg - 1];
+        const auto wrong = std::adjacent_find(discs.begin(), discs.end(), std::less_equal<>{});
+        if (wrong != discs.end()) {
+            return PositionProblem{PositionError::LargerOnSmaller, *(wrong + 1), peg};
+        }
+    }
+    std::vector<int> pegList(pegOf.begin() + 1, pegOf.begin() + 1 + largest);
+    return Position::fromPegs(pegList);
+}
+
+// A number of digits only; anything past maxDiscs reads as maxDiscs + 1, which is refused later.
+std::optional<int> discNumber(std::string_view digits) {
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        })) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : digits) {
+        value = std::min(value * 10 + (c - '0'), maxDiscs + 1);
+    }
+    return value;
+}
+
+}  // namespace
+
+Position Position::tower(int discs, int peg) {
+    requireCount(static_cast<std::size_t>(std::max(discs, 0)));
+    return fromPegs(std::vector<int>(static_cast<std::size_t>(discs), peg));
+}
+
+Position Position::fromPegs(const std::vector<int>& pegs) {
+    requireCount(pegs.size());
+    Position position;
+    position.discs_ = static_cast<std::int16_t>(pegs.size());
+    for (std::size_t i = 0; i < pegs.size(); ++i) {
+        requirePeg(pegs[i]);
+        position.peg_[i + 1] = static_cast<std::int8_t>(pegs[i]);
+    }
+    return position;
+}
+
+int Position::pegOf(int disc) const noexcept {
+    assert(disc >= 1 && disc <= discs_);
+    return peg_[static_cast<std::size_t>(disc)];
+}
+
+int Position::top(int peg) const noexcept {
+    for (int disc = 1; disc <= discs_; ++disc) {
+        if (peg_[static_cast<std::size_t>(disc)] == peg) {
+            return disc;
+        }
+    }
+    return 0;
+}
+
+std::vector<std::int16_t> Position::discsOn(int peg) const {
+    std::vector<std::int16_t> discs;
+    for (int disc = discs_; disc >= 1; --disc) {
+        if (peg_[static_cast<std::size_t>(disc)] == peg) {
+            discs.push_back(static_cast<std::int16_t>(disc));
+        }
+    }
+    return discs;
+}
+
+bool Position::allOn(int peg) const noexcept {
+    return top(peg) == 1 && std::all_of(peg_.begin() + 1, peg_.begin() + 1 + discs_,
+                                        [peg](std::int8_t p) { return p == peg; });
+}
+
+std::optional<Move> Position::moveBetween(int from, int to) const noexcept {
+    if (!isPeg(from) || !isPeg(to) || from == to) {
+        return std::nullopt;
+    }
+    const int disc = top(from);
+    const int onto = top(to);
+    if (disc == 0 || (onto != 0 && onto < disc)) {
+        return std::nullopt;
+    }
+    return Move{static_cast<std::int16_t>(disc), static_cast<std::int16_t>(from),
+                static_cast<std::int16_t>(to)};
+}
+
+void Position::apply(const Move& move) {
+    if (moveBetween(move.from, move.to) != move) {
+        throw std::invalid_argument("disc " + std::to_string(move.disc) + " cannot go from peg " +
+                                    std::to_string(move.from) + " to peg " +
+                                    std::to_string(move.to) + " here");
+    }
+    peg_[static_cast<std::size_t>(move.disc)] = static_cast<std::int8_t>(move.to);
+}
+
+std::string describe(const PositionProblem& problem) {
+    const auto disc = std::to_string(problem.disc);
+    const auto peg = std::to_string(problem.peg);
+    switch (problem.error) {
+        case PositionError::Malformed:
+            return "a position is written as four groups such as \"1:5,4,3 2: 3:2,1 4:\", each "
+                   "peg's discs from the bottom up; '" +
+                   problem.near + "' does not fit";
+        case PositionError::NoDiscs:
+            return "the position names no disc";
+        case PositionError::TooManyDiscs:
+            return "a position holds at most " + std::to_string(maxDiscs) + " discs";
+        case PositionError::DiscTwice:
+            return "disc " + disc + " is named twice";
+        case PositionError::DiscMissing:
+            return "disc " + disc + " is missing";
+        case PositionError::LargerOnSmaller:
+            return "on peg " + peg + ", disc " + disc + " stands on a smaller disc";
+    }
+    return {};
+}
+
+PositionOrProblem parsePosition(std::string_view text) {
+    const auto malformed = [](std::string_view near) {
+        return PositionProblem{PositionError::Malformed, 0, 0, std::string(near)};
+    };
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    PegLists pegs;
+    std::size_t at = 0;
+    for (int peg = 1; peg <= pegCount; ++peg) {
+        while (at < text.size() && isSpace(text[at])) {
+            ++at;
+        }
+        const std::size_t end =
+            std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), isSpace) -
+            text.begin();
+        const std::string_view group = text.substr(at, end - at);
+        at = end;
+        const std::string label = std::to_string(peg) + ":";
+        if (!group.starts_with(label)) {
+            return malformed(group.empty() ? std::string_view("the end") : group);
+        }
+        std::string_view rest = group.substr(label.size());
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            const auto disc = discNumber(rest.substr(0, comma));
+            if (!disc) {
+                return malformed(group);
+            }
+            pegs[peg - 1].push_back(*disc);
+            if (comma == std::string_view::npos) {
+                break;
+            }
+            rest = rest.substr(comma + 1);
+            if (rest.empty()) {
+                return malformed(group);
+            }
+        }
+    }
+    while (at < text.size() && isSpace(text[at])) {
+        ++at;
+    }
+    if (at != text.size()) {
+        return malformed(text.substr(at));
+    }
+    return fromLists(pegs);
+}
+
+std::string formatPosition(const Position& position) {
+    std::string text;
+    for (int peg = 1; peg <= pegCount; ++peg) {
+        if (peg > 1) {
+            text += ' ';
+        }
+        text += std::to_string(peg) + ':';
+        const auto discs = position.discsOn(peg);
+        for (std::size_t i = 0; i < discs.size(); ++i) {
+            text += (i == 0 ? "" : ",") + std::to_string(discs[i]);
+        }
+    }
+    return text;
+}
+
+PositionOrProblem positionOf(const TowerState& state) {
+    PegLists pegs;
+    for (int peg = 1; peg <= pegCount; ++peg) {
+        const int height = state.tower[peg][0];
+        if (height < 0 || height > state.discs) {
+            return PositionProblem{PositionError::TooManyDiscs, height, peg};
+        }
+        for (int level = 1; level <= height; ++level) {
+            pegs[peg - 1].push_back(state.tower[peg][level]);
+        }
+    }
+    PositionOrProblem position = fromLists(pegs);
+    if (const auto* found = std::get_if<Position>(&position);
+        found != nullptr && found->discs() != state.discs) {
+        return PositionProblem{PositionError::DiscMissing, found->discs() + 1};
+    }
+    return position;
+}
+
+void placePosition(TowerState& state, const Position& position) noexcept {
+    for (int peg = 1; peg <= pegCount; ++peg) {
+        auto& levels = state.tower[peg];
+        levels.fill(0);
+        for (int disc = position.discs(); disc >= 1; --disc) {
+            if (position.pegOf(disc) == peg) {
+                levels[++levels[0]] = static_cast<std::int16_t>(disc);
+            }
+        }
+    }
+    state.pegs = pegCount;
+    state.discs = static_cast<std::int16_t>(position.discs());
+    state.peg1 = 1;
+    state.peg2 = 2;
+    state.peg3 = 3;
+    state.peg4 = 4;
+}
+
+TowerState towerStateOf(const Position& position) noexcept {
+    TowerState state;
+    placePosition(state, position);
+    return state;
+}
+
+}  // namespace hanoi4::engine

@@ -1,0 +1,441 @@
+#include "engine/position_solver.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cassert>
+#include <limits>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+namespace hanoi4::engine {
+
+namespace {
+
+// A position of up to exactRange discs as a number: disc d's peg less one in bits 2d − 2 and
+// 2d − 1, so that the goal, every disc on peg 4, is 4^n − 1.
+using Index = std::uint32_t;
+constexpr std::uint8_t unreached = 0xFF;
+
+struct Tops {
+    // The smallest disc on each peg (0..3), 0 for an empty one.
+    std::array<int, pegCount> disc{};
+};
+
+Tops topsOf(Index index, int discs) noexcept {
+    Tops tops;
+    unsigned seen = 0;
+    for (int disc = 1; disc <= discs && seen != 0xF; ++disc) {
+        const auto peg = (index >> (2 * (disc - 1))) & 3U;
+        if ((seen & (1U << peg)) == 0) {
+            seen |= 1U << peg;
+            tops.disc[peg] = disc;
+        }
+    }
+    return tops;
+}
+
+// Calls `visit(next, disc, from, to)` for every legal move from `index`, in the order of the
+// pegs moved from and then to, and stops at the first call that returns true.
+template <class Visit>
+bool forEachMove(Index index, int discs, Visit&& visit) {
+    const Tops tops = topsOf(index, discs);
+    for (unsigned from = 0; from < pegCount; ++from) {
+        const int disc = tops.disc[from];
+        if (disc == 0) {
+            continue;
+        }
+        const unsigned shift = 2U * static_cast<unsigned>(disc - 1);
+        for (unsigned to = 0; to < pegCount; ++to) {
+            if (to == from || (tops.disc[to] != 0 && tops.disc[to] < disc)) {
+                continue;
+            }
+            const Index next = index - (from << shift) + (to << shift);
+            if (visit(next, disc, from, to)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Breadth-first from the goal: moves are reversible, so the distance from the goal is the
+// distance to it. 4^12 positions take 16 MiB here and 64 MiB of queue while building.
+std::vector<std::uint8_t> buildTable(int discs) {
+    const Index size = Index{1} << (2 * discs);
+    std::vector<std::uint8_t> table(size, unreached);
+    std::vector<Index> queue(size);
+    const Index goal = size - 1;
+    table[goal] = 0;
+    queue[0] = goal;
+    std::size_t head = 0;
+    std::size_t tail = 1;
+    while (head < tail) {
+        const Index index = queue[head++];
+        const auto further = static_cast<std::uint8_t>(table[index] + 1);
+        forEachMove(index, discs, [&](Index next, int, unsigned, unsigned) {
+            if (table[next] == unreached) {
+                table[next] = further;
+                queue[tail++] = next;
+            }
+            return false;
+        });
+    }
+    // Every position is reached, and none lies 255 moves away: 12 discs need at most 81.
+    assert(tail == size);
+    return table;
+}
+
+struct Tables {
+    std::array<std::once_flag, exactRange + 1> built;
+    std::array<std::vector<std::uint8_t>, exactRange + 1> distances;
+    // Set once a table is whole, for a thread that must not wait for one being built.
+    std::array<std::atomic<bool>, exactRange + 1> ready{};
+};
+
+Tables& tables() {
+    static Tables kept;
+    return kept;
+}
+
+void requireTableDiscs(int discs) {
+    if (discs < 1 || discs > exactRange) {
+        throw std::out_of_range("the fewest moves are kept for 1 to " + std::to_string(exactRange) +
+                                " discs, not " + std::to_string(discs));
+    }
+}
+
+const std::vector<std::uint8_t>& tableFor(int discs) {
+    requireTableDiscs(discs);
+    Tables& kept = tables();
+    const auto at = static_cast<std::size_t>(discs);
+    std::call_once(kept.built[at], [&] {
+        kept.distances[at] = buildTable(discs);
+        kept.ready[at].store(true, std::memory_order_release);
+    });
+    return kept.distances[at];
+}
+
+// The peg that stands for `peg` when the target is `target`: the two trade places, so that one
+// table, whose goal is peg 4, serves every target.
+int relabel(int peg, int target) noexcept {
+    if (peg == target) {
+        return 4;
+    }
+    return peg == 4 ? target : peg;
+}
+
+// Discs 1..discs of `position` with `target` as peg 4, in a table of `tableDiscs` ≥ discs discs.
+// The discs above stand on the target, where the fewest moves leave them: a path that moved them
+// would, without their moves, still take the smaller discs to the target.
+Index indexOf(const Position& position, int discs, int target, int tableDiscs) noexcept {
+    Index index = 0;
+    for (int disc = tableDiscs; disc >= 1; --disc) {
+        const int peg = disc <= discs ? relabel(position.pegOf(disc), target) : 4;
+        index = (index << 2) | static_cast<Index>(peg - 1);
+    }
+    return index;
+}
+
+// Adds up move counts that cannot overflow a run's 64 bits: a group's count doubles with each
+// disc, and a sum past this is never the least anyway.
+constexpr std::int64_t tooMany = std::numeric_limits<std::int64_t>::max() / 4;
+
+std::int64_t sum(std::int64_t a, std::int64_t b) noexcept {
+    return std::min(a + b, tooMany);
+}
+
+int otherPeg(int a, int b, int c) noexcept {
+    return 10 - a - b - c;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> detail::buildDistanceTable(int discs) {
+    requireTableDiscs(discs);
+    return buildTable(discs);
+}
+
+void prepareExact(int discs) {
+    (void)tableFor(discs);
+}
+
+bool exactReady(int discs) noexcept {
+    return discs >= 1 && discs <= exactRange &&
+           tables().ready[static_cast<std::size_t>(discs)].load(std::memory_order_acquire);
+}
+
+std::optional<std::int64_t> fewestMovesFrom(const Position& position) {
+    const int discs = position.discs();
+    if (discs > exactRange) {
+        return std::nullopt;
+    }
+    return tableFor(discs)[indexOf(position, discs, 4, discs)];
+}
+
+std::int64_t approximateBound(int discs) noexcept {
+    if (!isValidDiscCount(discs)) {
+        return 0;
+    }
+    std::int64_t bound = discs;
+    for (int k = 1; k < discs; ++k) {
+        bound += fewestMoves(k);
+    }
+    return bound;
+}
+
+// The method, and why it is bounded. Gathering discs 1..m from where they stand onto a peg t
+// costs C(m, t), the least of:
+//  - for m within the table, the table's distance;
+//  - with disc m on t: C(m − 1, t);
+//  - with disc m elsewhere: C(m − 1, s) + 1 + FS(m − 1) for a peg s apart from t and disc m's
+//    peg, gathering the others on s, moving disc m and bringing them over as a tower;
+//  - with none of discs k + 1..m on a peg s ≠ t: C(k, s) + T + FS(k), gathering the upper k on
+//    s, moving discs k + 1..m onto t on the other three pegs in T moves as three pegs allow
+//    (each disc j not on its target costs 2^(j − 1 − k)), and the upper k back as a tower.
+// Larger discs never stand in the way of smaller ones, so each is a legal way, and the method
+// moves as the least of them says. By the second and third, C(m, t) ≤ B(m − 1) + 1 + FS(m − 1)
+// where B(m − 1) bounds C(m − 1, ·), and B(0) = 0; so C(n, 4) ≤ n + FS(1) + … + FS(n − 1) =
+// approximateBound(n). Within the table the distance is the least, so no more than that either.
+Solution solveWithExactTop(const Position& position, int exactDiscs) {
+    const int discs = position.discs();
+    if (exactDiscs < 0 || exactDiscs > std::min(discs, int{exactRange})) {
+        throw std::out_of_range("the table can place 0 to " +
+                                std::to_string(std::min(discs, int{exactRange})) +
+                                " discs here, not " + std::to_string(exactDiscs));
+    }
+    Solution solution(position);
+    solution.fewest_ = exactDiscs == discs;
+    solution.tableDiscs_ = exactDiscs;
+    using Choice = Solution::Choice;
+    const auto at = [](int m, int peg) { return static_cast<std::size_t>(m * 5 + peg); };
+    std::vector<std::int64_t> cost(at(discs + 1, 0), 0);
+    solution.choices_.assign(at(discs + 1, 0), Choice{});
+    if (exactDiscs > 0) {
+        const auto& table = tableFor(exactDiscs);
+        for (int m = 1; m <= exactDiscs; ++m) {
+            for (int t = 1; t <= pegCount; ++t) {
+                cost[at(m, t)] = table[indexOf(position, m, t, exactDiscs)];
+            }
+        }
+    }
+    for (int m = exactDiscs + 1; m <= discs; ++m) {
+        const int peg = position.pegOf(m);
+        for (int t = 1; t <= pegCount; ++t) {
+            std::int64_t& best = cost[at(m, t)];
+            Choice& choice = solution.choices_[at(m, t)];
+            if (peg == t) {
+                best = cost[at(m - 1, t)];
+                choice = {Choice::Kind::Stay};
+                continue;
+            }
+            best = tooMany;
+            for (int s = 1; s <= pegCount; ++s) {
+                if (s == t || s == peg) {
+                    continue;
+                }
+                const std::int64_t aside = sum(cost[at(m - 1, s)], 1 + fewestMoves(m - 1));
+                if (aside < best) {
+                    best = aside;
+                    choice = {Choice::Kind::Aside, static_cast<std::int8_t>(s)};
+                }
+            }
+            for (int s = 1; s <= pegCount; ++s) {
+                if (s == t) {
+                    continue;
+                }
+                // The group grows downwards from disc m while no disc of it stands on s.
+                std::int64_t group = 0;
+                int target = t;
+                for (int j = m; j >= 1 && position.pegOf(j) != s && group < best; --j) {
+                    const int from = position.pegOf(j);
+                    group = sum(group, group);
+                    if (from != target) {
+                        group = sum(group, 1);
+                        target = otherPeg(s, target, from);
+                    }
+                    const int k = j - 1;
+                    const std::int64_t way = sum(sum(cost[at(k, s)], group), fewestMoves(k));
+                    if (way < best) {
+                        best = way;
+                        choice = {Choice::Kind::Group, static_cast<std::int8_t>(s),
+                                  static_cast<std::int16_t>(k)};
+                    }
+                }
+            }
+        }
+    }
+    solution.length_ = cost[at(discs, 4)];
+    solution.tasks_.push_back(
+        {Solution::Task::Kind::Gather, static_cast<std::int16_t>(discs), 0, 0, 4});
+    return solution;
+}
+
+Solution solve(const Position& position) {
+    return solveWithExactTop(position, std::min(position.discs(), int{exactRange}));
+}
+
+std::optional<Move> hint(const Position& position) {
+    return solve(position).next();
+}
+
+std::optional<Move> Solution::exactStep(int discs, int peg) {
+    const auto& table = tableFor(tableDiscs_);
+    const Index index = indexOf(position_, discs, peg, tableDiscs_);
+    const std::uint8_t distance = table[index];
+    if (distance == 0) {
+        return std::nullopt;
+    }
+    std::optional<Move> downhill;
+    // The first move in peg order that comes one nearer; the discs above `discs` never do.
+    forEachMove(index, tableDiscs_, [&](Index next, int disc, unsigned from, unsigned to) {
+        if (table[next] + 1 != distance) {
+            return false;
+        }
+        downhill = Move{static_cast<std::int16_t>(disc),
+                        static_cast<std::int16_t>(relabel(static_cast<int>(from) + 1, peg)),
+                        static_cast<std::int16_t>(relabel(static_cast<int>(to) + 1, peg))};
+        return true;
+    });
+    assert(downhill && downhill->disc <= discs);
+    return downhill;
+}
+
+void Solution::expand(const Task& task) {
+    using Kind = Task::Kind;
+    const auto narrow = [](int value) { return static_cast<std::int8_t>(value); };
+    const auto count = [](int value) { return static_cast<std::int16_t>(value); };
+    const int n = task.count;
+    // Pushed last to first, so that the first part is made first.
+    switch (task.kind) {
+        case Kind::Gather: {
+            if (n == 0) {
+                return;
+            }
+            const Choice& choice = choices_[static_cast<std::size_t>(n * 5 + task.to)];
+            const int spare = choice.spare;
+            switch (choice.kind) {
+                case Choice::Kind::Exact:
+                    tasks_.push_back({Kind::Exact, task.count, 0, 0, task.to});
+                    return;
+                case Choice::Kind::Stay:
+                    tasks_.push_back({Kind::Gather, count(n - 1), 0, 0, task.to});
+                    return;
+                case Choice::Kind::Aside: {
+                    const int from = position_.pegOf(n);
+                    tasks_.push_back({Kind::Tower4, count(n - 1), 0, narrow(spare), task.to,
+                                      narrow(from), narrow(otherPeg(spare, task.to, from))});
+                    tasks_.push_back({Kind::Single, 0, 0, narrow(from), task.to});
+                    tasks_.push_back({Kind::Gather, count(n - 1), 0, 0, narrow(spare)});
+                    return;
+                }
+                case Choice::Kind::Group: {
+                    const int k = choice.split;
+                    int a = 1;
+                    while (a == spare || a == task.to) {
+                        ++a;
+                    }
+                    tasks_.push_back({Kind::Tower4, count(k), 0, narrow(spare), task.to, narrow(a),
+                                      narrow(otherPeg(spare, task.to, a))});
+                    tasks_.push_back(
+                        {Kind::Group, task.count, count(k), 0, task.to, narrow(spare)});
+                    tasks_.push_back({Kind::Gather, count(k), 0, 0, narrow(spare)});
+                    return;
+                }
+            }
+            return;
+        }
+        case Kind::Group: {
+            if (n == task.low) {
+                return;
+            }
+            const int from = position_.pegOf(n);
+            if (from == task.to) {
+                tasks_.push_back({Kind::Group, count(n - 1), task.low, 0, task.to, task.a});
+                return;
+            }
+            const int other = otherPeg(task.a, task.to, from);
+            tasks_.push_back(
+                {Kind::Tower3, count(n - 1 - task.low), 0, narrow(other), task.to, narrow(from)});
+            tasks_.push_back({Kind::Single, 0, 0, narrow(from), task.to});
+            tasks_.push_back({Kind::Group, count(n - 1), task.low, 0, narrow(other), task.a});
+            return;
+        }
+        case Kind::Tower4: {
+            if (n <= 1) {
+                if (n == 1) {
+                    tasks_.push_back({Kind::Single, 0, 0, task.from, task.to});
+                }
+                return;
+            }
+            // As Solver::fewest moves a tower: the upper discs aside, the rest on three pegs.
+            const std::int16_t upper = fewestSplit(n);
+            tasks_.push_back({Kind::Tower4, upper, 0, task.a, task.to, task.from, task.b});
+            tasks_.push_back({Kind::Tower3, count(n - upper), 0, task.from, task.to, task.b});
+            tasks_.push_back({Kind::Tower4, upper, 0, task.from, task.a, task.to, task.b});
+            return;
+        }
+        case Kind::Tower3: {
+            if (n == 0) {
+                return;
+            }
+            tasks_.push_back({Kind::Tower3, count(n - 1), 0, task.a, task.to, task.from});
+            tasks_.push_back({Kind::Single, 0, 0, task.from, task.to});
+            tasks_.push_back({Kind::Tower3, count(n - 1), 0, task.from, task.a, task.to});
+            return;
+        }
+        case Kind::Exact:
+        case Kind::Single:
+            assert(false && "made by next()");
+            return;
+    }
+}
+
+std::optional<Move> Solution::next() {
+    using Kind = Task::Kind;
+    while (!tasks_.empty()) {
+        const Task task = tasks_.back();
+        std::optional<Move> move;
+        if (task.kind == Kind::Single) {
+            tasks_.pop_back();
+            move = position_.moveBetween(task.from, task.to);
+        } else if (task.kind == Kind::Exact) {
+            move = exactStep(task.count, task.to);
+            if (!move) {
+                tasks_.pop_back();
+                continue;
+            }
+        } else {
+            tasks_.pop_back();
+            expand(task);
+            continue;
+        }
+        assert(move);
+        position_.apply(*move);
+        ++made_;
+        return move;
+    }
+    return std::nullopt;
+}
+
+void showSolution(TowerState& state, StepHook& hook, Solution solution, std::int64_t from) {
+    if (from < 0 || from > solution.length()) {
+        throw std::out_of_range("a solution of " + std::to_string(solution.length()) +
+                                " moves has no move " + std::to_string(from));
+    }
+    // Stops at the end too, so that a solution shorter than it says cannot hold the caller here.
+    while (solution.made() < from && solution.next()) {
+    }
+    placePosition(state, solution.position());
+    state.steps = from;
+    hook.cetak();
+    Solver solver(state, hook);
+    while (const auto move = solution.next()) {
+        solver.checkedMove(move->from, move->to);
+    }
+    hook.cetak();
+    hook.finished();
+}
+
+}  // namespace hanoi4::engine

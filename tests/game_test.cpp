@@ -1,0 +1,295 @@
+// A game played by hand through the window: the pegs picked by their number keys on the board,
+// moves refused with their reason, undo and redo, and the end of the game.
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "engine/position.h"
+#include "engine/position_solver.h"
+#include "rules/hand_move.h"
+#include "tests/support/window_fixture.h"
+#include "window/disc_view.h"
+
+namespace hanoi4::testing {
+namespace {
+
+class Game : public WindowTest {
+protected:
+    // Sets up a game of `discs` discs as the user does: the count typed, Ctrl+N on the board.
+    void play(const QString& discs) {
+        type(text1(), discs);
+        board()->setFocus();
+        QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
+        ASSERT_TRUE(form->run().playing());
+    }
+
+    // Takes the top disc of `from` and puts it on `to` with the pegs' number keys.
+    void move(int from, int to) {
+        QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + from));
+        QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + to));
+    }
+
+    QString progress() const { return child<QLabel>("Progress")->text(); }
+    QString heard() const { return child<QLabel>("Progress")->accessibleName(); }
+    int beeps = 0;
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->run().setBell([this] { ++beeps; });
+    }
+};
+
+TEST_F(Game, MovesByTheNumberKeysAreDisplaysRefusalsAreToldAndChangeNothing) {
+    play("3");
+    EXPECT_EQ(surfaceText(), "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n 3   0   0   0  \n\n");
+    EXPECT_EQ(progress(), "Move 0; fewest from here: 5 (5 in all)");
+    EXPECT_EQ(beeps, 1);
+
+    move(1, 2);
+    EXPECT_EQ(surfaceText(), "Step:  1 \n 0   0   0   0  \n 2   0   0   0  \n 3   1   0   0  \n\n");
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(heard(), "Move 1: disc 1 from peg 1 to peg 2");
+
+    const struct {
+        int from;
+        int to;
+        const char* why;
+    } refused[] = {
+        {1, 2, "Disc 2 from peg 1 cannot go on the smaller disc 1 on peg 2."},
+        {3, 4, "There is no disc on peg 3."},
+    };
+    for (const auto& r : refused) {
+        const std::string before = surfaceText();
+        move(r.from, r.to);
+        EXPECT_EQ(progress(), r.why);
+        EXPECT_EQ(heard(), r.why);
+        EXPECT_EQ(surfaceText(), before);
+        EXPECT_EQ(beeps, 2) << "a refused move is not a display";
+    }
+    // A pick of the peg picked drops it, as Escape does; nothing is moved.
+    QTest::keyClick(board(), Qt::Key_1);
+    QTest::keyClick(board(), Qt::Key_1);
+    QTest::keyClick(board(), Qt::Key_1);
+    QTest::keyClick(board(), Qt::Key_Escape);
+    QTest::keyClick(board(), Qt::Key_4);
+    EXPECT_EQ(form->run().model().play().picked, 4);
+    EXPECT_EQ(form->run().model().position().steps, 1);
+}
+
+TEST_F(Game, UndoAndRedoGoBackToTheStartAndForwardOverTheMovesTakenBack) {
+    play("3");
+    move(1, 2);
+    move(1, 3);
+    move(2, 3);
+    const std::string third = surfaceText();
+    // Ctrl+Z and Left undo; Ctrl+Shift+Z, Ctrl+Y and Right redo.
+    for (const QKeySequence& back :
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_Left),
+          QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Z)}) {
+        QTest::keySequence(board(), back);
+    }
+    EXPECT_EQ(form->run().model().position().steps, 0) << "undo stops at display 0";
+    EXPECT_EQ(surfaceText(), "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n 3   0   0   0  \n\n");
+    for (const QKeySequence& forward :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y),
+          QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Right)}) {
+        QTest::keySequence(board(), forward);
+    }
+    EXPECT_EQ(surfaceText(), third) << "redo stops at the last move made";
+    // A new move after an undo drops the moves taken back.
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    move(3, 4);
+    QTest::keySequence(board(), QKeySequence(Qt::Key_Right));
+    EXPECT_EQ(form->run().model().position().steps, 3) << "nothing left to redo";
+    EXPECT_EQ(form->run().model().position().pegs[3][1], 2);
+}
+
+TEST_F(Game, EndsWithTheClosingLineAndHowManyMovesItTook) {
+    play("2");
+    move(1, 2);
+    move(2, 3);  // one move more than the fewest
+    move(1, 4);
+    move(3, 4);
+    EXPECT_TRUE(surfaceText().ends_with(" 0   0   0   1  \n 0   0   0   2  \n\nThat is all.\n"));
+    EXPECT_EQ(progress(), "Done in 4 moves; the fewest is 3");
+    // The game is over: keys move nothing more, but the moves can still be taken back.
+    move(4, 1);
+    EXPECT_EQ(form->run().model().position().steps, 4);
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(form->run().model().position().steps, 3);
+    EXPECT_FALSE(form->run().model().position().closed);
+}
+
+TEST_F(Game, KeysOfARunDoNothingInAGameAndDigitsDoNothingInARun) {
+    play("3");
+    move(1, 4);
+    const std::string before = surfaceText();
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Space), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence(Qt::CTRL | Qt::Key_Home),
+          QKeySequence(Qt::CTRL | Qt::Key_End)}) {
+        QTest::keySequence(board(), key);
+        EXPECT_EQ(surfaceText(), before) << key.toString().toStdString();
+        EXPECT_TRUE(form->run().playing());
+    }
+
+    // A game with moves is given up only when the user says so.
+    {
+        BoxAnswerer no(QMessageBox::No);
+        QTest::mouseClick(start(), Qt::LeftButton);
+        EXPECT_EQ(no.seen.boxes, 1);
+        EXPECT_TRUE(form->run().playing());
+    }
+    type(text2(), "0");
+    atNextPump([this] {
+        board()->setFocus();
+        move(1, 2);
+    });
+    BoxAnswerer yes(QMessageBox::Yes);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(yes.seen.boxes, 1);
+    EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Ended);
+    EXPECT_EQ(form->run().model().position().steps, 5) << "the run's own moves, none by hand";
+}
+
+// The fewest moves from the position the window shows, worked out by the engine's own table.
+std::int64_t fewestFrom(const engine::TowerState& state) {
+    const auto position = engine::positionOf(state);
+    return engine::fewestMovesFrom(std::get<engine::Position>(position)).value();
+}
+
+TEST_F(Game, SolveFromHereFinishesTheGameInTheFewestMovesAsARun) {
+    play("6");
+    type(text2(), "0");
+    board()->setFocus();
+    move(1, 2);
+    move(1, 3);
+    move(2, 3);
+    move(1, 3);  // refused: disc 4 on disc 1
+    ASSERT_EQ(form->run().model().position().steps, 3);
+    const std::int64_t fewest = fewestFrom(form->run().state());
+    const int beepsBefore = beeps;
+
+    QTest::keyClick(board(), Qt::Key_S);
+    EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Ended);
+    EXPECT_TRUE(form->run().model().solving());
+    EXPECT_EQ(form->run().model().lastMove(), fewest);
+    EXPECT_TRUE(rules::allOnLastPeg(form->run().state()));
+    // Each of its displays beeps, as a run's do: the first, every move, the last again.
+    EXPECT_EQ(beeps - beepsBefore, fewest + 2);
+    EXPECT_TRUE(surfaceText().ends_with("\nThat is all.\n"));
+
+    // Browsed like a run: back to its start, which is the game's position, and on again.
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Home));
+    EXPECT_EQ(form->run().model().position().steps, 0);
+    EXPECT_EQ(fewestFrom(form->run().state()), fewest);
+    QTest::keyClick(board(), Qt::Key_Right);
+    EXPECT_EQ(fewestFrom(form->run().state()), fewest - 1) << "each move is one of the fewest";
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    EXPECT_TRUE(form->run().model().position().closed);
+}
+
+TEST_F(Game, AHintMarksTheFirstOfTheFewestMovesWithoutMakingIt) {
+    play("5");
+    move(1, 2);
+    const std::string before = surfaceText();
+    const std::int64_t fewest = fewestFrom(form->run().state());
+    QTest::keyClick(board(), Qt::Key_H);
+    EXPECT_EQ(surfaceText(), before);
+    const auto hint = form->run().model().play().hint;
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(progress(), QStringLiteral("Hint: disc %1 from peg %2 to peg %3")
+                              .arg(hint->disc)
+                              .arg(hint->from)
+                              .arg(hint->to));
+    move(hint->from, hint->to);
+    EXPECT_EQ(fewestFrom(form->run().state()), fewest - 1);
+}
+
+TEST_F(Game, DigitsTakeOverAHeldSolutionAsAGame) {
+    play("4");
+    type(text2(), "0");
+    board()->setFocus();
+    move(1, 2);
+    atNextPump([this] { atNextPump([this] { QTest::keyClick(board(), Qt::Key_Space); }); });
+    QTest::keyClick(board(), Qt::Key_S);
+    ASSERT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
+    const std::int64_t at = form->run().model().position().steps;
+    const engine::TowerState shown = form->run().state();
+    // The first pick takes the position over; the second makes a move of the new game.
+    std::int16_t from = 0;
+    std::int16_t to = 0;
+    for (std::int16_t a = 1; a <= 4 && to == 0; ++a) {
+        for (std::int16_t b = 1; b <= 4 && to == 0; ++b) {
+            if (!rules::checkHandMove(shown, a, b)) {
+                from = a;
+                to = b;
+            }
+        }
+    }
+    ASSERT_NE(to, 0);
+    move(from, to);
+    EXPECT_TRUE(form->run().playing());
+    EXPECT_FALSE(form->run().model().solving());
+    EXPECT_EQ(form->run().model().position().steps, at + 1);
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(form->run().model().position().steps, at) << "the game starts where it was taken";
+}
+
+TEST_F(Game, TheMousePicksPegsInEitherViewAndDragsDiscsInThePicture) {
+    play("3");
+    // In the numbers, a click on any number of a column picks its peg; a drag only selects.
+    const auto clickNumber = [this](int row, int peg) {
+        const QString line = board()->text().section(QLatin1Char('\n'), row, row);
+        int start = 0;
+        for (int line_at = 0; line_at < row; ++line_at) {
+            start = static_cast<int>(board()->text().indexOf(QLatin1Char('\n'), start)) + 1;
+        }
+        int seen = 0;
+        for (int at = 0; at < line.size(); ++at) {
+            if (line[at] != QLatin1Char(' ') && (at == 0 || line[at - 1] == QLatin1Char(' ')) &&
+                ++seen == peg) {
+                QTest::mouseClick(board()->viewport(), Qt::LeftButton, {},
+                                  board()->characterRect(start + at).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no number " << peg << " in row " << row;
+    };
+    const QImage unpicked = board()->viewport()->grab().toImage();
+    clickNumber(3, 1);  // the bottom row, peg 1
+    EXPECT_EQ(form->run().model().play().picked, 1);
+    EXPECT_NE(board()->viewport()->grab().toImage(), unpicked) << "the peg picked is marked";
+    clickNumber(1, 3);  // the top row, peg 3
+    EXPECT_EQ(form->run().model().position().pegs[2][1], 1) << "disc 1 on peg 3";
+
+    // In the picture, a click on one peg and then another, or a drag between them.
+    for (QAction* action : board()->actions()) {
+        if (action->text() == QLatin1String("Show discs")) {
+            action->trigger();
+        }
+    }
+    auto* picture = child<window::DiscView>("Discs");
+    const auto column = [picture](int peg) {
+        const int width = picture->width() / 4;
+        return QPoint((peg - 1) * width + width / 2, picture->height() / 2);
+    };
+    const window::DiscView::Layout parts = picture->layout(3);
+    const QImage before = picture->grab(parts.marker(1)).toImage();
+    QTest::mouseClick(picture, Qt::LeftButton, {}, column(1));
+    EXPECT_EQ(form->run().model().play().picked, 1);
+    // The peg picked is marked on the screen, above its rod.
+    EXPECT_NE(picture->grab(parts.marker(1)).toImage(), before);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, column(2));
+    EXPECT_EQ(form->run().model().position().pegs[1][1], 2) << "disc 2 on peg 2";
+    QTest::mousePress(picture, Qt::LeftButton, {}, column(3));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, column(2));
+    EXPECT_EQ(form->run().model().position().pegs[1][2], 1) << "disc 1 dragged onto disc 2";
+    EXPECT_EQ(form->run().model().position().steps, 3);
+}
+
+}  // namespace
+}  // namespace hanoi4::testing

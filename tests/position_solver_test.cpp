@@ -1,0 +1,369 @@
+#include "engine/position_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/position.h"
+#include "engine/solver.h"
+
+namespace hanoi4::engine {
+namespace {
+
+// --- The text form -------------------------------------------------------------------------
+
+Position parsed(const std::string& text) {
+    const PositionOrProblem result = parsePosition(text);
+    if (const auto* problem = std::get_if<PositionProblem>(&result)) {
+        ADD_FAILURE() << text << ": " << describe(*problem);
+        return Position::tower(1);
+    }
+    return std::get<Position>(result);
+}
+
+TEST(PositionText, ReadsEachPegBottomUpAndWritesItBack) {
+    const Position position = parsed("1:5,4,3 2: 3:2,1 4:");
+    EXPECT_EQ(position.discs(), 5);
+    EXPECT_EQ(position.discsOn(1), (std::vector<std::int16_t>{5, 4, 3}));
+    EXPECT_EQ(position.discsOn(3), (std::vector<std::int16_t>{2, 1}));
+    EXPECT_EQ(position.top(1), 3);
+    EXPECT_EQ(position.top(2), 0);
+    EXPECT_EQ(formatPosition(position), "1:5,4,3 2: 3:2,1 4:");
+    // Any white space between groups, and leading or trailing.
+    EXPECT_EQ(parsed("  1:5,4,3\t2:   3:2,1 4:\n"), position);
+    EXPECT_EQ(formatPosition(parsed("1: 2: 3: 4:1")), "1: 2: 3: 4:1");
+    const std::string hundred = formatPosition(Position::tower(100, 2));
+    EXPECT_EQ(parsed(hundred), Position::tower(100, 2));
+}
+
+struct Refusal {
+    const char* text;
+    PositionError error;
+    int disc;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << '"' << refusal.text << '"';
+}
+
+class PositionTextRefusal : public testing::TestWithParam<Refusal> {};
+
+TEST_P(PositionTextRefusal, SaysWhatIsWrong) {
+    const PositionOrProblem result = parsePosition(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<PositionProblem>(result)) << GetParam().text;
+    const auto& problem = std::get<PositionProblem>(result);
+    EXPECT_EQ(problem.error, GetParam().error) << describe(problem);
+    EXPECT_EQ(problem.disc, GetParam().disc) << describe(problem);
+    EXPECT_FALSE(describe(problem).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PositionTextRefusal,
+    testing::Values(Refusal{"1:3,2 2: 3: 4:", PositionError::DiscMissing, 1},
+                    Refusal{"1:5,4 2:2 3:1 4:", PositionError::DiscMissing, 3},
+                    Refusal{"1:3,2,1 2:2 3: 4:", PositionError::DiscTwice, 2},
+                    Refusal{"1:2,1,1 2: 3: 4:", PositionError::DiscTwice, 1},
+                    Refusal{"1:2,3,1 2: 3: 4:", PositionError::LargerOnSmaller, 3},
+                    Refusal{"1:1 2:2,3 3: 4:", PositionError::LargerOnSmaller, 3},
+                    Refusal{"1:101 2: 3: 4:", PositionError::TooManyDiscs, 101},
+                    Refusal{"1:99999999999999999999 2: 3: 4:", PositionError::TooManyDiscs, 101},
+                    Refusal{"1: 2: 3: 4:", PositionError::NoDiscs, 0},
+                    Refusal{"", PositionError::Malformed, 0},
+                    Refusal{"1:3,2,1 2: 3:", PositionError::Malformed, 0},
+                    Refusal{"1:3,2,1 3: 2: 4:", PositionError::Malformed, 0},
+                    Refusal{"1:3,2,1 2: 3: 4: 5:", PositionError::Malformed, 0},
+                    Refusal{"1:3,,1 2:2 3: 4:", PositionError::Malformed, 0},
+                    Refusal{"1:3,2, 2:1 3: 4:", PositionError::Malformed, 0},
+                    Refusal{"1:3, 2,1 2: 3: 4:", PositionError::Malformed, 0},
+                    Refusal{"1:-1 2: 3: 4:", PositionError::Malformed, 0},
+                    Refusal{"1:3,2,1 2: 3: 4:x", PositionError::Malformed, 0}));
+
+TEST(PositionText, CountsOverAHundredAreRefusedAsSuch) {
+    std::string text = "1:";
+    for (int disc = 101; disc >= 1; --disc) {
+        text += std::to_string(disc) + (disc > 1 ? "," : "");
+    }
+    const PositionOrProblem result = parsePosition(text + " 2: 3: 4:");
+    ASSERT_TRUE(std::holds_alternative<PositionProblem>(result));
+    EXPECT_EQ(std::get<PositionProblem>(result).error, PositionError::TooManyDiscs);
+}
+
+// --- The window's state --------------------------------------------------------------------
+
+TEST(PositionState, GoesIntoATowerStateAndBack) {
+    const Position position = parsed("1:6,5,4,3 2:2 3:1 4:");
+    TowerState state = towerStateOf(position);
+    EXPECT_EQ(state.discs, 6);
+    EXPECT_EQ(state.pegs, 4);
+    EXPECT_EQ(state.tower[1][0], 4);
+    EXPECT_EQ(state.tower[1][4], 3);
+    EXPECT_EQ(state.tower[2][1], 2);
+    EXPECT_EQ(state.tower[4][0], 0);
+    EXPECT_EQ(std::get<Position>(positionOf(state)), position);
+
+    // Placing clears what stood above the new heights, and keeps the run's count.
+    state.steps = 17;
+    placePosition(state, Position::tower(6, 4));
+    EXPECT_EQ(state.tower[1], (std::array<std::int16_t, gridSize>{}));
+    EXPECT_EQ(state.steps, 17);
+    EXPECT_EQ(std::get<Position>(positionOf(state)), Position::tower(6, 4));
+}
+
+TEST(PositionState, AStateWithoutALegalPositionIsAProblem) {
+    TowerState state = towerStateOf(parsed("1:3,2,1 2: 3: 4:"));
+    state.tower[1][2] = 3;  // 3 on 3
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)).error, PositionError::DiscTwice);
+    state = towerStateOf(parsed("1:3,2,1 2: 3: 4:"));
+    std::swap(state.tower[1][1], state.tower[1][2]);
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)).error, PositionError::LargerOnSmaller);
+    state = towerStateOf(parsed("1:3,2,1 2: 3: 4:"));
+    state.discs = 4;
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)).error, PositionError::DiscMissing);
+    state = towerStateOf(parsed("1:3,2,1 2: 3: 4:"));
+    state.tower[2][0] = -1;
+    EXPECT_TRUE(std::holds_alternative<PositionProblem>(positionOf(state)));
+}
+
+TEST(PositionMoves, OnlyLegalMovesAreMade) {
+    Position position = parsed("1:5,4,3 2: 3:2,1 4:");
+    EXPECT_EQ(position.moveBetween(3, 2), (Move{1, 3, 2}));
+    EXPECT_EQ(position.moveBetween(1, 3), std::nullopt);  // 3 onto 1
+    EXPECT_EQ(position.moveBetween(2, 1), std::nullopt);  // empty
+    EXPECT_EQ(position.moveBetween(1, 1), std::nullopt);
+    EXPECT_EQ(position.moveBetween(0, 1), std::nullopt);
+    EXPECT_THROW(position.apply(Move{2, 3, 4}), std::invalid_argument);
+    EXPECT_EQ(position, parsed("1:5,4,3 2: 3:2,1 4:"));
+    position.apply(Move{1, 3, 4});
+    EXPECT_EQ(formatPosition(position), "1:5,4,3 2: 3:2 4:1");
+}
+
+// --- The fewest moves, against a search of the test's own ---------------------------------
+
+// The distance of every position of `discs` discs to the goal, by a breadth-first search from
+// the goal a frontier at a time. A position is numbered with disc 1 as the highest digit, unlike
+// the engine's numbering.
+class Distances {
+public:
+    explicit Distances(int discs)
+        : discs_(discs), distance_(std::size_t{1} << (2 * discs), unreached) {
+        const auto goal = static_cast<std::uint32_t>(distance_.size() - 1);
+        std::vector<std::uint32_t> frontier{goal};
+        distance_[goal] = 0;
+        for (std::uint8_t d = 1; !frontier.empty(); ++d) {
+            std::vector<std::uint32_t> next;
+            for (const std::uint32_t at : frontier) {
+                const auto pegs = pegsOf(at);
+                std::array<int, 5> top{};  // by peg 1..4; 0 for an empty one
+                for (int disc = discs_; disc >= 1; --disc) {
+                    top[pegs[disc]] = disc;
+                }
+                for (int from = 1; from <= 4; ++from) {
+                    for (int to = 1; to <= 4; ++to) {
+                        const int disc = top[from];
+                        if (from == to || disc == 0 || (top[to] != 0 && top[to] < disc)) {
+                            continue;
+                        }
+                        const std::uint32_t place = std::uint32_t{1} << (2 * (discs_ - disc));
+                        const std::uint32_t n = at - place * static_cast<std::uint32_t>(from) +
+                                                place * static_cast<std::uint32_t>(to);
+                        if (distance_[n] == unreached) {
+                            distance_[n] = d;
+                            next.push_back(n);
+                        }
+                    }
+                }
+            }
+            frontier = std::move(next);
+        }
+    }
+
+    [[nodiscard]] std::size_t size() const { return distance_.size(); }
+    [[nodiscard]] int of(const Position& position) const {
+        std::uint32_t n = 0;
+        for (int disc = 1; disc <= discs_; ++disc) {
+            n = n * 4 + static_cast<std::uint32_t>(position.pegOf(disc) - 1);
+        }
+        return distance_[n];
+    }
+    [[nodiscard]] Position position(std::uint32_t at) const {
+        const auto pegs = pegsOf(at);
+        return Position::fromPegs(std::vector<int>(pegs.begin() + 1, pegs.begin() + 1 + discs_));
+    }
+
+private:
+    static constexpr std::uint8_t unreached = 0xFF;
+
+    // The peg of each disc 1..discs; disc 1 is the highest digit.
+    [[nodiscard]] std::array<int, 13> pegsOf(std::uint32_t n) const {
+        std::array<int, 13> pegs{};
+        for (int disc = discs_; disc >= 1; --disc) {
+            pegs[disc] = static_cast<int>(n % 4) + 1;
+            n /= 4;
+        }
+        return pegs;
+    }
+
+    int discs_;
+    std::vector<std::uint8_t> distance_;
+};
+
+// Follows a solution move by move, each checked against the position, and returns the moves.
+std::int64_t followed(Solution solution, const Position& from) {
+    Position position = from;
+    std::int64_t moves = 0;
+    while (const auto move = solution.next()) {
+        position.apply(*move);  // throws for an illegal move
+        ++moves;
+    }
+    EXPECT_TRUE(position.allOn(4))
+        << formatPosition(from) << " ends at " << formatPosition(position);
+    EXPECT_EQ(solution.position(), position);
+    EXPECT_EQ(moves, solution.length()) << formatPosition(from);
+    return moves;
+}
+
+TEST(FewestMoves, EveryPositionOfUpToSevenDiscs) {
+    for (int discs = 1; discs <= 7; ++discs) {
+        const Distances distances(discs);
+        for (std::uint32_t at = 0; at < distances.size(); ++at) {
+            const Position position = distances.position(at);
+            const int fewest = distances.of(position);
+            ASSERT_EQ(fewestMovesFrom(position), fewest) << formatPosition(position);
+            const Solution solution = solve(position);
+            ASSERT_TRUE(solution.isFewest());
+            ASSERT_EQ(followed(solution, position), fewest) << formatPosition(position);
+        }
+    }
+}
+
+Position randomPosition(int discs, std::mt19937& random) {
+    std::uniform_int_distribution<int> peg(1, 4);
+    std::vector<int> pegs(discs);
+    for (int& p : pegs) {
+        p = peg(random);
+    }
+    return Position::fromPegs(pegs);
+}
+
+TEST(FewestMoves, RandomPositionsOfEightToTwelveDiscs) {
+    std::mt19937 random(20261213);
+    // Each table is about a second at 12 discs, here and in the engine: three counts suffice.
+    for (const int discs : {8, 10, 12}) {
+        const Distances distances(discs);
+        for (int i = 0; i < 200; ++i) {
+            const Position position = randomPosition(discs, random);
+            const int fewest = distances.of(position);
+            ASSERT_EQ(fewestMovesFrom(position), fewest) << formatPosition(position);
+            ASSERT_EQ(followed(solve(position), position), fewest) << formatPosition(position);
+        }
+    }
+}
+
+TEST(FewestMoves, TheTowerTakesFrameStewartsCountAndTheHintIsTheFirstMove) {
+    for (int discs = 1; discs <= 10; ++discs) {
+        EXPECT_EQ(fewestMovesFrom(Position::tower(discs, 1)), fewestMoves(discs));
+        EXPECT_EQ(fewestMovesFrom(Position::tower(discs, 4)), 0);
+        EXPECT_EQ(hint(Position::tower(discs, 4)), std::nullopt);
+    }
+    EXPECT_EQ(fewestMovesFrom(Position::tower(13, 1)), std::nullopt);
+    const Position position = parsed("1:6,5,4,3 2:2 3:1 4:");
+    const auto first = hint(position);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, solve(position).next());
+    Position after = position;
+    after.apply(*first);
+    EXPECT_EQ(fewestMovesFrom(after), *fewestMovesFrom(position) - 1);
+}
+
+// --- Above the exact range ----------------------------------------------------------------
+
+TEST(BeyondTheTable, StaysWithinItsBoundAt20And50And100Discs) {
+    std::mt19937 random(7);
+    for (const int discs : {20, 50, 100}) {
+        std::vector<Position> positions{Position::tower(discs, 1), Position::tower(discs, 3),
+                                        randomPosition(discs, random),
+                                        randomPosition(discs, random)};
+        // Every disc away from the peg the one above it would want: pegs 1 and 4 by turns.
+        std::vector<int> alternate(discs);
+        for (int disc = 1; disc <= discs; ++disc) {
+            alternate[disc - 1] = disc % 2 == 0 ? 1 : 4;
+        }
+        positions.push_back(Position::fromPegs(alternate));
+        for (const Position& position : positions) {
+            const Solution solution = solve(position);
+            EXPECT_FALSE(solution.isFewest());
+            EXPECT_LE(solution.length(), approximateBound(discs)) << formatPosition(position);
+            EXPECT_EQ(followed(solution, position), solution.length());
+        }
+    }
+    EXPECT_EQ(approximateBound(100), 2728129);
+    EXPECT_EQ(fewestMoves(100), 172033);
+}
+
+TEST(BeyondTheTable, NeverBeatsTheFewestAndMatchesThemWithTheWholeTable) {
+    std::mt19937 random(11);
+    for (const int exact : {0, 3, 6}) {
+        for (int i = 0; i < 300; ++i) {
+            const Position position = randomPosition(9, random);
+            const Solution solution = solveWithExactTop(position, exact);
+            EXPECT_FALSE(solution.isFewest());
+            EXPECT_GE(followed(solution, position), *fewestMovesFrom(position));
+            EXPECT_LE(solution.length(), approximateBound(9));
+        }
+    }
+    const Position position = randomPosition(9, random);
+    EXPECT_TRUE(solveWithExactTop(position, 9).isFewest());
+    EXPECT_EQ(solveWithExactTop(position, 9).length(), fewestMovesFrom(position));
+    EXPECT_THROW((void)solveWithExactTop(position, 10), std::out_of_range);
+    EXPECT_THROW((void)solveWithExactTop(position, -1), std::out_of_range);
+}
+
+// --- Shown as a run -----------------------------------------------------------------------
+
+class Recorder final : public StepHook {
+public:
+    explicit Recorder(const TowerState& state) : state_(state) {}
+    void cetak() override {
+        shown.push_back(std::get<Position>(positionOf(state_)));
+        steps.push_back(state_.steps);
+    }
+    void finished() override { ++closings; }
+
+    std::vector<Position> shown;
+    std::vector<std::int64_t> steps;
+    int closings = 0;
+
+private:
+    const TowerState& state_;
+};
+
+TEST(ShownAsARun, EachMoveIsADisplayAndTheLastComesTwice) {
+    const Position position = parsed("1:6,5,4,3 2:2 3:1 4:");
+    const std::int64_t fewest = *fewestMovesFrom(position);
+    for (const std::int64_t from : {std::int64_t{0}, std::int64_t{3}, fewest}) {
+        TowerState state;
+        Recorder recorder(state);
+        showSolution(state, recorder, solve(position), from);
+        ASSERT_EQ(static_cast<std::int64_t>(recorder.shown.size()), fewest - from + 2);
+        EXPECT_EQ(recorder.closings, 1);
+        for (std::size_t i = 0; i < recorder.steps.size(); ++i) {
+            EXPECT_EQ(recorder.steps[i], std::min(from + static_cast<std::int64_t>(i), fewest));
+        }
+        EXPECT_TRUE(recorder.shown.back().allOn(4));
+        EXPECT_EQ(recorder.shown[recorder.shown.size() - 2], recorder.shown.back());
+    }
+    TowerState state;
+    Recorder recorder(state);
+    EXPECT_THROW(showSolution(state, recorder, solve(position), fewest + 1), std::out_of_range);
+    EXPECT_THROW(showSolution(state, recorder, solve(position), -1), std::out_of_range);
+    EXPECT_TRUE(recorder.shown.empty());
+}
+
+}  // namespace
+}  // namespace hanoi4::engine
