@@ -107,11 +107,11 @@ def drive(session, program):
         session.run_in(program, stdout=log, stderr=subprocess.STDOUT)
     time.sleep(5)
 
-    # A run of 20 discs at delay 0, started with Return in the delay field; the rows it tells a
-    # screen reader of, against the time it takes.
+    # A run of 40 discs at delay 0, some seconds long, started with Return in the delay field; the
+    # rows it tells a screen reader of, against the time it takes.
     for key in ("Tab", "Tab"):
         session.key(key)
-    session.run_in("xdotool", "type", "--delay", "100", "20").wait()
+    session.run_in("xdotool", "type", "--delay", "100", "40").wait()
     session.key("Tab")
     session.run_in("xdotool", "type", "--delay", "100", "0").wait()
     since = session.key("Return")
@@ -163,8 +163,9 @@ def drive(session, program):
     # The keypad is the screen reader's: its presses reach it, and nothing moves.
     session.key("ctrl+Home")
     time.sleep(1)
-    for key, name in (("KP_Right", "KP_Right"), ("KP_Left", "KP_Left"), ("KP_Enter", "KP_Enter"),
-                      ("KP_Add", "KP_Add"), ("KP_Down", "KP_Down")):
+    # Qt names a key by the text it types where it types one.
+    for key, name in (("KP_Right", "KP_Right"), ("KP_Left", "KP_Left"), ("KP_Enter", "Return"),
+                      ("KP_Add", r"\+"), ("KP_Down", "KP_Down")):
         since = session.key(key)
         press = session.wait_for(r"KEY press %s \d+" % name, since, patience=5)
         time.sleep(1)
