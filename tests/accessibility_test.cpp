@@ -737,6 +737,37 @@ TEST_F(HeardBoard, TheMenuOpenedFromTheKeyboardIsHeardAtItsFirstEntry) {
     }
 }
 
+// A game by hand is heard as the progress line shows it: the peg picked, then the move made as one
+// sentence; the keypad's digits pick pegs as the number keys do, with NumLock on.
+TEST_F(HeardBoard, AGameByHandIsHeardMoveByMove) {
+    type(text1(), "3");
+    shownBoard()->setFocus();
+    QTest::keyClick(shownBoard(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(form->run().playing());
+    ListeningScreenReader reader(shownBoard());
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+    } ways[] = {{"number keys", {}}, {"keypad digits", Qt::KeypadModifier}};
+    const char* heard[][2] = {{"From peg 1 to which peg?", "Move 1: disc 1 from peg 1 to peg 4"},
+                              {"From peg 1 to which peg?", "Move 2: disc 2 from peg 1 to peg 2"}};
+    const int pegs[][2] = {{1, 4}, {1, 2}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(ways[i].name);
+        for (int step = 0; step < 2; ++step) {
+            sentencesHeard().clear();
+            QTest::keyClick(shownBoard(), static_cast<Qt::Key>(Qt::Key_0 + pegs[i][step]),
+                            ways[i].modifiers);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !sentencesHeard().empty(); }));
+            ASSERT_EQ(sentencesHeard().size(), 1U);
+            EXPECT_EQ(sentencesHeard().front().toStdString(), heard[i][step]);
+        }
+    }
+}
+
 // A run written to a model of its own, displays `every` apart on a clock of the test's, told by
 // an announcer to a screen reader listening, with the focus in a field of the window as after
 // Return there.
