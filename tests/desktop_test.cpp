@@ -147,23 +147,39 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ClickDuringARun,
                                            RunClick{"exit", "Command1", false}),
                          ByName{});
 
-TEST_F(OnX, ArrowAndPageKeysScrollATallBoard) {
+// The keys move a caret over the rows, and the board scrolls as little as keeps the caret's row in
+// view: Down within the view leaves it, Page Down goes a screenful on, End to the last row.
+TEST_F(OnX, ArrowAndPageKeysScrollATallBoardToKeepTheCaretInView) {
     showTower(100);
     click(board());
     ASSERT_TRUE(QTest::qWaitFor([&] { return board()->hasFocus(); }, eventsArrive));
+    pressKey("ctrl+Home");
+    board()->setSelection(0, 0);
     ASSERT_EQ(scrollBar()->value(), 0);
     const int line = scrollBar()->singleStep();
     const int page = scrollBar()->pageStep();
     ASSERT_GT(scrollBar()->maximum(), line + page);
+    const auto caretInView = [&] {
+        const QRect caret = board()->characterRect(board()->cursorPosition());
+        return board()->viewport()->rect().contains(caret);
+    };
     const struct {
         const char* key;
-        int value;
-    } keys[] = {{"Down", line}, {"Page_Down", line + page}, {"Up", page}, {"Page_Up", 0}};
+        std::function<bool(int)> scrolled;
+    } keys[] = {
+        {"Down", [](int value) { return value == 0; }},
+        {"Page_Down", [](int value) { return value > 0; }},
+        {"End", [&](int value) { return value == scrollBar()->maximum(); }},
+        {"Up", [&](int value) { return value == scrollBar()->maximum(); }},
+        {"Home", [](int value) { return value == 0; }},
+    };
     for (const auto& key : keys) {
         SCOPED_TRACE(key.key);
+        const int caret = board()->cursorPosition();
         pressKey(key.key);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return scrollBar()->value() == key.value; }, 3000));
-        EXPECT_EQ(scrollBar()->value(), key.value);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return board()->cursorPosition() != caret; }, 3000));
+        EXPECT_TRUE(key.scrolled(scrollBar()->value())) << scrollBar()->value();
+        EXPECT_TRUE(caretInView());
     }
 }
 
