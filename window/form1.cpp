@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -714,47 +713,14 @@ void Form1::goToMove() {
     run_.holdThen([this] { askForMove(); });
 }
 
-namespace {
-
-// Qt's box for a text that hands the text over as it is accepted, before it closes: a move shown
-// then is said by a screen reader before its words for the focus going back to the window.
-class MoveBox final : public QInputDialog {
-public:
-    MoveBox(QWidget* parent, std::function<void(const QString&)> accepted)
-        : QInputDialog(parent), accepted_(std::move(accepted)) {}
-
-    void done(int result) override {
-        if (result == Accepted) {
-            accepted_(textValue());
-        }
-        QInputDialog::done(result);
-    }
-
-private:
-    std::function<void(const QString&)> accepted_;
-};
-
-}  // namespace
-
 void Form1::askForMove() {
     const std::int64_t last = run_.model().lastMove();
-    bool shown = false;
-    // Deleted here or with the window, whichever goes first, as QInputDialog::getText does.
-    QPointer<MoveBox> box = new MoveBox(this, [this, last, &shown](const QString& typed) {
-        const auto move = readTypedMove(typed, last);
-        if (const auto* at = std::get_if<std::int64_t>(&move); at != nullptr && !run_.ended()) {
-            run_.showDisplay(*at, false);
-            shown = true;
-        }
-    });
-    box->setWindowTitle(windowTitle());
-    //: %1 is the run's last move, written with the user's digit grouping.
-    box->setLabelText(tr("Go to move (0 to %1):").arg(numberText(last)));
-    box->setTextEchoMode(QLineEdit::Normal);
-    const bool accepted = box->exec() == QDialog::Accepted;
-    const QString typed = box != nullptr ? box->textValue() : QString();
-    delete box;
-    if (!accepted || shown || run_.ended()) {
+    bool accepted = false;
+    const QString typed = QInputDialog::getText(
+        this, windowTitle(),
+        //: %1 is the run's last move, written with the user's digit grouping.
+        tr("Go to move (0 to %1):").arg(numberText(last)), QLineEdit::Normal, QString(), &accepted);
+    if (!accepted || run_.ended()) {
         return;
     }
     const auto move = readTypedMove(typed, last);
