@@ -186,8 +186,18 @@ TEST_F(Game, SolveFromHereFinishesTheGameInTheFewestMovesAsARun) {
     QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Home));
     EXPECT_EQ(form->run().model().position().steps, 0);
     EXPECT_EQ(fewestFrom(form->run().state()), fewest);
+    const engine::TowerState start = form->run().state();
     QTest::keyClick(board(), Qt::Key_Right);
     EXPECT_EQ(fewestFrom(form->run().state()), fewest - 1) << "each move is one of the fewest";
+    // The display names the move that led to it, for the mark and for screen readers.
+    const auto made = form->run().model().play().made;
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(start.tower[made->from][start.tower[made->from][0]], made->disc);
+    EXPECT_EQ(heard(), QStringLiteral("Move 1 of %1: disc %2 from peg %3 to peg %4")
+                           .arg(fewest)
+                           .arg(made->disc)
+                           .arg(made->from)
+                           .arg(made->to));
     QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     EXPECT_TRUE(form->run().model().position().closed);
 }

@@ -8,6 +8,29 @@
 #include "engine/random_access.h"
 
 namespace hanoi4::window {
+namespace {
+
+// The move that leads from `before` to `after`, one move later: the peg that lost a disc, the
+// peg that gained it, and the disc now on top there.
+std::optional<engine::Move> moveBetween(const BoardModel::Position& before,
+                                        const engine::TowerState& after) {
+    if (after.steps != before.steps + 1) {
+        return std::nullopt;
+    }
+    std::int16_t from = 0;
+    std::int16_t to = 0;
+    for (std::int16_t peg = 1; peg <= 4; ++peg) {
+        const int change = after.tower[peg][0] - before.pegs[static_cast<std::size_t>(peg - 1)][0];
+        from = change == -1 ? peg : from;
+        to = change == 1 ? peg : to;
+    }
+    if (from == 0 || to == 0) {
+        return std::nullopt;
+    }
+    return engine::Move{after.tower[to][after.tower[to][0]], from, to};
+}
+
+}  // namespace
 
 RunControl::RunControl(engine::TowerState& state, QtWindowServices::Widgets widgets,
                        std::function<void()> quit, QObject* parent)
@@ -47,27 +70,11 @@ RunControl::Abilities RunControl::abilities() const noexcept {
 
 void RunControl::present(platform::Display display) {
     if (model_.solving()) {
-        // The solution's moves follow no method that could tell them from the move number, so
-        // each display of the run names its own, found between the last display and this one.
+        // A solution's moves follow no method that could tell them from the move number, so each
+        // display of its run names its own; the last display, shown again, keeps its move.
         const BoardModel::Position& before = model_.position();
-        std::optional<engine::Move> made;
-        if (state_.steps == before.steps + 1) {
-            for (std::int16_t to = 1; to <= 4; ++to) {
-                const auto& pegs = before.pegs;
-                if (state_.tower[to][0] == pegs[static_cast<std::size_t>(to - 1)][0] + 1) {
-                    for (std::int16_t from = 1; from <= 4; ++from) {
-                        if (state_.tower[from][0] + 1 ==
-                            pegs[static_cast<std::size_t>(from - 1)][0]) {
-                            made = engine::Move{state_.tower[to][state_.tower[to][0]], from, to};
-                        }
-                    }
-                }
-            }
-        } else if (state_.steps == before.steps) {
-            made = model_.play().made;
-        }
         BoardModel::Play play;
-        play.made = made;
+        play.made = state_.steps == before.steps ? model_.play().made : moveBetween(before, state_);
         writer_.setPlay(play);
     }
     writer_.publish(state_, display == platform::Display::Closing);
