@@ -79,12 +79,18 @@ class Session:
                 for start, text in said]
 
     def quiet(self, since):
-        """Whether every utterance started since `since` has finished or been cut off."""
+        """Whether every utterance started since `since` has finished, and none has started for a
+        second and a half: Orca may queue more behind the one that ends."""
         said = [s for s in self.spoken() if s[0] >= since]
         if not said:
             return True
         last = said[-1]
-        return last[2]
+        return last[2] and now() - last[0] > 1.5 and now() - self.last_done() > 1.5
+
+    def last_done(self):
+        lines = open(os.path.join(self.folder, "spoken.txt"), errors="replace").read().splitlines()
+        done = [seconds(line.split()[0]) for line in lines if " DONE [" in line]
+        return done[-1] if done else 0.0
 
     def mark(self, label):
         subprocess.run([os.path.join(KIT, "mark"), self.folder, label], check=True)
@@ -98,7 +104,7 @@ class Session:
         self.run_in("xdotool", *command).wait()
         pause = max(2.0, len(typical) / CHARACTERS_PER_SECOND + within + 1.0)
         time.sleep(pause)
-        deadline = time.time() + 20
+        deadline = time.time() + 40
         while not self.quiet(start) and time.time() < deadline:
             time.sleep(0.25)
         time.sleep(0.5)
@@ -155,8 +161,16 @@ def drive(session, program):
         failures.append("during the run Orca also said: %s" % others)
 
     # To the board (the Pause button, then the board), and hold the run there.
+    # During a slow run the program has the keys only between its steps, and answers the screen
+    # reader about them then: the focus may take some seconds to be said.
     session.key("Tab")
     session.key("Tab", typical="Board read only text. Step: 12. " + "x" * 110)
+    deadline = time.time() + 40
+    while not session.said_since(session.actions[-1][0], r"Board read only text") \
+            and time.time() < deadline:
+        time.sleep(0.5)
+    while not session.quiet(session.actions[-1][0]) and time.time() < deadline:
+        time.sleep(0.25)
     session.key("space", r"Held at move (%s) of %s" % (NUMBER, f"{last:,}"), within=DURING_RUN,
                 typical="Held at move 1,234 of 65,529")
     held = session.said_since(session.actions[-1][0], r"Held at move (%s) of (%s)" % (NUMBER, NUMBER))
