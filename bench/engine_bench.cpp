@@ -62,8 +62,29 @@ void position_after(benchmark::State& bench) {
     bench.SetItemsProcessed(bench.iterations());
 }
 
+// The calls under way at a random move of a 100-disc run, as the method pane lists them, by
+// either method.
+void subtasks_at(benchmark::State& bench) {
+    const auto discs = static_cast<int>(bench.range(0));
+    const Method method = bench.range(1) == 0 ? Method::SplitOfThree : Method::FewestMoves;
+    std::mt19937_64 random(20261213);
+    std::uniform_int_distribution<std::int64_t> move(1, hanoi4::engine::totalMoves(discs, method));
+    std::vector<std::int64_t> moves(4096);
+    for (std::int64_t& k : moves) {
+        k = move(random);
+    }
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        const hanoi4::engine::SubTasks calls =
+            hanoi4::engine::subtasksAt(discs, moves[next++ % moves.size()], method);
+        benchmark::DoNotOptimize(calls);
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(subtasks_at)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(fourpeg)->Arg(30)->Arg(45)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(fewest)->Arg(30)->Arg(60)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(position_after)->Arg(100)->Unit(benchmark::kMicrosecond);
