@@ -27,9 +27,11 @@ PROMPT = 1.0
 # A key given while the run waits between its steps is acted on at the next step, after Orca has
 # had it: a hold may take a few steps' time.
 DURING_RUN = 4.0
-# Orca says where the focus went back from the Go to move box ("Board read only text. Step: 20")
-# before the move's sentence, which the program makes once the box has closed.
-AFTER_BOX = 4.0
+# Orca says where the focus went back from the Go to move box ("Tower of Hanoi. Board read only
+# text. Step: 6,136") before the move's sentence, which the program makes once the box has closed:
+# some 45 characters at the kit's pace, and the window manager's own time to give the focus back,
+# which seen in CI once took the sentence to 4.03 s.
+AFTER_BOX = 8.0
 # Longer utterances than this, other than the expected one, are not expected after a move key;
 # Orca's echo of a modifier ("left control") is shorter.
 ECHO = 15
