@@ -50,9 +50,10 @@ RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libqt6svg6
     qt6-tools-dev)
 
 # What the build of the tests and benchmarks (the default preset) needs besides: GoogleTest, Google
-# Benchmark.
+# Benchmark, and libxcb's headers with pkg-config, which find them, for the test that presses the
+# close box through the X server.
 # shellcheck disable=SC2034
-DEV_PACKAGES=(libgtest-dev libbenchmark-dev)
+DEV_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev pkgconf)
 
 # What making the Debian package needs besides: dpkg-shlibdeps and file, which CPack uses to work
 # out the package's dependencies.
