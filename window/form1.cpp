@@ -172,7 +172,11 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
     closeWhileBlocked_ = std::make_unique<CloseWhileBlocked>(*this, [this] { run_.end(); });
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // Gone before the widgets it asks about: as the window's children go, they tell of focus and
+    // visibility changes that the announcer would otherwise answer from a window half taken down.
+    delete announcer_;
+}
 
 void Form1::defaultQuit() {
     QCoreApplication::exit(0);
@@ -516,7 +520,7 @@ void Form1::connectHandlers() {
         run_.moveByHand(from, to);
     });
     text2_->installEventFilter(this);
-    new BoardAnnouncer(
+    announcer_ = new BoardAnnouncer(
         run_.model(), [this] { return boardInView(); }, this);
 }
 

@@ -25,6 +25,7 @@ class QPushButton;
 
 namespace hanoi4::window {
 
+class BoardAnnouncer;
 class CloseWhileBlocked;
 class SurfaceView;
 
@@ -140,6 +141,8 @@ private:
     } choices_{};
     // The choices as the last start left them, and where they are kept.
     std::unique_ptr<RememberedChoices> remembered_;
+    // Tells screen readers of the board's changes; owned by the window like every control.
+    BoardAnnouncer* announcer_ = nullptr;
     // Ends the program when the close box is pressed while a box of the window's blocks it.
     std::unique_ptr<CloseWhileBlocked> closeWhileBlocked_;
     // Where the window system first placed the window, to tell whether the user has moved,
