@@ -35,6 +35,33 @@ static void PrintTo(const QString& text, std::ostream* out) {
 namespace hanoi4::window {
 namespace {
 
+// The entries the window adds to the board's menu, in either view.
+QStringList windowsEntries() {
+    return QStringList({"Hold",
+                        "Resume",
+                        "Previous move",
+                        "Next move",
+                        "Go to move\u2026",
+                        "Stop",
+                        "-",
+                        "Play by hand",
+                        "Undo move",
+                        "Redo move",
+                        "Solve from here",
+                        "Hint",
+                        "-",
+                        "Show discs",
+                        "Show numbers",
+                        "-",
+                        "Show the method",
+                        "Highlight the last move",
+                        "-",
+                        "Method: split of three",
+                        "Method: fewest moves",
+                        "-",
+                        "Sound"});
+}
+
 // Prints and publishes the display of `state` on `model`, as the window's services do.
 void publish(BoardModel& model, const engine::TowerState& state, bool closed) {
     auto writer = testing::ModelStandIn::writerOf(model);
@@ -520,32 +547,7 @@ TEST_F(BoardViews, NumbersShowAtStartAndTheMenuOffersBothViews) {
     EXPECT_FALSE(discs()->isVisible());
     const MenuSeen menu = chooseFromMenu(QString());
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(menu.offered, QStringList({"&Copy",
-                                         "Select &All",
-                                         "-",
-                                         "Hold",
-                                         "Resume",
-                                         "Previous move",
-                                         "Next move",
-                                         "Go to move\u2026",
-                                         "Stop",
-                                         "-",
-                                         "Play by hand",
-                                         "Undo move",
-                                         "Redo move",
-                                         "Solve from here",
-                                         "Hint",
-                                         "-",
-                                         "Show discs",
-                                         "Show numbers",
-                                         "-",
-                                         "Show the method",
-                                         "Highlight the last move",
-                                         "-",
-                                         "Method: split of three",
-                                         "Method: fewest moves",
-                                         "-",
-                                         "Sound"}));
+    EXPECT_EQ(menu.offered, QStringList({"&Copy", "Select &All", "-"}) + windowsEntries());
     EXPECT_EQ(menu.checked, QStringList({"Show numbers", "Method: split of three", "Sound"}));
 }
 
@@ -618,29 +620,7 @@ TEST_F(BoardViews, TheMenuKeyOpensTheMenuOfTheFocusedBoardAndTheFocusFollowsTheS
     EXPECT_EQ(form->focusWidget(), discs());
     const MenuSeen menu = chooseFromMenu("Show numbers", QContextMenuEvent::Keyboard);
     ASSERT_TRUE(menu.shown);
-    EXPECT_EQ(menu.offered, QStringList({"Hold",
-                                         "Resume",
-                                         "Previous move",
-                                         "Next move",
-                                         "Go to move\u2026",
-                                         "Stop",
-                                         "-",
-                                         "Play by hand",
-                                         "Undo move",
-                                         "Redo move",
-                                         "Solve from here",
-                                         "Hint",
-                                         "-",
-                                         "Show discs",
-                                         "Show numbers",
-                                         "-",
-                                         "Show the method",
-                                         "Highlight the last move",
-                                         "-",
-                                         "Method: split of three",
-                                         "Method: fewest moves",
-                                         "-",
-                                         "Sound"}));
+    EXPECT_EQ(menu.offered, windowsEntries());
     EXPECT_TRUE(board()->isVisible());
     EXPECT_EQ(form->focusWidget(), board());
 }
