@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMetaEnum>
 #include <QScrollBar>
 #include <QStringList>
@@ -26,6 +27,7 @@
 #include "tests/support/model_stand_in.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_announcer.h"
+#include "window/menu_entry_accessible.h"
 #include "window/surface_view.h"
 
 // Switching Qt's accessibility on by hand, as a screen reader would, needs Qt's private API.
@@ -492,6 +494,22 @@ TEST_F(HeardBoard, EachMoveTakenByHandIsHeardAsOneSentenceInEitherView) {
     }
 }
 
+// A number Go to move refuses moves nothing, and nothing is said of a move.
+TEST_F(HeardBoard, ARefusedGoToMoveIsNotHeard) {
+    holdAtStart("5");
+    ListeningScreenReader reader(shownBoard());
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    const WhenOpen<QMessageBox> refusal([](QMessageBox&) {});
+    for (const char* typed : {"14", "x", "", "-1"}) {
+        goTo(typed);
+    }
+    EXPECT_EQ(refusal.opened(), 4);
+    EXPECT_EQ(shownMove(), 0);
+    EXPECT_EQ(sentencesHeard(), std::vector<QString>{});
+}
+
 // The keys reach the screen reader as presses: each is delivered to the board as a key press
 // before the run moves, which the accessibility bridge hands to the screen reader first.
 TEST_F(HeardBoard, TheBoardsKeysArriveAsPressesBeforeTheyAct) {
@@ -734,6 +752,92 @@ TEST_F(HeardBoard, TheMenuOpenedFromTheKeyboardIsHeardAtItsFirstEntry) {
         EXPECT_EQ(menuEntriesFocused(), std::vector<QString>{first});
         menu->close();
         form->run().stop();
+    }
+}
+
+// Each entry of the board's menu gives screen readers its shortcut in the third field of its key
+// binding, in GTK's notation, where Orca reads it; its mnemonic in the first.
+TEST_F(HeardBoard, TheMenusEntriesTellTheirShortcuts) {
+    holdAtStart("5");
+    const auto openMenu = [this] {
+        QContextMenuEvent opening(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  shownBoard()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(shownBoard(), &opening);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    // The two views share their entries: the discs' menu, opened first, must not stand in for
+    // the numbers' one.
+    showDiscs();
+    QMenu* discsMenu = openMenu();
+    ASSERT_NE(discsMenu, nullptr);
+    for (int i = 0; i < discsMenu->actions().size(); ++i) {
+        QAccessible::queryAccessibleInterface(discsMenu)->child(i);
+    }
+    discsMenu->close();
+    entry("Show numbers")->trigger();
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu, discsMenu);
+    QAccessibleInterface* face = accessible(menu);
+    ASSERT_NE(face, nullptr);
+    const struct {
+        const char* name;
+        const char* binding;
+    } entries[] = {
+        {"Select All", "a;;<Control>a"},
+        {"Resume", ";;space"},
+        {"Previous move", ";;Left"},
+        {"Go to move\u2026", ";;<Control>g"},
+        {"Redo move", ";;<Shift><Control>z"},
+        {"Show the method", ";;<Control>m"},
+        {"Stop", ""},
+        {"Show discs", ""},
+    };
+    for (const auto& expected : entries) {
+        SCOPED_TRACE(expected.name);
+        QAccessibleInterface* found = nullptr;
+        for (int i = 0; i < face->childCount(); ++i) {
+            if (face->child(i)->text(QAccessible::Name) == QString::fromUtf8(expected.name)) {
+                found = face->child(i);
+            }
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->role(), QAccessible::MenuItem);
+        EXPECT_EQ(found->parent()->object(), menu);
+        EXPECT_EQ(face->indexOfChild(found), menu->actions().indexOf(found->object()));
+        EXPECT_EQ(found->rect().center(),
+                  menu->mapToGlobal(
+                      menu->actionGeometry(qobject_cast<QAction*>(found->object())).center()));
+        ASSERT_NE(found->actionInterface(), nullptr);
+        const QString press = QAccessibleActionInterface::pressAction();
+        EXPECT_EQ(found->actionInterface()->keyBindingsForAction(press).join(';'),
+                  QString::fromUtf8(expected.binding));
+    }
+    // The entry the keyboard is on is the one focused, and the shown one, not its twin in the other
+    // view's menu.
+    QAccessibleInterface* active = QAccessible::queryAccessibleInterface(menu->activeAction());
+    EXPECT_TRUE(active->state().focused);
+    EXPECT_FALSE(active->state().invisible);
+    menu->close();
+}
+
+TEST(GtkAccelerator, NamesKeysAsX11AndModifiersAsGtk) {
+    const struct {
+        QKeySequence key;
+        const char* gtk;
+    } cases[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_M), "<Control>m"},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "<Shift><Control>z"},
+        {QKeySequence(Qt::Key_Space), "space"},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), "<Control>Page_Down"},
+        {QKeySequence(Qt::ALT | Qt::Key_F4), "<Alt>F4"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), "<Control>plus"},
+        {QKeySequence(Qt::Key_4), "4"},
+        {QKeySequence(), ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(window::gtkAccelerator(c.key), QString::fromUtf8(c.gtk))
+            << c.key.toString().toStdString();
     }
 }
 

@@ -2,7 +2,8 @@
 """Checks, on the accessibility bus (AT-SPI) of a headless session of its own, what a screen reader
 gets from the real program: each key of the board reaches the screen reader as a press before the
 program acts on it; each move taken by hand comes as one notification, within a status bar, whose
-name is the sentence of where the run now is; the keypad's keys make no move; and a run at delay
+name is the sentence of where the run now is, and after Go to move comes between the box leaving and
+the window coming back; the keypad's keys make no move; and a run at delay
 0 sends the board's changes merged, a few a second, not one per display.
 
 The session is screen_reader_kit/session without a screen reader (SCREEN_READER=none); this
@@ -54,11 +55,13 @@ def listen(log_path):
                 log.write("%s TEXT %s %d\n" % (stamp(), role, event.detail2))
             elif event.type.startswith("object:text-caret-moved"):
                 log.write("%s CARET %d\n" % (stamp(), event.detail1))
+            elif event.type.startswith("window:"):
+                log.write("%s WINDOW %s %s\n" % (stamp(), event.type.split(":")[1], role))
         except Exception as error:  # an object gone meanwhile
             log.write("%s GONE %s\n" % (stamp(), error))
 
     for kind in ("object:state-changed:showing", "object:text-changed:insert",
-                 "object:text-caret-moved"):
+                 "object:text-caret-moved", "window:activate", "window:deactivate"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     pyatspi.Registry.registerKeystrokeListener(
         on_key, mask=pyatspi.allModifiers(),
@@ -159,6 +162,29 @@ def drive(session, program):
         if told:
             print("%s: pressed, then told %r" % (key, told[1].partition("|")[2]))
         time.sleep(0.5)
+
+    # Go to move: the sentence comes after the box has lost the focus, which makes Orca cut short
+    # what it is saying, and before the window has it back, whose words Orca would say first.
+    since = session.key("ctrl+g")
+    time.sleep(1)
+    session.run_in("xdotool", "type", "--delay", "100", "20").wait()
+    since = session.key("Return")
+    steps = [r"WINDOW deactivate dialog", r"SHOW status bar\|%s" % (move % (20, f"{last:,}")),
+             r"WINDOW activate filler"]
+    seen = [session.wait_for(step, since, patience=5) for step in steps]
+    if not all(seen):
+        failures.append("Go to move: box left %s, told %s, window back %s" % tuple(seen))
+    else:
+        # The log keeps the order the events came in, finer than its times tell.
+        lines = session.lines()
+        order = [lines.index("%.3f %s" % (stamp, text)) for stamp, text in seen]
+        if order != sorted(order):
+            failures.append("Go to move: the box leaving, the sentence and the window coming "
+                            "back came as %s" % [lines[i] for i in sorted(order)])
+        else:
+            print("Go to move: the box left, then told %r, then the window came back"
+                  % seen[1][1].partition("|")[2])
+    time.sleep(1)
 
     # The keypad is the screen reader's: its presses reach it, and nothing moves.
     session.key("ctrl+Home")

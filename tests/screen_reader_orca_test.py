@@ -4,7 +4,7 @@ would: in a headless session of its own (screen_reader_kit/session: Xvfb, a sess
 the accessibility bus, Orca) whose speech is written to a file. It drives the program with xdotool
 and checks what was spoken after each key: a run's start and its progress at a listener's pace,
 the hold, every move taken by hand as one sentence within a second, the board read row by row,
-the keypad left to Orca, the menu, the resume and the end.
+the keypad left to Orca, the menu with its shortcuts, the resume and the end.
 
 Each key is followed by a pause long enough for what it should make Orca say: at the kit's 15
 characters a second, the expected sentence's length, and at least until the speech has stopped.
@@ -27,11 +27,6 @@ PROMPT = 1.0
 # A key given while the run waits between its steps is acted on at the next step, after Orca has
 # had it: a hold may take a few steps' time.
 DURING_RUN = 4.0
-# Orca says where the focus went back from the Go to move box ("Tower of Hanoi. Board read only
-# text. Step: 6,136") before the move's sentence, which the program makes once the box has closed:
-# some 45 characters at the kit's pace, and the window manager's own time to give the focus back,
-# which seen in CI once took the sentence to 4.03 s.
-AFTER_BOX = 8.0
 # Longer utterances than this, other than the expected one, are not expected after a move key;
 # Orca's echo of a modifier ("left control") is shorter.
 ECHO = 15
@@ -201,7 +196,7 @@ def drive(session, program):
     session.mark("== Go to move 20")
     session.key("ctrl+g", typical="Tower of Hanoi dialog. Go to move (0 to 65,529): text.")
     session.type("20")
-    session.key("Return", move(20), within=AFTER_BOX, typical="Tower of Hanoi. " + sentence)
+    session.key("Return", move(20), typical="Tower of Hanoi. " + sentence)
 
     session.mark("== read the board row by row")
     session.key("Down", ROW, typical=" 0   0   0   0  ")
@@ -216,13 +211,14 @@ def drive(session, program):
     session.key("Right", move(21), alone=True, typical=sentence)
 
     session.mark("== the menu")
-    session.key("Menu", r"Select All.*", typical="Select All")
+    session.key("Menu", r"Select All,? Ctrl\+A", typical="Select All Ctrl+A")
+    session.key("Down", r"Resume,? Space", typical="Resume Space")
     session.key("Escape", typical="Board read only text")
 
     session.mark("== to the last move, resume, and the end")
     session.key("ctrl+g", typical="Tower of Hanoi dialog. Go to move (0 to 65,529): text.")
     session.type(str(last - 1))
-    session.key("Return", move(last - 1), within=AFTER_BOX, typical="Tower of Hanoi. " + sentence)
+    session.key("Return", move(last - 1), typical="Tower of Hanoi. " + sentence)
     session.key("space", r"Going on from move %s of %s" % (f"{last - 1:,}", f"{last:,}"),
                 within=DURING_RUN, typical="Going on from move 65,528 of 65,529")
     time.sleep(6)

@@ -39,6 +39,8 @@ constexpr std::chrono::milliseconds afterName{150};
 // How long a running run answers the screen reader's questions about a new focus, and about a key.
 constexpr std::chrono::milliseconds focusAnswerTime{400};
 constexpr std::chrono::milliseconds keyAnswerTime{800};
+// Steps that come at least this often answer a screen reader soon enough by themselves.
+constexpr std::chrono::milliseconds quickStep{50};
 
 // A notification whose name is the sentence it speaks.
 class SpokenLineAccessible final : public QAccessibleWidget {
@@ -122,6 +124,10 @@ void BoardAnnouncer::displayed() {
     }
     const Clock::time_point now = now_();
     if (phase_ == BoardModel::Phase::Running) {
+        if (displayAt_ != Clock::time_point{}) {
+            stepTime_ = now - displayAt_;
+        }
+        displayAt_ = now;
         if (now - rowsAt_ < mergeInterval) {
             if (!rowTimer_.isActive()) {
                 rowTimer_.start(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -172,6 +178,11 @@ void BoardAnnouncer::phaseChanged(BoardModel::Phase phase) {
     const std::int64_t last = model_.lastMove();
     switch (phase) {
         case BoardModel::Phase::Running: {
+            // A resumed run keeps the pace it had; a new run's is not known until its steps come.
+            displayAt_ = {};
+            if (starting) {
+                stepTime_ = Clock::duration::max();
+            }
             toldAt_ = now_();
             toldMove_ = starting ? 0 : move;
             tell(starting ? startSentence(last) : resumeSentence(move, last));
@@ -264,9 +275,13 @@ void BoardAnnouncer::tell(const QString& sentence) {
     // met among the window's controls.
     quiet_.start(quietAfter);
     emit told(sentence);
-    if (phase_ == BoardModel::Phase::Running) {
+    if (phase_ == BoardModel::Phase::Running && slowSteps()) {
         answerScreenReader(readingTime);
     }
+}
+
+bool BoardAnnouncer::slowSteps() const noexcept {
+    return stepTime_ >= quickStep;
 }
 
 void BoardAnnouncer::answerScreenReader(std::chrono::milliseconds longest) {
@@ -309,13 +324,17 @@ bool BoardAnnouncer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BoardAnnouncer::answerSoon(std::chrono::milliseconds longest) {
-    if (phase_ != BoardModel::Phase::Running || !QAccessible::isActive() || answerDue_) {
+    if (phase_ != BoardModel::Phase::Running || !slowSteps() || !QAccessible::isActive() ||
+        answerDue_) {
         return;
     }
     answerDue_ = true;
-    // Once the event at hand has been handled, as the key goes to the screen reader first.
+    // Once the event at hand has been handled, as the key goes to the screen reader first; a run
+    // the key has held answers by itself.
     QTimer::singleShot(0, this, [this, longest] {
-        answerScreenReader(longest);
+        if (phase_ == BoardModel::Phase::Running) {
+            answerScreenReader(longest);
+        }
         answerDue_ = false;
     });
 }

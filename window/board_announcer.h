@@ -63,6 +63,8 @@ private:
     // The same once the event at hand has been handled, while a run goes on.
     void answerSoon(std::chrono::milliseconds longest);
     void focusChanged(QWidget* old, QWidget* now);
+    // Whether a running run waits long enough between its steps to leave questions unanswered.
+    [[nodiscard]] bool slowSteps() const noexcept;
 
     const BoardModel& model_;
     std::function<QWidget*()> speaker_;
@@ -87,6 +89,11 @@ private:
     QTimer gameTold_{this};
     // A moment of answers is due.
     bool answerDue_ = false;
+    // When a running run last showed a display, and how long its steps take, as far as known:
+    // a run whose steps are quick answers questions at each of them, and needs no moment of its
+    // own to answer, which would only hold up what the user sees.
+    Clock::time_point displayAt_{};
+    Clock::duration stepTime_ = Clock::duration::max();
     // The closing line in the language of the printout.
     QString closingLine_;
 };

@@ -30,6 +30,8 @@
 #include <QWindow>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -79,6 +81,42 @@ constexpr int cursorWidth = 1;
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// The Go to move box. The move typed is reached once the box has handed the focus back, and
+// before the window is active again: screen readers then say the move's sentence at once, before
+// the words for the window and the board the focus goes back to. Orca queues what it says, and
+// cuts short whatever it is saying as a window loses the focus.
+class MoveQuestion final : public QInputDialog {
+public:
+    MoveQuestion(QWidget* parent, std::function<void(const QString&)> accepted)
+        : QInputDialog(parent), accepted_(std::move(accepted)) {}
+
+    // Reaches the move accepted, if the box has not yet done so.
+    void reach() {
+        if (pending_) {
+            pending_ = false;
+            accepted_(textValue());
+        }
+    }
+
+    void done(int result) override {
+        pending_ = result == Accepted;
+        QInputDialog::done(result);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QInputDialog::event(event);
+        if (event->type() == QEvent::WindowDeactivate) {
+            reach();
+        }
+        return handled;
+    }
+
+private:
+    std::function<void(const QString&)> accepted_;
+    bool pending_ = false;
+};
 
 std::u16string_view textOf(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
@@ -719,16 +757,24 @@ void Form1::goToMove() {
 
 void Form1::askForMove() {
     const std::int64_t last = run_.model().lastMove();
-    bool accepted = false;
-    const QString typed = QInputDialog::getText(
-        this, windowTitle(),
-        //: %1 is the run's last move, written with the user's digit grouping.
-        tr("Go to move (0 to %1):").arg(numberText(last)), QLineEdit::Normal, QString(), &accepted);
-    if (!accepted || run_.ended()) {
+    std::optional<std::variant<std::int64_t, platform::ParseError>> move;
+    MoveQuestion box(this, [&](const QString& typed) {
+        move = readTypedMove(typed, last);
+        if (const auto* reached = std::get_if<std::int64_t>(&*move)) {
+            run_.showDisplay(*reached, false);
+        }
+    });
+    box.setWindowTitle(windowTitle());
+    //: %1 is the run's last move, written with the user's digit grouping.
+    box.setLabelText(tr("Go to move (0 to %1):").arg(numberText(last)));
+    const int answer = box.exec();
+    if (answer == QDialog::Accepted && !run_.ended()) {
+        box.reach();  // the box was never the active window
+    }
+    if (answer != QDialog::Accepted || !move || run_.ended()) {
         return;
     }
-    const auto move = readTypedMove(typed, last);
-    if (const auto* error = std::get_if<platform::ParseError>(&move)) {
+    if (const auto* error = std::get_if<platform::ParseError>(&*move)) {
         //: %1 is the run's last move, written with the user's digit grouping.
         const QString range = tr("Enter a whole number from 0 to %1.").arg(numberText(last));
         const QString why = *error == platform::ParseError::Empty ? tr("Please enter a move.")
@@ -736,9 +782,7 @@ void Form1::askForMove() {
                                 ? tr("There is no such move in this run.")
                                 : tr("The move number must be a whole number.");
         QMessageBox::warning(this, windowTitle(), why + QLatin1Char('\n') + range);
-        return;
     }
-    run_.showDisplay(std::get<std::int64_t>(move), false);
 }
 
 void Form1::pauseClicked() {

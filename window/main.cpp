@@ -5,6 +5,7 @@
 #include "window/command_line.h"
 #include "window/disc_view.h"
 #include "window/form1.h"
+#include "window/menu_entry_accessible.h"
 #include "window/surface_accessible.h"
 #include "window/translation.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     }
     hanoi4::window::installAccessibleSurface();
     hanoi4::window::installAccessibleDiscView();
+    hanoi4::window::installAccessibleMenuEntries();
     hanoi4::window::Form1 form;
     form.show();
     return QApplication::exec();

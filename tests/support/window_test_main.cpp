@@ -7,6 +7,7 @@
 #include "tests/support/private_config.h"
 #include "tests/support/window_fixture.h"
 #include "window/disc_view.h"
+#include "window/menu_entry_accessible.h"
 #include "window/surface_accessible.h"
 #include "window/translation.h"
 
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     const hanoi4::window::Translations translations;
     hanoi4::window::installAccessibleSurface();
     hanoi4::window::installAccessibleDiscView();
+    hanoi4::window::installAccessibleMenuEntries();
     return RUN_ALL_TESTS();
 }
