@@ -84,6 +84,9 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What scripts/bench needs besides: a private X server, and python3 to tabulate the results; for
 # the start-up benchmark, openbox, the window manager its goal is set under, a session bus as a
 # desktop has one, and libxcb's headers with pkg-config, through which its timer asks the X server
-# when a window shows.
+# when a window shows. For the key benchmark, the headers of libxcb's XTEST extension, through
+# which it sends its keys as a keyboard's, and the screen reader it measures with, Orca, with the
+# accessibility bus and the speech service the kit's session starts.
 # shellcheck disable=SC2034
-BENCH_PACKAGES=(xvfb python3 openbox dbus-daemon libxcb1-dev pkgconf)
+BENCH_PACKAGES=(xvfb python3 openbox dbus-daemon libxcb1-dev pkgconf libxcb-xtest0-dev orca
+    speech-dispatcher at-spi2-core)

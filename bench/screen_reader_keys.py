@@ -1,0 +1,205 @@
+"""Measures the time from a key to the window's answer in a delay-0 run with the Orca screen reader
+listening, against the same without a screen reader, side by side in the same run, and prints the
+medians with their spreads and the ratio against its goal.
+
+What is measured (bench/key_answer): the program's own window, with the accessibility bridge on
+(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), runs a run at delay 0; Space, sent to the X server through
+XTEST as a keyboard's key, holds it at a random moment and, a moment later, resumes it. A key's
+time runs from its arrival at the X server to the first paint that shows its answer: the held
+run's line for a hold, the resumed run's first display for a resume. On its way Qt hands every key
+to the accessibility registry, which asks the listening screen reader, and acts on it only once
+they have answered; the program answers the screen reader's questions meanwhile. The time until
+the run changes its phase (acted) is shown beside, to tell the key's way in from the painting.
+
+The two sides are the same kind of session (tests/screen_reader_kit: Xvfb, a session bus,
+openbox, the accessibility bus), one with Orca 43 and one without a screen reader; both stay up
+for the whole measurement, and the rounds, each one start of the program with KEYS holds and their
+resumes, go to one or the other in a random order, so that a machine busy with other work slows
+both alike. Everything runs on the processors the benchmark is given (scripts/bench: one). A third
+side, in the session without a screen reader and with the bridge left to Qt (which then keeps it
+off), shows what a user without a screen reader waits, and so what the bridge itself costs.
+
+The goal: with Orca listening, at most 1.2 times the time without it, for each key. The spread is
+the half-width of the median's 95 % interval as a share of it (bench/table.py); a ratio's combines
+its two medians'.
+
+Only one Orca of a user can run: while another runs (the Orca test of ctest may), its session is
+tried again for a few minutes, and the benchmark says so and ends without figures if it cannot.
+
+Usage: python3 bench/screen_reader_keys.py BINARY_FOLDER [ROUNDS [DISCS [KEYS]]]
+   (default 12 rounds a side, 50 discs, 6 holds a round)
+BINARY_FOLDER holds key_answer (build/bin).
+"""
+import math
+import os
+import pathlib
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from table import median, percent, spread  # noqa: E402
+
+KIT = pathlib.Path(__file__).resolve().parent.parent / "tests" / "screen_reader_kit"
+GOAL = 1.2
+SIDES = {"orca": "with Orca", "none": "without a screen reader", "off": "bridge off"}
+# The session each side runs in, and whether the program's accessibility bridge is forced on.
+SESSIONS = {"orca": ("orca", True), "none": ("none", True), "off": ("none", False)}
+KEYS = ["hold", "resume"]
+# A round's program never takes this long: it is ended where it hangs.
+ROUND_LIMIT = 120
+# How long to try again for the session with Orca while another Orca runs.
+ORCA_WAIT = 300
+
+
+def session(reader, folder):
+    """Starts the kit's session in `folder` with `reader` (orca or none); whether it started, and
+    what it said when not."""
+    environment = dict(os.environ, SCREEN_READER=reader)
+    started = subprocess.run([str(KIT / "session"), str(folder)], env=environment,
+                             stderr=subprocess.PIPE, text=True)
+    return started.returncode == 0, started.stderr.strip()
+
+
+def stop(folder):
+    subprocess.run([str(KIT / "stop"), str(folder)], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+
+
+def start_sessions(scratch):
+    """{side: folder} of both sessions, or None with a reason when Orca's cannot start."""
+    folders = {}
+    for reader in ("orca", "none"):
+        deadline = time.time() + (ORCA_WAIT if reader == "orca" else 0)
+        while True:
+            folder = pathlib.Path(tempfile.mkdtemp(prefix=reader + "-", dir=scratch))
+            started, why = session(reader, folder)
+            if started:
+                folders[reader] = folder
+                break
+            stop(folder)
+            if time.time() > deadline:
+                for other in folders.values():
+                    stop(other)
+                return None, why
+            print(f"  the session {SIDES[reader]} did not start ({why}); trying again",
+                  file=sys.stderr)
+            time.sleep(10)
+    return folders, ""
+
+
+def round_of(binary, folder, bridge, discs, keys):
+    """The times of one start of the program: {key: [(shown, acted)]}, missed keys, and what went
+    wrong, if anything."""
+    found = {key: [] for key in KEYS}
+    missed = 0
+    try:
+        # run-in forces the bridge on; without it, Qt asks the accessibility bus whether a
+        # screen reader wants it, and none does in a session without one.
+        bridge_off = [] if bridge else ["env", "-u", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"]
+        out = subprocess.run([str(KIT / "run-in"), str(folder), *bridge_off, str(binary),
+                              str(discs), str(keys)], stdin=subprocess.DEVNULL, capture_output=True,
+                             text=True, timeout=ROUND_LIMIT)
+    except subprocess.TimeoutExpired:
+        return found, missed, "the program hung"
+    problem = "" if out.returncode == 0 else f"exit {out.returncode}: {out.stderr.strip()}"
+    for line in out.stdout.splitlines():
+        words = line.split()
+        if words and words[0] in KEYS:
+            found[words[0]].append((float(words[1]), float(words[2])))
+        elif words and words[0] == "missed":
+            missed += 1
+        elif words and words[0] == "error":
+            problem = line[len("error "):]
+    return found, missed, problem
+
+
+def measure(binary, folders, rounds, discs, keys):
+    """{side: {key: [(shown, acted)]}} and {side: missed keys}, from `rounds` rounds a side in a
+    random order."""
+    found = {side: {key: [] for key in KEYS} for side in SIDES}
+    missed = dict.fromkeys(SIDES, 0)
+    order = [side for side in SIDES for _ in range(rounds)]
+    random.shuffle(order)
+    for number, side in enumerate(order, 1):
+        reader, bridge = SESSIONS[side]
+        times, lost, problem = round_of(binary, folders[reader], bridge, discs, keys)
+        for key in KEYS:
+            found[side][key] += times[key]
+        missed[side] += lost
+        note = f"; {problem}" if problem else ""
+        print(f"  round {number} of {len(order)}, {SIDES[side]}: "
+              f"{sum(len(t) for t in times.values())} keys{note}", file=sys.stderr)
+    return found, missed
+
+
+def report(found, missed, discs):
+    print(f"\nFrom Space reaching the X server to the window's answer, in a delay-0 run of {discs} "
+          "discs with\nthe accessibility bridge on: medians with the spread of each (95 % interval "
+          "of the median);\n'acted' is the time until the run held or went on, 'shown' until the "
+          "answer was painted.")
+    print(f"{'key':<8}{'side':<26}{'shown':>11}{'spread':>10}{'acted':>11}{'spread':>10}"
+          f"{'keys':>6}{'missed':>8}")
+    for key in KEYS:
+        for side, label in SIDES.items():
+            shown = [s for s, _ in found[side][key]]
+            acted = [a for _, a in found[side][key]]
+            if not shown:
+                print(f"{key:<8}{label:<26}{'-':>11}{'':>10}{'-':>11}{'':>10}{0:>6}")
+                continue
+            print(f"{key:<8}{label:<26}{median(shown) * 1000:>8.1f} ms{percent(spread(shown)):>10}"
+                  f"{median(acted) * 1000:>8.1f} ms{percent(spread(acted)):>10}"
+                  f"{len(shown):>6}")
+    print("keys missed (no answer within 5 s): " +
+          ", ".join(f"{label} {missed[side]}" for side, label in SIDES.items()))
+    # The goal is judged against the same session without a screen reader; the bridge turned
+    # off is shown beside, for what the bridge itself costs a user without one.
+    for key in KEYS:
+        for floor, goal in (("none", GOAL), ("off", None)):
+            with_orca = [s for s, _ in found["orca"][key]]
+            without = [s for s, _ in found[floor][key]]
+            label = f"{key}, with Orca / {SIDES[floor]}:"
+            if not with_orca or not without:
+                print(f"{label:<44}not measured")
+                continue
+            ratio = median(with_orca) / median(without)
+            uncertainty = math.hypot(spread(with_orca), spread(without))
+            verdict = ""
+            if goal is not None:
+                verdict = f"  goal ≤ {goal}: " + ("met" if ratio <= goal else "NOT MET")
+            print(f"{label:<44}{ratio:>6.2f} {percent(uncertainty):>9}{verdict}")
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    binary = pathlib.Path(sys.argv[1]) / "key_answer"
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 12
+    discs = int(sys.argv[3]) if len(sys.argv) > 3 else 50
+    keys = int(sys.argv[4]) if len(sys.argv) > 4 else 6
+    for tool in ("Xvfb", "openbox", "dbus-run-session", "orca", "speech-dispatcher"):
+        if shutil.which(tool) is None:
+            print(f"\nThe key benchmark is left out: {tool} is missing (scripts/deps.sh names its "
+                  "package).")
+            return
+    if not binary.exists():
+        print("\nThe key benchmark is left out: key_answer was not built (libxcb-xtest0-dev).")
+        return
+    with tempfile.TemporaryDirectory(prefix="hanoi4-keys-") as scratch:
+        folders, why = start_sessions(scratch)
+        if folders is None:
+            print(f"\nThe key benchmark is left out: Orca's session did not start ({why}).")
+            return
+        try:
+            found, missed = measure(binary, folders, rounds, discs, keys)
+        finally:
+            for folder in folders.values():
+                stop(folder)
+    report(found, missed, discs)
+
+
+if __name__ == "__main__":
+    main()
