@@ -168,14 +168,14 @@ def ratio_line(label, over, under, goal):
     """Prints the ratio of the medians of `over` and `under` with its spread, against `goal` when
     one is given."""
     if not over or not under:
-        print(f"{label:<52}not measured")
+        print(f"{label:<56}not measured")
         return
     ratio = median(over) / median(under)
     uncertainty = math.hypot(spread(over), spread(under))
     verdict = ""
     if goal is not None:
         verdict = f"  goal ≤ {goal}: " + ("met" if ratio <= goal else "NOT MET")
-    print(f"{label:<52}{ratio:>6.2f} {percent(uncertainty):>9}{verdict}")
+    print(f"{label:<56}{ratio:>6.2f} {percent(uncertainty):>9}{verdict}")
 
 
 def report(found, missed, discs):
@@ -198,10 +198,11 @@ def report(found, missed, discs):
                   f"{percent(spread(acted)):>10}{len(times):>6}")
     print("keys missed (no answer within 5 s): " +
           ", ".join(f"{label} {missed[side]}" for side, label in SIDES.items()))
-    print("browsing keys while held (Right and Left), median shown: " +
-          ", ".join(f"{label} " + (f"{median(shown(found, side, BROWSE_KEYS)) * 1000:.1f} ms"
-                                   if shown(found, side, BROWSE_KEYS) else "-")
-                    for side, label in SIDES.items()))
+    print("browsing keys while held, Right and Left together, median shown:")
+    for side, label in SIDES.items():
+        browsing = shown(found, side, BROWSE_KEYS)
+        figure = f"{median(browsing) * 1000:.1f} ms {percent(spread(browsing))}" if browsing else "-"
+        print(f"  {label:<26}{figure}")
     # What listening costs a key: against the same session without a screen reader, where Qt
     # does not wait for a reader's answer; the bridge turned off is shown beside, for what the
     # bridge itself costs a user without one. No goal: the wait for Orca is the screen reader's.
