@@ -20,7 +20,9 @@ The two sides are the same kind of session (tests/screen_reader_kit: Xvfb, a ses
 openbox, the accessibility bus), one with Orca 43 and one without a screen reader; both stay up
 for the whole measurement, and the rounds, each one start of the program with KEYS holds and, between
 them, Right, Left and a resume, go to one or the other in a random order, so that a machine busy with other work slows
-both alike. Everything runs on the processors the benchmark is given (scripts/bench: one). A third
+both alike. Everything runs on the processors the benchmark is given: scripts/bench gives it all
+of them, since a screen reader sharing one processor with a delay-0 run, which keeps it busy,
+would answer keys late only for that, as it does not on a desktop of several. A third
 side, in the session without a screen reader and with the bridge left to Qt (which then keeps it
 off), shows what a user without a screen reader waits, and so what the bridge itself costs.
 
