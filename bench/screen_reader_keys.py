@@ -40,6 +40,9 @@ Two ratios are printed for each of the run's keys, hold and resume:
   displays compete with it, and its answer is the held line rather than a board; the time is
   stamped as the window starts painting, so what is painted weighs on neither side.
 The same ratio of the other two sides is shown beside, for what the run costs a key without Orca.
+Last, the same key on both sides: Space during the run (a hold) against Space while the run is held
+(a resume), marked against 1.2 with Orca; Orca answers Space more slowly than the arrows, so this
+pairing keeps the key's own cost out of what the run costs.
 
 The spread is the half-width of the median's 95 % interval as a share of it (bench/table.py); a
 ratio's combines its two medians'.
@@ -227,6 +230,13 @@ def report(found, missed, discs):
         for side, label in SIDES.items():
             ratio_line(f"{key} / Right or Left held, {label}:", shown(found, side, [key]),
                        shown(found, side, BROWSE_KEYS), GOAL if side == "orca" else None)
+    # The same key on both sides: Space during the delay-0 run (a hold) against Space while the
+    # run is held (a resume). Orca answers Space more slowly than the arrows, whatever the
+    # program does, so this pairing leaves the key itself out of what the run costs.
+    print("\nThe same key, Space, pressed during the delay-0 run / pressed while it is held")
+    for side, label in SIDES.items():
+        ratio_line(f"hold / resume, {label}:", shown(found, side, ["hold"]),
+                   shown(found, side, ["resume"]), GOAL if side == "orca" else None)
 
 
 def main():
