@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -492,6 +493,31 @@ TEST_F(HeardBoard, EachMoveTakenByHandIsHeardAsOneSentenceInEitherView) {
         }
         form->run().stop();
     }
+}
+
+// A screen reader slowed down may ask a sentence's name after the notification has gone quiet: it
+// is still there to read. A later sentence shows its own notification alone, and none said before.
+TEST_F(HeardBoard, ASentenceCanBeReadAfterItsNotificationHasGoneQuiet) {
+    holdAtStart("5");
+    ListeningScreenReader reader(shownBoard());
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    const auto lines = [this] { return form->findChildren<QWidget*>("SpokenLine"); };
+    QTest::keyClick(shownBoard(), Qt::Key_Right);
+    const QString first = sentencesHeard().back();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QList<QWidget*> now = lines();
+        return std::all_of(now.begin(), now.end(), [](QWidget* line) { return line->isHidden(); });
+    }));
+    ASSERT_FALSE(lines().isEmpty());
+    EXPECT_EQ(accessible(lines().back())->text(QAccessible::Name), first);
+    sentencesHeard().clear();
+    QTest::keyClick(shownBoard(), Qt::Key_Right);
+    QTest::keyClick(shownBoard(), Qt::Key_Right);
+    EXPECT_EQ(sentencesHeard(), (std::vector<QString>{"Move 2 of 13: disc 2 from peg 1 to peg 2",
+                                                      "Move 3 of 13: disc 1 from peg 4 to peg 2"}));
+    EXPECT_LE(lines().size(), 2);
 }
 
 // A number Go to move refuses moves nothing, and nothing is said of a move.

@@ -91,10 +91,15 @@ BoardAnnouncer::BoardAnnouncer(const BoardModel& model, std::function<QWidget*()
     connect(&rowTimer_, &QTimer::timeout, this, &BoardAnnouncer::announceRows);
     quiet_.setSingleShot(true);
     connect(&quiet_, &QTimer::timeout, this, [this] {
-        if (bar_ != nullptr) {
-            bar_->hide();
-            qDeleteAll(bar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        if (bar_ == nullptr) {
+            return;
         }
+        // Hidden, each on its own so that the bar's next showing does not show them again, but
+        // kept: a screen reader slowed down may ask the last one's name after this.
+        for (QWidget* line : bar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            line->hide();
+        }
+        bar_->hide();
     });
     connect(&model_, &BoardModel::displayChanged, this, &BoardAnnouncer::displayed);
     connect(&model_, &BoardModel::phaseChanged, this, &BoardAnnouncer::phaseChanged);
@@ -264,6 +269,12 @@ void BoardAnnouncer::tell(const QString& sentence) {
     }
     // A notification of its own for each sentence: Orca skips a change of an object's state that
     // repeats the one before, and takes a hide and a show of one object close together for that.
+    // The one before stays as long as this one may be read, for a reader still asking about it.
+    for (QWidget* old : bar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (old != line_) {
+            delete old;
+        }
+    }
     line_ = new QWidget(bar_);
     line_->setObjectName(QLatin1String(spokenLine));
     pixel(line_);
