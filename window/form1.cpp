@@ -760,7 +760,8 @@ void Form1::askForMove() {
     std::optional<std::variant<std::int64_t, platform::ParseError>> move;
     MoveQuestion box(this, [&](const QString& typed) {
         move = readTypedMove(typed, last);
-        if (const auto* reached = std::get_if<std::int64_t>(&*move)) {
+        const auto* reached = std::get_if<std::int64_t>(&*move);
+        if (reached != nullptr && !run_.ended()) {
             run_.showDisplay(*reached, false);
         }
     });
