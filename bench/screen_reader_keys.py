@@ -55,19 +55,20 @@ Usage: python3 bench/screen_reader_keys.py BINARY_FOLDER [ROUNDS [DISCS [KEYS]]]
 BINARY_FOLDER holds key_answer (build/bin).
 """
 import math
-import os
 import pathlib
 import random
 import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from table import median, percent, spread  # noqa: E402
 
 KIT = pathlib.Path(__file__).resolve().parent.parent / "tests" / "screen_reader_kit"
+sys.path.insert(0, str(KIT))
+import sessions  # noqa: E402
+
 GOAL = 1.2
 SIDES = {"orca": "with Orca", "none": "without a screen reader", "off": "bridge off"}
 # The session each side runs in, and whether the program's accessibility bridge is forced on.
@@ -83,39 +84,21 @@ ROUND_LIMIT = 120
 ORCA_WAIT = 300
 
 
-def session(reader, folder):
-    """Starts the kit's session in `folder` with `reader` (orca or none); whether it started, and
-    what it said when not."""
-    environment = dict(os.environ, SCREEN_READER=reader)
-    started = subprocess.run([str(KIT / "session"), str(folder)], env=environment,
-                             stderr=subprocess.PIPE, text=True)
-    return started.returncode == 0, started.stderr.strip()
-
-
-def stop(folder):
-    subprocess.run([str(KIT / "stop"), str(folder)], stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
-
-
 def start_sessions(scratch):
     """{side: folder} of both sessions, or None with a reason when Orca's cannot start."""
     folders = {}
     for reader in ("orca", "none"):
-        deadline = time.time() + (ORCA_WAIT if reader == "orca" else 0)
-        while True:
-            folder = pathlib.Path(tempfile.mkdtemp(prefix=reader + "-", dir=scratch))
-            started, why = session(reader, folder)
-            if started:
-                folders[reader] = folder
-                break
-            stop(folder)
-            if time.time() > deadline:
-                for other in folders.values():
-                    stop(other)
-                return None, why
-            print(f"  the session {SIDES[reader]} did not start ({why}); trying again",
-                  file=sys.stderr)
-            time.sleep(10)
+        folder, why = sessions.start(
+            reader + "-", reader=reader, patience=ORCA_WAIT if reader == "orca" else 0,
+            inside=scratch,
+            on_retry=lambda why, reader=reader: print(
+                f"  the session {SIDES[reader]} did not start ({why}); trying again",
+                file=sys.stderr))
+        if folder is None:
+            for other in folders.values():
+                sessions.stop(other)
+            return None, why
+        folders[reader] = folder
     return folders, ""
 
 
@@ -263,7 +246,7 @@ def main():
             found, missed = measure(binary, folders, rounds, discs, keys)
         finally:
             for folder in folders.values():
-                stop(folder)
+                sessions.stop(folder)
     report(found, missed, discs)
 
 

@@ -444,6 +444,14 @@ protected:
     }
 
     std::int64_t shownMove() const { return form->run().model().position().steps; }
+
+    // Opens the shown board's menu as the Menu key does; the menu open, or null.
+    QMenu* openMenuByKeyboard() const {
+        QContextMenuEvent opening(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  shownBoard()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(shownBoard(), &opening);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
 };
 
 // Each key that moves over a held run, and Go to move, is heard as one sentence of where the run
@@ -764,10 +772,7 @@ TEST_F(HeardBoard, TheMenuOpenedFromTheKeyboardIsHeardAtItsFirstEntry) {
         if (!reader.listening()) {
             GTEST_SKIP() << "this platform has no accessibility to switch on";
         }
-        QContextMenuEvent opening(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                  shownBoard()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(shownBoard(), &opening);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = openMenuByKeyboard();
         ASSERT_NE(menu, nullptr);
         ASSERT_NE(menu->activeAction(), nullptr);
         // The numbers' own entries come first; Copy waits for a selection.
@@ -785,23 +790,17 @@ TEST_F(HeardBoard, TheMenuOpenedFromTheKeyboardIsHeardAtItsFirstEntry) {
 // binding, in GTK's notation, where Orca reads it; its mnemonic in the first.
 TEST_F(HeardBoard, TheMenusEntriesTellTheirShortcuts) {
     holdAtStart("5");
-    const auto openMenu = [this] {
-        QContextMenuEvent opening(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                  shownBoard()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(shownBoard(), &opening);
-        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    };
     // The two views share their entries: the discs' menu, opened first, must not stand in for
     // the numbers' one.
     showDiscs();
-    QMenu* discsMenu = openMenu();
+    QMenu* discsMenu = openMenuByKeyboard();
     ASSERT_NE(discsMenu, nullptr);
     for (int i = 0; i < discsMenu->actions().size(); ++i) {
         QAccessible::queryAccessibleInterface(discsMenu)->child(i);
     }
     discsMenu->close();
     entry("Show numbers")->trigger();
-    QMenu* menu = openMenu();
+    QMenu* menu = openMenuByKeyboard();
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu, discsMenu);
     QAccessibleInterface* face = accessible(menu);

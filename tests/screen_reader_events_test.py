@@ -16,10 +16,11 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 KIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screen_reader_kit")
+sys.path.insert(0, KIT)
+import sessions  # noqa: E402
 SKIPPED = 77
 # A run at delay 0 may tell the screen reader of its board this often a second, and a few more
 # times at its start and end.
@@ -227,18 +228,15 @@ def main():
         print("SKIPPED: the session cannot start without %s (Debian packages xvfb openbox "
               "xdotool dbus-daemon at-spi2-core python3-pyatspi)" % ", ".join(missing))
         return SKIPPED
-    folder = tempfile.mkdtemp(prefix="hanoi4-bus-")
-    started = subprocess.run([os.path.join(KIT, "session"), folder],
-                             env=dict(os.environ, SCREEN_READER="none"),
-                             stderr=subprocess.PIPE, text=True)
-    if started.returncode != 0:
-        print("SKIPPED: the session could not start: %s" % started.stderr.strip())
+    folder, why = sessions.start("hanoi4-bus-", reader="none")
+    if folder is None:
+        print("SKIPPED: the session could not start: %s" % why)
         return SKIPPED
-    session = Session(folder)
+    session = Session(str(folder))
     try:
         failures = drive(session, program)
     finally:
-        subprocess.run([os.path.join(KIT, "stop"), folder])
+        sessions.stop(folder)
     for failure in failures:
         print("FAIL: " + failure)
     if failures:

@@ -16,10 +16,11 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 KIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screen_reader_kit")
+sys.path.insert(0, KIT)
+import sessions  # noqa: E402
 SKIPPED = 77
 CHARACTERS_PER_SECOND = 15
 # From a key to the start of the sentence it makes Orca say.
@@ -267,25 +268,17 @@ def main():
         print("SKIPPED: the screen-reader session cannot start without %s (Debian packages "
               "orca speech-dispatcher xvfb openbox xdotool dbus-daemon)" % ", ".join(missing))
         return SKIPPED
-    # Orca starts only where no other Orca of the same user runs, as another test's may: the
-    # session is tried again for a few minutes.
-    deadline = time.time() + 300
-    while True:
-        folder = tempfile.mkdtemp(prefix="hanoi4-orca-")
-        started = subprocess.run([os.path.join(KIT, "session"), folder],
-                                 stderr=subprocess.PIPE, text=True)
-        if started.returncode == 0 or time.time() > deadline:
-            break
-        subprocess.run([os.path.join(KIT, "stop"), folder])
-        time.sleep(10)
-    if started.returncode != 0:
-        print("SKIPPED: the screen-reader session could not start: %s" % started.stderr.strip())
+    # Another test's Orca may be running: the session is tried again for a few minutes.
+    folder, why = sessions.start("hanoi4-orca-", patience=300)
+    if folder is None:
+        print("SKIPPED: the screen-reader session could not start: %s" % why)
         return SKIPPED
+    folder = str(folder)
     session = Session(folder)
     try:
         failures = drive(session, program)
     finally:
-        subprocess.run([os.path.join(KIT, "stop"), folder])
+        sessions.stop(folder)
     failures += check(session)
     transcript = subprocess.run([sys.executable, os.path.join(KIT, "transcript.py"), folder],
                                 stdout=subprocess.PIPE, text=True).stdout
