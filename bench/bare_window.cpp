@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "window/design.h"
+#include "window/board/design.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -48,10 +48,10 @@
 
 #include "bench/real_window.h"
 #include "tests/support/private_config.h"
-#include "window/command_line.h"
-#include "window/disc_view.h"
-#include "window/surface_accessible.h"
-#include "window/surface_view.h"
+#include "window/app/command_line.h"
+#include "window/board/disc_view.h"
+#include "window/board/surface_accessible.h"
+#include "window/board/surface_view.h"
 
 namespace {
 

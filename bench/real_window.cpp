@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "window/surface_view.h"
+#include "window/board/surface_view.h"
 
 namespace hanoi4::bench {
 namespace {

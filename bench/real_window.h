@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "bench/step_window.h"
-#include "window/form1.h"
+#include "window/shell/form1.h"
 
 class QAction;
 

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "window/disc_view.h"
-#include "window/surface_view.h"
+#include "window/board/disc_view.h"
+#include "window/board/surface_view.h"
 
 namespace hanoi4::bench {
 namespace {

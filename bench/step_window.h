@@ -15,9 +15,9 @@
 #include "engine/solver.h"
 #include "engine/tower_state.h"
 #include "tests/support/model_stand_in.h"
-#include "window/board_model.h"
-#include "window/design.h"
-#include "window/qt_window_services.h"
+#include "window/model/board_model.h"
+#include "window/board/design.h"
+#include "window/run/qt_window_services.h"
 
 namespace hanoi4::window {
 class DiscView;
@@ -64,7 +64,7 @@ private:
 
     QWidget window_;
     window::BoardModel model_;
-    window::BoardModel::Writer writer_ = testing::ModelStandIn::writerOf(model_);
+    window::BoardModelWriter writer_ = testing::ModelStandIn::writerOf(model_);
     window::SurfaceView* numbers_;
     window::DiscView* discs_;
     QLineEdit* discCount_;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/call_path.h"
+#include "call_path.h"
 
 namespace hanoi4::engine {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/call_path.h"
+#include "call_path.h"
 #include "engine/random_access.h"
 
 namespace hanoi4::engine {

@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "tests/support/private_config.h"
-#include "window/form1.h"
+#include "window/shell/form1.h"
 
 namespace {
 

@@ -27,9 +27,9 @@
 #include "engine/random_access.h"
 #include "tests/support/model_stand_in.h"
 #include "tests/support/window_fixture.h"
-#include "window/board_announcer.h"
-#include "window/menu_entry_accessible.h"
-#include "window/surface_view.h"
+#include "window/access/board_announcer.h"
+#include "window/access/menu_entry_accessible.h"
+#include "window/board/surface_view.h"
 
 // Switching Qt's accessibility on by hand, as a screen reader would, needs Qt's private API.
 #include <private/qguiapplication_p.h>

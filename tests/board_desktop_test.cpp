@@ -16,7 +16,7 @@
 #include "engine/position_solver.h"
 #include "tests/support/window_fixture.h"
 #include "tests/support/x_input.h"
-#include "window/disc_view.h"
+#include "window/board/disc_view.h"
 
 // Failures show texts as text.
 static void PrintTo(const QString& text, std::ostream* out) {

@@ -14,7 +14,7 @@
 #include "tests/support/model_stand_in.h"
 #include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
-#include "window/focus_ring.h"
+#include "window/access/focus_ring.h"
 
 namespace hanoi4::testing {
 namespace {

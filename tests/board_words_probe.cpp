@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "display/step_display.h"
-#include "window/translation.h"
+#include "window/words/translation.h"
 
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);

@@ -20,9 +20,9 @@
 #include "tests/support/model_stand_in.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/window_fixture.h"
-#include "window/disc_view.h"
-#include "window/focus_ring.h"
-#include "window/progress_line.h"
+#include "window/board/disc_view.h"
+#include "window/access/focus_ring.h"
+#include "window/followers/progress_line.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -398,7 +398,7 @@ protected:
     QTimer* timer() const { return line.findChild<QTimer*>(); }
 
     window::BoardModel model;
-    window::BoardModel::Writer writer = ModelStandIn::writerOf(model);
+    window::BoardModelWriter writer = ModelStandIn::writerOf(model);
     engine::TowerState state;
     Clock::time_point now{};
     window::ProgressLine line{model, nullptr, [this] { return now; }};

@@ -1,5 +1,5 @@
 // The command line: what each one asks for, and what the real program prints and returns for it.
-#include "window/command_line.h"
+#include "window/app/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The disc view read back from its pixels: which discs stand where, how wide, in which colour,
 // and what a move repaints.
-#include "window/disc_view.h"
+#include "window/board/disc_view.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@
 #include "tests/support/model_stand_in.h"
 #include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
-#include "window/design.h"
-#include "window/surface_view.h"
+#include "window/board/design.h"
+#include "window/board/surface_view.h"
 
 // Failures show texts as text.
 static void PrintTo(const QString& text, std::ostream* out) {

@@ -11,7 +11,7 @@
 #include "engine/position_solver.h"
 #include "rules/hand_move.h"
 #include "tests/support/window_fixture.h"
-#include "window/disc_view.h"
+#include "window/board/disc_view.h"
 
 namespace hanoi4::testing {
 namespace {

@@ -14,8 +14,8 @@
 #include "tests/support/model_stand_in.h"
 #include "tests/support/reading_printer.h"
 #include "tests/support/window_fixture.h"
-#include "window/board_model.h"
-#include "window/qt_window_services.h"
+#include "window/model/board_model.h"
+#include "window/run/qt_window_services.h"
 
 namespace hanoi4::testing {
 namespace {

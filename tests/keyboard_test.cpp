@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "tests/support/window_fixture.h"
-#include "window/focus_ring.h"
+#include "window/access/focus_ring.h"
 
 namespace hanoi4::testing {
 namespace {

@@ -18,10 +18,10 @@
 #include <string>
 
 #include "tests/support/window_fixture.h"
-#include "window/command_line.h"
-#include "window/disc_view.h"
-#include "window/progress_line.h"
-#include "window/translation.h"
+#include "window/app/command_line.h"
+#include "window/board/disc_view.h"
+#include "window/followers/progress_line.h"
+#include "window/words/translation.h"
 
 // Failures show texts as text.
 static void PrintTo(const QString& text, std::ostream* out) {

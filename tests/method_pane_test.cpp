@@ -24,9 +24,9 @@
 #include "engine/solver.h"
 #include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
-#include "window/disc_view.h"
-#include "window/last_move.h"
-#include "window/tooltips.h"
+#include "window/board/disc_view.h"
+#include "window/board/last_move.h"
+#include "window/words/tooltips.h"
 
 // Failures show texts as text.
 static void PrintTo(const QString& text, std::ostream* out) {

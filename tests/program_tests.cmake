@@ -1,7 +1,7 @@
 # The program as a whole: its command line, and its window on real display servers.
 
 add_executable(command_line_test command_line_test.cpp)
-target_link_libraries(command_line_test PRIVATE hanoi4_window GTest::gtest)
+target_link_libraries(command_line_test PRIVATE hanoi4_command_line hanoi4_shell GTest::gtest)
 target_compile_definitions(command_line_test PRIVATE
     HANOI4_VERSION="${PROJECT_VERSION}"
     HANOI4_PROGRAM="$<TARGET_FILE:hanoi4>"
@@ -14,7 +14,7 @@ gtest_discover_tests(command_line_test DISCOVERY_MODE PRE_TEST
 find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(wayland_window wayland_window.cpp)
 target_link_libraries(wayland_window PRIVATE
-    hanoi4_window hanoi4_lsan_suppressions Qt6::Test Qt6::GuiPrivate)
+    hanoi4_command_line hanoi4_shell hanoi4_lsan_suppressions Qt6::Test Qt6::GuiPrivate)
 add_test(NAME wayland_window
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland_test.sh $<TARGET_FILE:wayland_window>)
 
@@ -85,7 +85,7 @@ set_tests_properties(wayland_window x11_exit desktop close_box screen_reader.xcb
 # bus can start. The test program is also the program without a bus that it starts.
 add_executable(task_bar_test task_bar_test.cpp)
 target_link_libraries(task_bar_test PRIVATE
-    hanoi4_window hanoi4_lsan_suppressions Qt6::Test GTest::gtest)
+    hanoi4_command_line hanoi4_shell hanoi4_lsan_suppressions Qt6::Test GTest::gtest)
 gtest_discover_tests(task_bar_test DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 60 LABELS program)
 
 # The pixel tests of both views again at twice the scale, read from a real X server's screen.

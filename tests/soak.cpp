@@ -11,7 +11,7 @@
 #include <string>
 
 #include "tests/support/private_config.h"
-#include "window/form1.h"
+#include "window/shell/form1.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The task bar's progress as a dock receives it: the signals on a session bus of the test's own.
-#include "window/task_bar.h"
+#include "window/followers/task_bar.h"
 
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "tests/support/private_config.h"
-#include "window/command_line.h"
-#include "window/form1.h"
+#include "window/app/command_line.h"
+#include "window/shell/form1.h"
 
 namespace hanoi4::window {
 namespace {

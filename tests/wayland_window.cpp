@@ -11,8 +11,8 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "window/command_line.h"
-#include "window/form1.h"
+#include "window/app/command_line.h"
+#include "window/shell/form1.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "platform/text_surface.h"
-#include "window/board_model.h"
-#include "window/qt_window_services.h"
+#include "window/model/board_model.h"
+#include "window/model/board_model_writer.h"
+#include "window/run/qt_window_services.h"
 
 namespace hanoi4::testing {
 
 // Writes a board model as the run's owner does, for tests and benchmarks of a view on a model of
 // their own.
 struct ModelStandIn {
-    [[nodiscard]] static window::BoardModel::Writer writerOf(window::BoardModel& model) noexcept {
-        return window::BoardModel::Writer(model);
+    [[nodiscard]] static window::BoardModelWriter writerOf(window::BoardModel& model) noexcept {
+        return window::BoardModelWriter(model);
     }
 };
 

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <utility>
 
-#include "window/choices.h"
+#include "window/shell/choices.h"
 
 namespace hanoi4::testing {
 namespace {

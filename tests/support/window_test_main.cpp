@@ -6,10 +6,10 @@
 
 #include "tests/support/private_config.h"
 #include "tests/support/window_fixture.h"
-#include "window/disc_view.h"
-#include "window/menu_entry_accessible.h"
-#include "window/surface_accessible.h"
-#include "window/translation.h"
+#include "window/board/disc_view.h"
+#include "window/access/menu_entry_accessible.h"
+#include "window/board/surface_accessible.h"
+#include "window/words/translation.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

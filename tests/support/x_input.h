@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "tests/support/window_fixture.h"
-#include "window/disc_view.h"
+#include "window/board/disc_view.h"
 
 class QWidget;
 

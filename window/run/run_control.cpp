@@ -1,0 +1,428 @@
+#include "window/run/run_control.h"
+
+#include <QTimer>
+#include <utility>
+
+#include "display/step_display.h"
+#include "engine/position_solver.h"
+#include "engine/random_access.h"
+#include "window/model/board_model_writer.h"
+
+namespace hanoi4::window {
+namespace {
+
+// The move that leads from `before` to `after`, one move later: the peg that lost a disc, the
+// peg that gained it, and the disc now on top there.
+std::optional<engine::Move> moveBetween(const BoardModel::Position& before,
+                                        const engine::TowerState& after) {
+    if (after.steps != before.steps + 1) {
+        return std::nullopt;
+    }
+    std::int16_t from = 0;
+    std::int16_t to = 0;
+    for (std::int16_t peg = 1; peg <= 4; ++peg) {
+        const int change = after.tower[peg][0] - before.pegs[static_cast<std::size_t>(peg - 1)][0];
+        from = change == -1 ? peg : from;
+        to = change == 1 ? peg : to;
+    }
+    if (from == 0 || to == 0) {
+        return std::nullopt;
+    }
+    return engine::Move{after.tower[to][after.tower[to][0]], from, to};
+}
+
+}  // namespace
+
+RunControl::RunControl(engine::TowerState& state, QtWindowServices::Widgets widgets,
+                       std::function<void()> quit, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      model_(this),
+      writer_(std::make_unique<BoardModelWriter>(model_)),
+      services_(widgets, *this, std::move(quit)) {
+    connect(&model_, &BoardModel::phaseChanged, this, &RunControl::abilitiesChanged);
+    connect(&model_, &BoardModel::displayChanged, this, [this] {
+        // A running run changes none of them until it stops.
+        if (!running()) {
+            emit abilitiesChanged();
+        }
+    });
+}
+
+RunControl::~RunControl() = default;
+
+RunControl::Abilities RunControl::abilities() const noexcept {
+    const BoardModel::Position& shown = model_.position();
+    const bool atEnd = shown.closed || shown.steps >= model_.lastMove();
+    Abilities can;
+    can.play = !running() && !ended();
+    if (playing()) {
+        can.undo = can.previous = madeShown_ > 0;
+        can.redo = can.next = madeShown_ < made_.size();
+        can.solve = can.hint = !model_.position().closed;
+        return can;
+    }
+    can.hold = running();
+    can.resume = phase() == Phase::Held || (phase() == Phase::Ended && !atEnd);
+    can.previous = browsing() && (shown.steps > 0 || shown.closed);
+    can.next = browsing() && !shown.closed;
+    can.goTo = running() || browsing();
+    can.stop = phase() == Phase::Held;
+    return can;
+}
+
+platform::TextSurface& RunControl::printout() noexcept {
+    return writer_->printout();
+}
+
+void RunControl::present(platform::Display display) {
+    if (model_.solving()) {
+        // A solution's moves follow no method that could tell them from the move number, so each
+        // display of its run names its own; the last display, shown again, keeps its move.
+        const BoardModel::Position& before = model_.position();
+        BoardModel::Play play;
+        play.made = state_.steps == before.steps ? model_.play().made : moveBetween(before, state_);
+        writer_->setPlay(play);
+    }
+    writer_->publish(state_, display == platform::Display::Closing);
+}
+
+bool RunControl::start(std::int16_t discs, engine::Method method) {
+    if (running() || ended() || phase() == Phase::Held) {
+        return false;
+    }
+    writer_->beginRun(discs, method);
+    solvedFrom_.reset();
+    lastDelay_ = 0;
+    runFrom(discs, 0);
+    return true;
+}
+
+void RunControl::runFrom(std::int16_t discs, std::int64_t from) {
+    holdAsked_ = false;
+    writer_->setPhase(Phase::Running);
+    display::StepDisplay display(state_, services_, lastDelay_);
+    try {
+        if (solvedFrom_) {
+            engine::showSolution(state_, display, engine::solve(*solvedFrom_), from);
+        } else {
+            engine::Solver(state_, display).run(discs, model_.method(), from);
+        }
+        writer_->setPhase(Phase::Ended);
+    } catch (const display::RunHeld&) {
+        writer_->setPhase(Phase::Held);
+    } catch (const display::RunEnded&) {
+        // The program has ended in the middle of the run; the event loop finishes next.
+        writer_->setPhase(Phase::Idle);
+    }
+    holdAsked_ = false;
+    lastDelay_ = display.currentDelay();
+    if (auto then = std::exchange(whenHeld_, nullptr); then && phase() == Phase::Held) {
+        // Called from the window's own event loop, now that the run has stopped.
+        QTimer::singleShot(0, this, std::move(then));
+    }
+}
+
+void RunControl::hold() noexcept {
+    if (running()) {
+        holdAsked_ = true;
+    }
+}
+
+void RunControl::holdThen(std::function<void()> then) {
+    if (ended()) {
+        return;
+    }
+    if (running()) {
+        hold();
+        whenHeld_ = std::move(then);
+    } else if (browsing()) {
+        then();
+    }
+}
+
+void RunControl::resume() {
+    if (ended() || !abilities().resume) {
+        return;
+    }
+    runFrom(model_.position().discs, model_.position().steps);
+}
+
+void RunControl::stop() {
+    if (phase() == Phase::Held) {
+        writer_->setPhase(Phase::Idle);
+    }
+}
+
+void RunControl::showDisplay(std::int64_t move, bool closed) {
+    const BoardModel::Position& shown = model_.position();
+    if (!browsing() || ended() || move < 0 || move > model_.lastMove() ||
+        (move == shown.steps && closed == shown.closed)) {
+        return;
+    }
+    if (solvedFrom_) {
+        BoardModel::Play play;
+        play.made = placeSolutionDisplay(move);
+        writer_->setPlay(play);
+    } else {
+        engine::setPositionAfter(state_, shown.discs, move, model_.method());
+    }
+    const display::BoardWords words = display::boardWords(services_);
+    display::printBoard(writer_->printout(), state_, words.stepLabel);
+    if (closed) {
+        display::printClosingLine(writer_->printout(), words.closingLine);
+    }
+    writer_->publish(state_, closed);
+}
+
+void RunControl::stepBy(int direction) {
+    if (playing()) {
+        direction < 0 ? undo() : redo();
+        return;
+    }
+    const BoardModel::Position& shown = model_.position();
+    const std::int64_t last = model_.lastMove();
+    if (direction > 0) {
+        if (!shown.closed) {
+            shown.steps >= last ? showDisplay(last, true) : showDisplay(shown.steps + 1, false);
+        }
+    } else if (direction < 0) {
+        if (shown.closed) {
+            showDisplay(last, false);
+        } else if (shown.steps > 0) {
+            showDisplay(shown.steps - 1, false);
+        }
+    }
+}
+
+void RunControl::goToBoundary(bool forward) {
+    const BoardModel::Position& shown = model_.position();
+    const std::int64_t last = model_.lastMove();
+    // A solution has no parts: its boundaries are its start and its end.
+    if (solvedFrom_) {
+        forward ? showDisplay(last, true) : showDisplay(0, false);
+        return;
+    }
+    // The run's end is its closing display, which lies past the last move's.
+    if (forward) {
+        if (!shown.closed) {
+            const std::int64_t next =
+                engine::nextBoundary(shown.discs, shown.steps, model_.method());
+            next >= last ? showDisplay(last, true) : showDisplay(next, false);
+        }
+    } else {
+        const std::int64_t from = shown.closed ? last : shown.steps;
+        showDisplay(engine::previousBoundary(shown.discs, from, model_.method()), false);
+    }
+}
+
+void RunControl::end() {
+    services_.end();
+}
+
+bool RunControl::play(std::int16_t discs) {
+    if (running() || ended() || !engine::isValidDiscCount(discs)) {
+        return false;
+    }
+    // A game is display 0 of a run of its own, whose length no method fixes.
+    writer_->beginRun(discs, engine::Method::FewestMoves);
+    solvedFrom_.reset();
+    engine::setPositionAfter(state_, discs, 0, engine::Method::FewestMoves);
+    prepareFewest(discs);
+    made_.clear();
+    madeShown_ = 0;
+    writer_->setPhase(Phase::Playing);
+    showGameDisplay(std::nullopt);
+    return true;
+}
+
+void RunControl::pickPeg(std::int16_t peg) {
+    if (ended() || peg < 1 || peg > 4) {
+        return;
+    }
+    // A held run that finishes a game hands the position shown back to the user.
+    if (phase() == Phase::Held && model_.solving() && !model_.position().closed) {
+        takeOverFromSolution();
+    }
+    if (!playing()) {
+        return;
+    }
+    BoardModel::Play play = model_.play();
+    play.refused.reset();
+    play.hint.reset();
+    if (!play.picked) {
+        play.picked = peg;
+        writer_->setPlay(play);
+    } else if (*play.picked == peg) {
+        dropPick();
+    } else {
+        moveByHand(*play.picked, peg);
+    }
+}
+
+void RunControl::dropPick() {
+    BoardModel::Play play = model_.play();
+    play.picked.reset();
+    play.refused.reset();
+    play.hint.reset();
+    writer_->setPlay(play);
+}
+
+std::optional<rules::MoveRefusal> RunControl::moveByHand(std::int16_t from, std::int16_t to) {
+    if (!playing() || ended() || model_.position().closed) {
+        return std::nullopt;
+    }
+    if (const auto refusal = rules::checkHandMove(state_, from, to)) {
+        BoardModel::Play play = model_.play();
+        play.picked.reset();
+        play.refused = BoardModel::Play::Refused{*refusal, from, to};
+        writer_->setPlay(play);
+        return refusal;
+    }
+    const engine::Move move{state_.tower[from][state_.tower[from][0]], from, to};
+    rules::makeHandMove(state_, from, to);
+    // A move after moves taken back starts a new line of play.
+    made_.resize(madeShown_);
+    made_.push_back(move);
+    madeShown_ = made_.size();
+    showGameDisplay(move);
+    return std::nullopt;
+}
+
+void RunControl::undo() {
+    if (!playing() || ended() || madeShown_ == 0) {
+        return;
+    }
+    const engine::Move move = made_[--madeShown_];
+    rules::undoHandMove(state_, move.from, move.to);
+    showGameDisplay(madeShown_ > 0 ? std::optional(made_[madeShown_ - 1]) : std::nullopt);
+}
+
+void RunControl::redo() {
+    if (!playing() || ended() || madeShown_ == made_.size()) {
+        return;
+    }
+    const engine::Move move = made_[madeShown_++];
+    rules::makeHandMove(state_, move.from, move.to);
+    showGameDisplay(move);
+}
+
+void RunControl::showGameDisplay(std::optional<engine::Move> made) {
+    const display::BoardWords words = display::boardWords(services_);
+    const bool done = rules::allOnLastPeg(state_);
+    display::printBoard(writer_->printout(), state_, words.stepLabel);
+    if (done) {
+        display::printClosingLine(writer_->printout(), words.closingLine);
+    }
+    BoardModel::Play play;
+    play.made = made;
+    play.fewestFromHere = fewestFromHere();
+    writer_->setPlay(play);
+    writer_->publish(state_, done);
+    services_.beep();
+}
+
+std::optional<std::int64_t> RunControl::fewestFromHere() const {
+    if (rules::allOnLastPeg(state_)) {
+        return 0;
+    }
+    if (fewestFromHere_) {
+        return fewestFromHere_(state_);
+    }
+    // Only a table already built answers: the event thread never waits for one.
+    if (engine::exactReady(state_.discs)) {
+        const auto position = engine::positionOf(state_);
+        if (const auto* here = std::get_if<engine::Position>(&position)) {
+            return engine::fewestMovesFrom(*here);
+        }
+    }
+    // The start's is the method's count: no tower of four pegs moves in fewer.
+    if (state_.tower[1][0] == state_.discs) {
+        return engine::fewestMoves(state_.discs);
+    }
+    return std::nullopt;
+}
+
+}  // namespace hanoi4::window
+
+namespace hanoi4::window {
+
+void RunControl::prepareFewest(std::int16_t discs) {
+    if (discs > engine::exactRange || engine::exactReady(discs) || tableBuilder_.joinable()) {
+        return;
+    }
+    tableBuilder_ = std::jthread([this, discs] {
+        engine::prepareExact(discs);
+        // Told on the event thread, where the game lives.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                tableBuilder_.join();
+                if (playing() && !model_.position().closed) {
+                    BoardModel::Play play = model_.play();
+                    play.fewestFromHere = fewestFromHere();
+                    writer_->setPlay(play);
+                }
+                // The next game may be of another count.
+                if (playing()) {
+                    prepareFewest(state_.discs);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool RunControl::solveFromHere() {
+    if (!playing() || ended() || model_.position().closed) {
+        return false;
+    }
+    const auto position = engine::positionOf(state_);
+    const auto* from = std::get_if<engine::Position>(&position);
+    if (from == nullptr) {
+        return false;
+    }
+    solvedFrom_ = *from;
+    writer_->beginSolution(engine::solve(*from).length());
+    lastDelay_ = 0;
+    runFrom(state_.discs, 0);
+    return true;
+}
+
+void RunControl::takeOverFromSolution() {
+    const std::int16_t discs = state_.discs;
+    writer_->beginRun(discs, engine::Method::FewestMoves);
+    solvedFrom_.reset();
+    made_.clear();
+    madeShown_ = 0;
+    writer_->setPhase(Phase::Playing);
+    BoardModel::Play play;
+    play.fewestFromHere = fewestFromHere();
+    writer_->setPlay(play);
+    prepareFewest(discs);
+}
+
+void RunControl::hint() {
+    if (!playing() || ended() || model_.position().closed) {
+        return;
+    }
+    const auto position = engine::positionOf(state_);
+    if (const auto* here = std::get_if<engine::Position>(&position)) {
+        BoardModel::Play play = model_.play();
+        play.hint = engine::hint(*here);
+        play.refused.reset();
+        writer_->setPlay(play);
+    }
+}
+
+std::optional<engine::Move> RunControl::placeSolutionDisplay(std::int64_t move) {
+    engine::Solution solution = engine::solve(*solvedFrom_);
+    std::optional<engine::Move> made;
+    for (std::int64_t k = 0; k < move; ++k) {
+        made = solution.next();
+    }
+    engine::placePosition(state_, solution.position());
+    state_.steps = move;
+    return made;
+}
+
+}  // namespace hanoi4::window

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/position.h"
+#include "engine/random_access.h"
+#include "engine/solver.h"
+#include "engine/tower_state.h"
+#include "platform/text_surface.h"
+#include "rules/hand_move.h"
+#include "window/model/board_model.h"
+#include "window/run/qt_window_services.h"
+
+namespace hanoi4::window {
+
+class BoardModelWriter;
+
+// The one owner of the window's run: it starts it, holds and resumes it, stops it, steps and
+// jumps over it, and is the only writer of the board model that every view follows. The run's
+// record is the window's `TowerState`, which the window's Pause handler also sets; everything
+// else about the run is kept here.
+//
+// Every call is made on the event thread. start() and resume() return only when the run has
+// ended, is held, or the program has ended, since a run's steps pump the window's events; the
+// other calls may come from within that pump and take effect at its end. Every call after the
+// program has ended does nothing.
+class RunControl final : public QObject, private BoardWriter {
+    Q_OBJECT
+
+public:
+    using Phase = BoardModel::Phase;
+
+    // What the user can do with the run at the display shown.
+    struct Abilities {
+        bool hold = false;
+        bool resume = false;
+        bool previous = false;
+        bool next = false;
+        bool goTo = false;
+        bool stop = false;
+        bool play = false;
+        bool undo = false;
+        bool redo = false;
+        bool solve = false;
+        bool hint = false;
+        bool operator==(const Abilities&) const = default;
+    };
+
+    // `widgets` are the window and its two fields, which the services read; `quit` finishes the
+    // event loop once the program has ended.
+    RunControl(engine::TowerState& state, QtWindowServices::Widgets widgets,
+               std::function<void()> quit, QObject* parent = nullptr);
+    ~RunControl() override;
+    RunControl(const RunControl&) = delete;
+    RunControl& operator=(const RunControl&) = delete;
+
+    [[nodiscard]] const BoardModel& model() const noexcept { return model_; }
+    [[nodiscard]] const engine::TowerState& state() const noexcept { return state_; }
+    [[nodiscard]] Phase phase() const noexcept { return model_.phase(); }
+    [[nodiscard]] bool running() const noexcept { return phase() == Phase::Running; }
+    // Held or ended: the user moves over the run's displays.
+    [[nodiscard]] bool browsing() const noexcept {
+        return phase() == Phase::Held || phase() == Phase::Ended;
+    }
+    [[nodiscard]] bool ended() const noexcept { return services_.ended(); }
+    [[nodiscard]] Abilities abilities() const noexcept;
+    [[nodiscard]] const platform::Translator& translator() const noexcept { return services_; }
+
+    // Runs `discs` discs by `method` from display 0. Refused (false) while a run goes on or is
+    // held, or once the program has ended; a held run goes on by resume() or is given up by
+    // stop().
+    bool start(std::int16_t discs, engine::Method method);
+    // Holds the running run at the display shown, once the current event pump is over.
+    void hold() noexcept;
+    // Holds a running run and then calls `then` from the event loop; calls it at once when the
+    // user is already browsing. Nothing is called when there is no run to browse.
+    void holdThen(std::function<void()> then);
+    // Goes on from the display shown, as the run would have, to the end or the next hold.
+    void resume();
+    // Gives up a held run; the board stays as shown until the next run.
+    void stop();
+    // One display forward or back; the closing display follows the last move's.
+    void stepBy(int direction);
+    // The next or previous boundary of the run's parts, the closing display after the last one.
+    void goToBoundary(bool forward);
+    // Display `move`, with the closing line when `closed`; refused unless browsing, or when
+    // `move` is not one of the run's.
+    void showDisplay(std::int64_t move, bool closed);
+    // Ends the program, from any state.
+    void end();
+
+    // Playing by hand. play() sets up a tower of `discs` discs on peg 1 as display 0 of a game;
+    // refused (false) during a run and once the program has ended. A held or ended run is given
+    // up. The game's moves are displays like a run's, printed and beeped but never waited on.
+    bool play(std::int16_t discs);
+    [[nodiscard]] bool playing() const noexcept { return phase() == Phase::Playing; }
+    // The user has made a move in the game shown, which a new run would throw away.
+    [[nodiscard]] bool gameHasMoves() const noexcept { return playing() && !made_.empty(); }
+    // The first pick takes from peg `peg` (1..4), the second puts the disc on its peg; a pick of
+    // the peg picked drops it.
+    void pickPeg(std::int16_t peg);
+    void dropPick();
+    // Moves the top disc of `from` onto `to`; the reason, on the model too, when it is refused.
+    std::optional<rules::MoveRefusal> moveByHand(std::int16_t from, std::int16_t to);
+    // One move of the game back, or forward again over the moves taken back.
+    void undo();
+    void redo();
+    // The fewest moves from a position of the game to the end, where they can be worked out;
+    // without it, only the start's and the end's are known.
+    using FewestFromHere = std::function<std::optional<std::int64_t>(const engine::TowerState&)>;
+    void setFewestFromHere(FewestFromHere fewest) { fewestFromHere_ = std::move(fewest); }
+    // Hands the game over to the program: a run from the position shown to every disc on peg 4,
+    // by the fewest moves where they are known, printed, paced, held and browsed like any run.
+    // Refused (false) unless a game is shown that is not finished.
+    bool solveFromHere();
+    // Marks the first move of the fewest from the position of the game shown, without making it.
+    void hint();
+
+    // Off, no display beeps; the waits stay as they are.
+    void setSound(bool on) noexcept { services_.setSound(on); }
+    // What sounds each display's beep: the system's alert unless a test listens.
+    void setBell(std::function<void()> bell) { services_.setBell(std::move(bell)); }
+
+signals:
+    // What abilities() returns may have changed.
+    void abilitiesChanged();
+
+private:
+    // The services print each display here, and ask here whether the user holds the run.
+    [[nodiscard]] platform::TextSurface& printout() noexcept override;
+    void present(platform::Display display) override;
+    [[nodiscard]] bool holdAsked() const noexcept override { return holdAsked_; }
+
+    void runFrom(std::int16_t discs, std::int64_t from);
+    // Shows the game's position as a display, with a beep and no wait.
+    void showGameDisplay(std::optional<engine::Move> made);
+    [[nodiscard]] std::optional<std::int64_t> fewestFromHere() const;
+    // Sets the state to display `move` of the solution run, and tells the move that led there.
+    std::optional<engine::Move> placeSolutionDisplay(std::int64_t move);
+    // Builds the table of the fewest moves for a game's discs away from the event thread, and
+    // tells the game shown once it is ready.
+    void prepareFewest(std::int16_t discs);
+    // Makes the position shown of a held solution run the start of a game.
+    void takeOverFromSolution();
+
+    engine::TowerState& state_;
+    BoardModel model_;
+    // Declared after the model it writes.
+    std::unique_ptr<BoardModelWriter> writer_;
+    QtWindowServices services_;
+    // The user asked to hold the run, which takes effect when the step's event pump is over.
+    bool holdAsked_ = false;
+    // What to do once the run the user asked to hold has stopped.
+    std::function<void()> whenHeld_;
+    // The pace a resumed run keeps until the delay field holds a number.
+    std::int16_t lastDelay_ = 0;
+    // The game's moves, those taken back included, and how many of them the display shows.
+    std::vector<engine::Move> made_;
+    std::size_t madeShown_ = 0;
+    FewestFromHere fewestFromHere_;
+    // Where the run that solves a game started; none for a run of the program's methods.
+    std::optional<engine::Position> solvedFrom_;
+    // Builds a table of the fewest moves; joined before the owner goes.
+    std::jthread tableBuilder_;
+};
+
+}  // namespace hanoi4::window
