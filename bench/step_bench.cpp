@@ -33,9 +33,9 @@
 #include "bench/step_window.h"
 #include "engine/random_access.h"
 #include "tests/support/model_stand_in.h"
-#include "window/model/board_model.h"
 #include "window/followers/method_pane.h"
 #include "window/followers/progress_line.h"
+#include "window/model/board_model.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/solver.h"
 #include "engine/tower_state.h"
 #include "tests/support/model_stand_in.h"
-#include "window/model/board_model.h"
 #include "window/board/design.h"
+#include "window/model/board_model.h"
 #include "window/run/qt_window_services.h"
 
 namespace hanoi4::window {

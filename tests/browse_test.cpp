@@ -20,8 +20,8 @@
 #include "tests/support/model_stand_in.h"
 #include "tests/support/recording_services.h"
 #include "tests/support/window_fixture.h"
-#include "window/board/disc_view.h"
 #include "window/access/focus_ring.h"
+#include "window/board/disc_view.h"
 #include "window/followers/progress_line.h"
 
 namespace hanoi4::testing {

@@ -18,8 +18,8 @@
 #include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
 #include "tests/support/x_input.h"
-#include "window/board/disc_view.h"
 #include "window/access/focus_ring.h"
+#include "window/board/disc_view.h"
 
 namespace hanoi4::testing {
 namespace {

@@ -20,8 +20,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "window/shell/form1.h"
 #include "window/board/surface_view.h"
+#include "window/shell/form1.h"
 
 namespace hanoi4::testing {
 

@@ -6,8 +6,8 @@
 
 #include "tests/support/private_config.h"
 #include "tests/support/window_fixture.h"
-#include "window/board/disc_view.h"
 #include "window/access/menu_entry_accessible.h"
+#include "window/board/disc_view.h"
 #include "window/board/surface_accessible.h"
 #include "window/words/translation.h"
 

@@ -2,11 +2,11 @@
 #include <QCoreApplication>
 #include <optional>
 
+#include "window/access/menu_entry_accessible.h"
 #include "window/app/command_line.h"
 #include "window/board/disc_view.h"
-#include "window/shell/form1.h"
-#include "window/access/menu_entry_accessible.h"
 #include "window/board/surface_accessible.h"
+#include "window/shell/form1.h"
 #include "window/words/translation.h"
 
 int main(int argc, char* argv[]) {

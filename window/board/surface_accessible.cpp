@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string>
 
-#include "window/model/board_model.h"
 #include "window/board/surface_view.h"
+#include "window/model/board_model.h"
 
 namespace hanoi4::window {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/text_surface.h"
-#include "window/model/board_model.h"
 #include "window/board/design.h"
+#include "window/model/board_model.h"
 
 class QKeyEvent;
 class QMenu;

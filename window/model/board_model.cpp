@@ -1,9 +1,8 @@
 #include "window/model/board_model.h"
 
-#include "board_model_writer.h"
-
 #include <algorithm>
 
+#include "board_model_writer.h"
 #include "engine/random_access.h"
 
 namespace hanoi4::window {

@@ -44,15 +44,15 @@
 #include "rules/move_number.h"
 #include "rules/start_check.h"
 #include "window/access/board_announcer.h"
+#include "window/access/focus_ring.h"
 #include "window/board/board_keys.h"
-#include "window/shell/close_request.h"
 #include "window/board/design.h"
 #include "window/board/disc_view.h"
-#include "window/access/focus_ring.h"
+#include "window/board/surface_view.h"
 #include "window/followers/method_pane.h"
 #include "window/followers/progress_line.h"
-#include "window/board/surface_view.h"
 #include "window/followers/task_bar.h"
+#include "window/shell/close_request.h"
 #include "window/words/tooltips.h"
 
 namespace hanoi4::window {

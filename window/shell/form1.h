@@ -14,9 +14,9 @@
 #include "platform/text_surface.h"
 #include "rules/start_check.h"
 #include "window/model/board_model.h"
-#include "window/shell/choices.h"
 #include "window/run/qt_window_services.h"
 #include "window/run/run_control.h"
+#include "window/shell/choices.h"
 
 class QAction;
 class QLabel;
