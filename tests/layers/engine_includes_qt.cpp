@@ -1,0 +1,4 @@
+// The engine reaching for the toolkit: must not build.
+#include <QString>
+
+#include "engine/solver.h"
