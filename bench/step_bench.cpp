@@ -2,16 +2,18 @@
 // what changed, the beep and the event pump (delay 0, no pause). Beside it, the floor: a bare
 // widget that changes the same three lines of a five-disc board, repaints just those, beeps and
 // pumps events. Then what browsing costs: a jump to any move of a 100-disc run against a board
-// that repaints all it shows, and a step back against a step forward; one update of the progress
-// line; and a step of the whole program's window, with either view showing, and with the method
-// pane and the last move's highlight (_method). The board benchmarks also run with the picture
-// showing (_discs) and in a large window (_large). Run on the platform
-// QT_QPA_PLATFORM names; scripts/bench runs both.
+// that repaints all it shows, and a step back against a step forward, in a run and far into a
+// held solution of 100 discs, whose step back stays within 1.5 times step/100; one update of the
+// progress line; and a step of the whole program's window, with either view showing, and with the
+// method pane and the last move's highlight (_method). The board benchmarks also run with the
+// picture showing (_discs) and in a large window (_large). Run on the platform QT_QPA_PLATFORM
+// names; scripts/bench runs both.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRect>
@@ -31,11 +33,16 @@
 
 #include "bench/real_window.h"
 #include "bench/step_window.h"
+#include "engine/position.h"
 #include "engine/random_access.h"
 #include "tests/support/model_stand_in.h"
+#include "window/board/design.h"
+#include "window/board/disc_view.h"
+#include "window/board/surface_view.h"
 #include "window/followers/method_pane.h"
 #include "window/followers/progress_line.h"
 #include "window/model/board_model.h"
+#include "window/run/run_control.h"
 
 namespace {
 
@@ -114,6 +121,56 @@ void step_back(benchmark::State& bench, Board board) {
     for (auto _ : bench) {
         window.showDisplay(--move);
         QCoreApplication::processEvents();
+    }
+}
+
+// One move back in a held solution of 100 discs far into it, as the run's owner makes it for the
+// key: a game's position handed over to the program and held, shown at move 300,000 of some
+// 380,000, then a step back: the move back, the printout, the repaint of what changed and the
+// event pump, as step_back has them for a run.
+void solution_step_back(benchmark::State& bench, Board board) {
+    QWidget window;
+    auto* discCount = new QLineEdit(QStringLiteral("100"), &window);
+    auto* delay = new QLineEdit(QStringLiteral("0"), &window);
+    hanoi4::engine::TowerState state;
+    hanoi4::window::RunControl run(state, {&window, discCount, delay}, [] {});
+    window.resize(board.size);
+    const QRect place(0, 0, hanoi4::window::designedBoardWidth, board.size.height());
+    QWidget* view =
+        board.view == View::Numbers
+            ? static_cast<QWidget*>(new hanoi4::window::SurfaceView(run.model(), &window))
+            : new hanoi4::window::DiscView(run.model(), &window);
+    view->setGeometry(place);
+    hanoi4::bench::waitUntilExposed(window);
+    run.setSound(false);
+    run.play(hundred);
+    // A position the user would reach by some hundred thousand moves by hand, put straight into
+    // the game's record: every disc on a peg drawn with a fixed seed.
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<int> peg(1, 4);
+    std::vector<int> pegs(hundred);
+    for (int& p : pegs) {
+        p = peg(random);
+    }
+    hanoi4::engine::placePosition(state, hanoi4::engine::Position::fromPegs(pegs));
+    QTimer::singleShot(0, &window, [&run] { run.hold(); });
+    run.solveFromHere();
+    std::int64_t move = 300'000;
+    run.showDisplay(move, false);
+    if (run.phase() != hanoi4::window::BoardModel::Phase::Held ||
+        run.model().position().steps != move) {
+        bench.SkipWithError("the solution was not held at move 300,000");
+        return;
+    }
+    {
+        const hanoi4::bench::ServerTime server(bench);
+        for (auto _ : bench) {
+            run.stepBy(-1);
+            QCoreApplication::processEvents();
+        }
+    }
+    if (run.model().position().steps != move - bench.iterations()) {
+        bench.SkipWithError("a step back did not show the move before");
     }
 }
 
@@ -353,6 +410,7 @@ const bool registered = [] {
     addBoards("full_floor", full_floor, {hundred});
     addBoards("step_back", step_back, {hundred});
     addBoards("window_step_back", window_step_back, {hundred}, false);
+    addBoards("solution_step_back", solution_step_back, {hundred}, false);
     // The same with the method pane following and the last move highlighted: the pane's whole
     // update after a step back.
     add("window_step_back_method", window_step_back,

@@ -12,6 +12,7 @@
 
 #include "display/step_display.h"
 #include "window/followers/progress_line.h"
+#include "window/run/qt_window_services.h"
 #include "window/words/translation.h"
 
 namespace hanoi4::window {
@@ -297,18 +298,22 @@ bool BoardAnnouncer::slowSteps() const noexcept {
 
 void BoardAnnouncer::answerScreenReader(std::chrono::milliseconds longest) {
     // A running run answers the screen reader's questions only between its waits, which may
-    // last longer than the reader waits for an answer; they are answered now, until the sentence
-    // has been read and a little after, or for a moment at most where nobody reads it.
-    QDeadlineTimer deadline(longest);
-    std::optional<QDeadlineTimer> afterRead;
-    QTimer tick;
-    tick.start(10);
-    while (!deadline.hasExpired() && !(afterRead && afterRead->hasExpired())) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        if (!afterRead && line_ != nullptr && line_->property(heardProperty).toBool()) {
+    // last longer than the reader waits for an answer; the run answers them as soon as what it is
+    // doing is done, until the sentence has been read and a little after, or for a moment at most
+    // where nobody reads it. Answered by the run rather than here, as this may be told of a
+    // change before the views that follow it are, and what the answer runs must find them alike.
+    auto over = [self = QPointer<BoardAnnouncer>(this),
+                 afterRead = std::optional<QDeadlineTimer>()]() mutable {
+        if (self == nullptr) {
+            return true;
+        }
+        const QWidget* line = self->line_;
+        if (!afterRead && line != nullptr && line->property(heardProperty).toBool()) {
             afterRead = QDeadlineTimer(afterName);
         }
-    }
+        return afterRead && afterRead->hasExpired();
+    };
+    QtWindowServices::answerLonger(longest, std::move(over));
 }
 
 void BoardAnnouncer::focusChanged(QWidget* old, QWidget* now) {
@@ -335,19 +340,12 @@ bool BoardAnnouncer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BoardAnnouncer::answerSoon(std::chrono::milliseconds longest) {
-    if (phase_ != BoardModel::Phase::Running || !slowSteps() || !QAccessible::isActive() ||
-        answerDue_) {
+    if (phase_ != BoardModel::Phase::Running || !slowSteps() || !QAccessible::isActive()) {
         return;
     }
-    answerDue_ = true;
-    // Once the event at hand has been handled, as the key goes to the screen reader first; a run
-    // the key has held answers by itself.
-    QTimer::singleShot(0, this, [this, longest] {
-        if (phase_ == BoardModel::Phase::Running) {
-            answerScreenReader(longest);
-        }
-        answerDue_ = false;
-    });
+    // Answered once the event at hand has been handled, at the end of the step's event pump, as
+    // the key goes to the screen reader first.
+    answerScreenReader(longest);
 }
 
 }  // namespace hanoi4::window

@@ -57,10 +57,10 @@ private:
     void phaseChanged(BoardModel::Phase phase);
     void announceRows();
     void tell(const QString& sentence);
-    // Answers the screen reader's questions for at most `longest`, less once it has read the
-    // sentence last said.
+    // Has the running run answer the screen reader's questions for at most `longest`, less once
+    // it has read the sentence last said.
     void answerScreenReader(std::chrono::milliseconds longest);
-    // The same once the event at hand has been handled, while a run goes on.
+    // The same for a run whose steps leave questions unanswered.
     void answerSoon(std::chrono::milliseconds longest);
     void focusChanged(QWidget* old, QWidget* now);
     // Whether a running run waits long enough between its steps to leave questions unanswered.
@@ -87,8 +87,6 @@ private:
     QTimer quiet_{this};
     // Says the game's line once the event at hand has changed all it changes.
     QTimer gameTold_{this};
-    // A moment of answers is due.
-    bool answerDue_ = false;
     // When a running run last showed a display, and how long its steps take, as far as known:
     // a run whose steps are quick answers questions at each of them, and needs no moment of its
     // own to answer, which would only hold up what the user sees.

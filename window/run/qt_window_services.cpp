@@ -1,10 +1,13 @@
 #include "window/run/qt_window_services.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "window/words/translation.h"
 
@@ -17,10 +20,55 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A longer answer asked for, and not yet over.
+struct Asked {
+    QDeadlineTimer deadline;
+    std::function<bool()> over;
+};
+
+// What is asked, for whichever window's run pumps next: only one run goes on at a time.
+struct Answers {
+    std::vector<Asked> waiting;
+    bool answering = false;
+};
+
+Answers& answers() {
+    static Answers kept;
+    return kept;
+}
+
 }  // namespace
 
 QtWindowServices::QtWindowServices(Widgets widgets, BoardWriter& board, std::function<void()> quit)
     : widgets_(widgets), board_(board), quit_(std::move(quit)) {}
+
+void QtWindowServices::answerLonger(std::chrono::milliseconds longest, std::function<bool()> over) {
+    answers().waiting.push_back({QDeadlineTimer(longest), std::move(over)});
+}
+
+void QtWindowServices::answerAsked() {
+    Answers& asked = answers();
+    // Asked for while answering, it lengthens the answer going on rather than starting another.
+    if (asked.answering || asked.waiting.empty()) {
+        return;
+    }
+    asked.answering = true;
+    // Woken now and then to look at the time, as nothing else may come.
+    QTimer tick;
+    tick.start(10);
+    for (;;) {
+        std::erase_if(asked.waiting, [](const Asked& answer) {
+            return answer.deadline.hasExpired() || (answer.over && answer.over());
+        });
+        // A run held or ended answers in the event loop it goes back to.
+        if (asked.waiting.empty() || ended_ || holding()) {
+            break;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    asked.waiting.clear();
+    asked.answering = false;
+}
 
 TextSurface& QtWindowServices::text() noexcept {
     return board_.printout();
@@ -28,6 +76,8 @@ TextSurface& QtWindowServices::text() noexcept {
 
 void QtWindowServices::present(platform::Display display) {
     board_.present(display);
+    // Every view has the display now, so whatever the answer runs finds them all alike.
+    answerAsked();
 }
 
 void QtWindowServices::beep() {
@@ -38,6 +88,7 @@ void QtWindowServices::beep() {
 
 void QtWindowServices::pumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    answerAsked();
 }
 
 WindowServices::Answer QtWindowServices::confirm(std::string_view message, std::string_view title) {

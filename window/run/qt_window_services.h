@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -64,9 +65,20 @@ public:
     // What sounds the beep: the system's alert unless a test listens for it.
     void setBell(std::function<void()> bell) { bell_ = std::move(bell); }
 
+    // Asks a running run to answer the window's events a while longer than its steps do, for
+    // someone who must not wait for the next step: a screen reader asking about a sentence or a
+    // key, say. The run answers in its own event pump: at once after the display being shown has
+    // reached every view, or at the end of the step's event pump, and for `longest` at most, or
+    // until `over` returns true. Nothing is answered for a run that is being held or ended, which
+    // goes back to the event loop. For a part of the window that follows the run, which must not
+    // pump events itself while a change of the model is being told. Event thread only.
+    static void answerLonger(std::chrono::milliseconds longest, std::function<bool()> over = {});
+
 private:
     [[nodiscard]] TextSurface& text() noexcept override;
     void present(platform::Display display) override;
+    // Answers what answerLonger() asked for.
+    void answerAsked();
 
     Widgets widgets_;
     BoardWriter& board_;

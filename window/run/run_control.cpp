@@ -104,8 +104,10 @@ void RunControl::runFrom(std::int16_t discs, std::int64_t from) {
     display::StepDisplay display(state_, services_, lastDelay_);
     try {
         if (solvedFrom_) {
-            engine::showSolution(state_, display, engine::solve(*solvedFrom_), from);
+            // Goes on from the record's cursor, which is on the display shown after browsing.
+            engine::showRecord(state_, display, solutionRecord(), from);
         } else {
+            solution_.reset();
             engine::Solver(state_, display).run(discs, model_.method(), from);
         }
         writer_->setPhase(Phase::Ended);
@@ -415,14 +417,20 @@ void RunControl::hint() {
 }
 
 std::optional<engine::Move> RunControl::placeSolutionDisplay(std::int64_t move) {
-    engine::Solution solution = engine::solve(*solvedFrom_);
-    std::optional<engine::Move> made;
-    for (std::int64_t k = 0; k < move; ++k) {
-        made = solution.next();
-    }
-    engine::placePosition(state_, solution.position());
+    engine::SolutionRecord& record = solutionRecord();
+    record.moveTo(move);
+    engine::placePosition(state_, record.position());
     state_.steps = move;
-    return made;
+    return record.lastMove();
+}
+
+engine::SolutionRecord& RunControl::solutionRecord() {
+    // One record for as long as the same solution is shown: its run, holds, browsing and
+    // resuming all go on from its cursor.
+    if (!solution_ || solution_->start() != *solvedFrom_) {
+        solution_.emplace(*solvedFrom_);
+    }
+    return *solution_;
 }
 
 }  // namespace hanoi4::window

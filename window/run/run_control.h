@@ -10,6 +10,7 @@
 
 #include "engine/position.h"
 #include "engine/random_access.h"
+#include "engine/solution_record.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
 #include "platform/text_surface.h"
@@ -168,6 +169,10 @@ private:
     std::optional<engine::Position> solvedFrom_;
     // Builds a table of the fewest moves; joined before the owner goes.
     std::jthread tableBuilder_;
+    // The moves of the solution shown as far as it has been run or browsed, and the display
+    // shown; made at the solution's first display.
+    std::optional<engine::SolutionRecord> solution_;
+    engine::SolutionRecord& solutionRecord();
 };
 
 }  // namespace hanoi4::window
