@@ -250,7 +250,7 @@ TEST_F(Browse, AKeyAMenuEntryAndACommandStepOverTheRunAlike) {
     atNextPump([this] { form->run().command(Command::Reach{2, false}); });
     form->run().command(Command::Resume{});
     EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return surfaceText() == displays[2]; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this, &displays] { return surfaceText() == displays[2]; }, 10000));
 }
 
 TEST_F(Browse, GoToMoveRefusesWhatIsNotAMoveOfTheRunAndChangesNothing) {

@@ -1,7 +1,6 @@
 // A game played by hand through the window: the pegs picked by their number keys on the board,
 // moves refused with their reason, undo and redo, and the end of the game.
 #include <QAction>
-#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -206,12 +205,12 @@ TEST_F(Game, PlayByHandRefusesTheCountsStartRefusesWithTheSameWordsButNeedsNoDel
         BoxAnswerer ok(QMessageBox::Ok);
         QTest::mouseClick(start(), Qt::LeftButton);
         const QString byStart = ok.seen.text;
-        EXPECT_EQ(QApplication::focusWidget(), text1()) << count;
+        EXPECT_EQ(form->focusWidget(), text1()) << count;
         board()->setFocus();
         QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
         EXPECT_EQ(ok.seen.boxes, 2) << count;
         EXPECT_EQ(ok.seen.text, byStart) << count;
-        EXPECT_EQ(QApplication::focusWidget(), text1()) << count;
+        EXPECT_EQ(form->focusWidget(), text1()) << count;
         EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Idle) << count;
     }
     // A delay Start refuses plays no part in a game.
@@ -220,7 +219,7 @@ TEST_F(Game, PlayByHandRefusesTheCountsStartRefusesWithTheSameWordsButNeedsNoDel
     BoxAnswerer ok(QMessageBox::Ok);
     QTest::mouseClick(start(), Qt::LeftButton);
     EXPECT_EQ(ok.seen.boxes, 1);
-    EXPECT_EQ(QApplication::focusWidget(), text2());
+    EXPECT_EQ(form->focusWidget(), text2());
     board()->setFocus();
     QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(ok.seen.boxes, 1);
