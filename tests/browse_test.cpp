@@ -221,6 +221,38 @@ TEST_F(Browse, TheKeysGoToNeighboursThePartsOfTheRunItsStartAndItsClosingDisplay
     }
 }
 
+TEST_F(Browse, AKeyAMenuEntryAndACommandStepOverTheRunAlike) {
+    using Command = window::RunControl::Command;
+    const std::vector<std::string> displays = displaysOfRun(5, engine::Method::SplitOfThree);
+    startHeld("5");
+    QTest::keySequence(board(), QKeySequence(Qt::Key_Right));
+    EXPECT_EQ(surfaceText(), displays[1]);
+    entry(QStringLiteral("Next move"))->trigger();
+    EXPECT_EQ(surfaceText(), displays[2]);
+    form->run().command(Command::Step{1});
+    EXPECT_EQ(surfaceText(), displays[3]);
+    form->run().command(Command::Edge{true});
+    EXPECT_EQ(surfaceText(), displays[15]);
+    QTest::keySequence(board(), QKeySequence(Qt::Key_Left));
+    entry(QStringLiteral("Previous move"))->trigger();
+    form->run().command(Command::Step{-1});
+    EXPECT_EQ(surfaceText(), displays[11]);
+    form->run().command(Command::Boundary{false});
+    EXPECT_EQ(surfaceText(), displays[10]);
+    form->run().command(Command::Jump{4, false});
+    EXPECT_EQ(surfaceText(), displays[4]);
+    // Resumed by the command, held by the menu's entry, as by Space.
+    atNextPump([this] { entry("Hold")->trigger(); });
+    form->run().command(Command::Resume{});
+    EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
+    // The pane's reach holds a running run first.
+    type(text2(), "50");
+    atNextPump([this] { form->run().command(Command::Reach{2, false}); });
+    form->run().command(Command::Resume{});
+    EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
+    ASSERT_TRUE(QTest::qWaitFor([this, &displays] { return surfaceText() == displays[2]; }, 10000));
+}
+
 TEST_F(Browse, GoToMoveRefusesWhatIsNotAMoveOfTheRunAndChangesNothing) {
     startHeld("5");
     goTo("4");

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ protected:
     void move(int from, int to) {
         QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + from));
         QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + to));
+    }
+
+    // Chooses the board menu's entry, as a click on it does.
+    void choose(const QString& text) {
+        for (QAction* action : board()->actions()) {
+            if (action->text() == text) {
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
     }
 
     QString progress() const { return child<QLabel>("Progress")->text(); }
@@ -153,6 +165,94 @@ TEST_F(Game, KeysOfARunDoNothingInAGameAndDigitsDoNothingInARun) {
     EXPECT_EQ(yes.seen.boxes, 1);
     EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Ended);
     EXPECT_EQ(form->run().model().position().steps, 5) << "the run's own moves, none by hand";
+}
+
+TEST_F(Game, PlayByHandAsksBeforeGivingUpAGameWithMovesAsStartDoes) {
+    play("3");
+    move(1, 2);
+    {
+        BoxAnswerer no(QMessageBox::No);
+        board()->setFocus();
+        QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(no.seen.boxes, 1);
+        EXPECT_EQ(no.seen.text, "Give up the game you are playing?");
+        EXPECT_TRUE(form->run().playing());
+        EXPECT_EQ(form->run().model().position().steps, 1) << "the game kept its move";
+    }
+    type(text1(), "4");
+    {
+        BoxAnswerer yes(QMessageBox::Yes);
+        board()->setFocus();
+        QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(yes.seen.boxes, 1);
+        EXPECT_TRUE(form->run().playing());
+        EXPECT_EQ(form->run().model().position().discs, 4);
+        EXPECT_EQ(form->run().model().position().steps, 0);
+    }
+    // A game with no moves made is given up without a question.
+    type(text2(), "0");
+    BoxAnswerer none(QMessageBox::No);
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(none.seen.boxes, 0);
+    EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Ended);
+}
+
+TEST_F(Game, PlayByHandRefusesTheCountsStartRefusesWithTheSameWordsButNeedsNoDelay) {
+    for (const char* count : {"0", "101", "-3", "", "three", "70000"}) {
+        type(text1(), QString::fromLatin1(count));
+        BoxAnswerer ok(QMessageBox::Ok);
+        QTest::mouseClick(start(), Qt::LeftButton);
+        const QString byStart = ok.seen.text;
+        EXPECT_EQ(form->focusWidget(), text1()) << count;
+        board()->setFocus();
+        QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(ok.seen.boxes, 2) << count;
+        EXPECT_EQ(ok.seen.text, byStart) << count;
+        EXPECT_EQ(form->focusWidget(), text1()) << count;
+        EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Idle) << count;
+    }
+    // A delay Start refuses plays no part in a game.
+    type(text1(), "3");
+    type(text2(), "wait");
+    BoxAnswerer ok(QMessageBox::Ok);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(ok.seen.boxes, 1);
+    EXPECT_EQ(form->focusWidget(), text2());
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(ok.seen.boxes, 1);
+    EXPECT_TRUE(form->run().playing());
+}
+
+TEST_F(Game, AKeyAMenuEntryAndACommandTakeAMoveBackAndMakeItAgainAlike) {
+    using Command = window::RunControl::Command;
+    play("3");
+    move(1, 2);
+    move(1, 3);
+    move(2, 3);
+    const std::string third = surfaceText();
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(form->run().model().position().steps, 2);
+    choose(QStringLiteral("Undo move"));
+    EXPECT_EQ(form->run().model().position().steps, 1);
+    form->run().command(Command::Undo{});
+    EXPECT_EQ(surfaceText(), "Step:  0 \n 1   0   0   0  \n 2   0   0   0  \n 3   0   0   0  \n\n");
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    choose(QStringLiteral("Redo move"));
+    form->run().command(Command::Redo{});
+    EXPECT_EQ(surfaceText(), third);
+    // Picks by a key, a click's command, and a drag's move, which lets go of the peg picked.
+    QTest::keyClick(board(), Qt::Key_3);
+    EXPECT_EQ(form->run().model().play().picked, 3);
+    form->run().command(Command::Pick{3});
+    EXPECT_FALSE(form->run().model().play().picked.has_value());
+    form->run().command(Command::Pick{1});
+    form->run().command(Command::Move{3, 4});
+    EXPECT_EQ(form->run().model().position().steps, 4);
+    EXPECT_FALSE(form->run().model().play().picked.has_value());
+    EXPECT_EQ(form->run().model().position().pegs[3][1], 1);
 }
 
 // The fewest moves from the position the window shows, worked out by the engine's own table.

@@ -110,12 +110,12 @@ BoardAnnouncer::BoardAnnouncer(const BoardModel& model, std::function<QWidget*()
     gameTold_.setSingleShot(true);
     gameTold_.setInterval(0);
     connect(&gameTold_, &QTimer::timeout, this, [this] {
-        if (phase_ == BoardModel::Phase::Playing) {
+        if (model_.phase() == BoardModel::Phase::Playing) {
             tell(gameLine(model_).heard);
         }
     });
     connect(&model_, &BoardModel::playChanged, this, [this] {
-        if (phase_ == BoardModel::Phase::Playing && QAccessible::isActive()) {
+        if (model_.phase() == BoardModel::Phase::Playing && QAccessible::isActive()) {
             gameTold_.start();
         }
     });
@@ -129,7 +129,7 @@ void BoardAnnouncer::displayed() {
         return;
     }
     const Clock::time_point now = now_();
-    if (phase_ == BoardModel::Phase::Running) {
+    if (model_.phase() == BoardModel::Phase::Running) {
         if (displayAt_ != Clock::time_point{}) {
             stepTime_ = now - displayAt_;
         }
@@ -161,15 +161,14 @@ void BoardAnnouncer::displayed() {
     }
     announceRows();
     // Browsing, each display is the user's move, heard as where the run now is.
-    if (phase_ == BoardModel::Phase::Held || phase_ == BoardModel::Phase::Ended) {
+    if (model_.phase() == BoardModel::Phase::Held || model_.phase() == BoardModel::Phase::Ended) {
         tell(displaySentence(model_));
-    } else if (phase_ == BoardModel::Phase::Playing) {
+    } else if (model_.phase() == BoardModel::Phase::Playing) {
         gameTold_.start();
     }
 }
 
 void BoardAnnouncer::phaseChanged(BoardModel::Phase phase) {
-    const BoardModel::Phase before = std::exchange(phase_, phase);
     // A new run's display 0 comes after it has begun; a resumed run goes on from the display
     // shown.
     const bool starting = phase == BoardModel::Phase::Running && std::exchange(starting_, false);
@@ -198,9 +197,8 @@ void BoardAnnouncer::phaseChanged(BoardModel::Phase phase) {
             tell(heldText(move, last));
             break;
         case BoardModel::Phase::Ended:
-            if (before == BoardModel::Phase::Running) {
-                tell(closingLine_);
-            }
+            // A run ends only from running: its closing line is said as it comes.
+            tell(closingLine_);
             break;
         case BoardModel::Phase::Playing:
             gameTold_.start();
@@ -287,7 +285,7 @@ void BoardAnnouncer::tell(const QString& sentence) {
     // met among the window's controls.
     quiet_.start(quietAfter);
     emit told(sentence);
-    if (phase_ == BoardModel::Phase::Running && slowSteps()) {
+    if (model_.phase() == BoardModel::Phase::Running && slowSteps()) {
         answerScreenReader(readingTime);
     }
 }
@@ -340,7 +338,7 @@ bool BoardAnnouncer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BoardAnnouncer::answerSoon(std::chrono::milliseconds longest) {
-    if (phase_ != BoardModel::Phase::Running || !slowSteps() || !QAccessible::isActive()) {
+    if (model_.phase() != BoardModel::Phase::Running || !slowSteps() || !QAccessible::isActive()) {
         return;
     }
     // Answered once the event at hand has been handled, at the end of the step's event pump, as

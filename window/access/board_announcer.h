@@ -69,7 +69,6 @@ private:
     const BoardModel& model_;
     std::function<QWidget*()> speaker_;
     std::function<Clock::time_point()> now_;
-    BoardModel::Phase phase_ = BoardModel::Phase::Idle;
     // A new run has begun and not yet been said to have started.
     bool starting_ = false;
     // The text screen readers were last told of, so that the next change can be described.

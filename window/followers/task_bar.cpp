@@ -4,7 +4,10 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+
+#include "window/model/board_model.h"
 
 namespace hanoi4::window {
 
@@ -49,6 +52,21 @@ void TaskBarProgress::clear() {
     }
     visible_ = false;
     send({{QStringLiteral("progress-visible"), false}});
+}
+
+void TaskBarProgress::follow(const BoardModel& model) {
+    connect(&model, &BoardModel::displayChanged, this, [this, &model] {
+        if (model.phase() == BoardModel::Phase::Running) {
+            const std::int64_t last = model.lastMove();
+            show(last > 0 ? static_cast<double>(model.position().steps) / static_cast<double>(last)
+                          : 0.0);
+        }
+    });
+    connect(&model, &BoardModel::phaseChanged, this, [this](BoardModel::Phase phase) {
+        if (phase == BoardModel::Phase::Ended || phase == BoardModel::Phase::Idle) {
+            clear();
+        }
+    });
 }
 
 bool TaskBarProgress::reachesDesktop() const {

@@ -8,6 +8,8 @@
 
 namespace hanoi4::window {
 
+class BoardModel;
+
 // Shows how far a run has got on the program's entry in the desktop's task bar or dock, through
 // the com.canonical.Unity.LauncherEntry signal "Update", which KDE Plasma and the common GNOME
 // docks follow. The entry is named by QGuiApplication::desktopFileName() (describeProgram() sets
@@ -40,6 +42,9 @@ public:
     void show(double fraction);
     // Hides the bar.
     void clear();
+    // Shows how far each run of `model` has got while it runs, keeps a held run's, and hides the
+    // bar once the run is over.
+    void follow(const BoardModel& model);
     // Whether an update can reach the desktop now: the bus is connected and the program has a
     // desktop entry to name.
     [[nodiscard]] bool reachesDesktop() const;

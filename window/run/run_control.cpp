@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <utility>
+#include <variant>
 
 #include "display/step_display.h"
 #include "engine/position_solver.h"
@@ -30,6 +31,12 @@ std::optional<engine::Move> moveBetween(const BoardModel::Position& before,
     }
     return engine::Move{after.tower[to][after.tower[to][0]], from, to};
 }
+
+// One call for each kind of command.
+template <class... Calls>
+struct Overloaded : Calls... {
+    using Calls::operator()...;
+};
 
 }  // namespace
 
@@ -87,8 +94,77 @@ void RunControl::present(platform::Display display) {
     writer_->publish(state_, display == platform::Display::Closing);
 }
 
+void RunControl::command(const Command& command) {
+    using C = Command;
+    std::visit(Overloaded{
+                   [this](C::Hold) { hold(); },
+                   [this](C::Resume) { resume(); },
+                   [this](C::Stop) { stop(); },
+                   [this](C::Step step) { stepBy(step.by); },
+                   [this](C::Boundary boundary) { goToBoundary(boundary.forward); },
+                   [this](C::Edge edge) {
+                       edge.closing ? showDisplay(model_.lastMove(), true) : showDisplay(0, false);
+                   },
+                   [this](C::Jump jump) { showDisplay(jump.move, jump.closing); },
+                   [this](C::Reach reach) {
+                       holdThen([this, reach] { showDisplay(reach.move, reach.closing); });
+                   },
+                   [this](C::Pick pick) { pickPeg(pick.peg); },
+                   [this](C::Drop) { dropPick(); },
+                   [this](C::Move move) {
+                       dropPick();
+                       moveByHand(move.from, move.to);
+                   },
+                   [this](C::Undo) { undo(); },
+                   [this](C::Redo) { redo(); },
+                   [this](C::Solve) { solveFromHere(); },
+                   [this](C::Hint) { hint(); },
+               },
+               command.what);
+}
+
+bool RunControl::mayStart() const noexcept {
+    return !running() && !ended() && phase() != Phase::Held;
+}
+
+std::optional<rules::Refusal> RunControl::startAsked(const platform::Int16Reading& discs,
+                                                     const platform::Int16Reading& delay,
+                                                     const AskToGiveUp& ask) {
+    // The event pump of a running step lets clicks through; one run at a time, and a held run
+    // goes on only by Resume or is abandoned by Stop.
+    if (!mayStart()) {
+        return std::nullopt;
+    }
+    return admit(rules::checkStart(discs, delay), ask,
+                 [this](std::int16_t count) { start(count, method_); });
+}
+
+std::optional<rules::Refusal> RunControl::playAsked(const platform::Int16Reading& discs,
+                                                    const AskToGiveUp& ask) {
+    if (!abilities().play) {
+        return std::nullopt;
+    }
+    // A game is never waited on, so only its count is checked.
+    return admit(rules::checkStart(discs, platform::Int16Reading(0)), ask,
+                 [this](std::int16_t count) { play(count); });
+}
+
+std::optional<rules::Refusal> RunControl::admit(const rules::StartCheck& check,
+                                                const AskToGiveUp& ask,
+                                                const std::function<void(std::int16_t)>& begin) {
+    if (const auto* refusal = std::get_if<rules::Refusal>(&check)) {
+        return *refusal;
+    }
+    // The program may have ended while the question was open.
+    if (gameHasMoves() && !(ask() && !ended())) {
+        return std::nullopt;
+    }
+    begin(std::get<std::int16_t>(check));
+    return std::nullopt;
+}
+
 bool RunControl::start(std::int16_t discs, engine::Method method) {
-    if (running() || ended() || phase() == Phase::Held) {
+    if (!mayStart()) {
         return false;
     }
     writer_->beginRun(discs, method);
@@ -223,7 +299,7 @@ void RunControl::end() {
 }
 
 bool RunControl::play(std::int16_t discs) {
-    if (running() || ended() || !engine::isValidDiscCount(discs)) {
+    if (!abilities().play || !engine::isValidDiscCount(discs)) {
         return false;
     }
     // A game is display 0 of a run of its own, whose length no method fixes.

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/position.h"
@@ -15,6 +17,7 @@
 #include "engine/tower_state.h"
 #include "platform/text_surface.h"
 #include "rules/hand_move.h"
+#include "rules/start_check.h"
 #include "window/model/board_model.h"
 #include "window/run/qt_window_services.h"
 
@@ -53,6 +56,65 @@ public:
         bool operator==(const Abilities&) const = default;
     };
 
+    // What the user asks of the run or the game, the same whether by a key, a menu entry, the
+    // mouse or the method pane.
+    struct Command {
+        // Holds a running run at the display shown.
+        struct Hold {};
+        struct Resume {};
+        // Gives up a held run.
+        struct Stop {};
+        // One display forward (1) or back (-1); in a game, a move made again or taken back.
+        struct Step {
+            int by;
+        };
+        // The next or previous boundary of the run's parts.
+        struct Boundary {
+            bool forward;
+        };
+        // The run's first display, or its closing one.
+        struct Edge {
+            bool closing;
+        };
+        // Display `move` of a run the user browses.
+        struct Jump {
+            std::int64_t move;
+            bool closing;
+        };
+        // Display `move`, holding a running run first.
+        struct Reach {
+            std::int64_t move;
+            bool closing;
+        };
+        // A peg of a game picked, to take from or to put on.
+        struct Pick {
+            std::int16_t peg;
+        };
+        // The peg picked let go.
+        struct Drop {};
+        // The top disc of `from` put on `to` at once, as by a drag, whatever was picked.
+        struct Move {
+            std::int16_t from;
+            std::int16_t to;
+        };
+        struct Undo {};
+        struct Redo {};
+        struct Solve {};
+        struct Hint {};
+
+        using What = std::variant<Hold, Resume, Stop, Step, Boundary, Edge, Jump, Reach, Pick, Drop,
+                                  Move, Undo, Redo, Solve, Hint>;
+        // Implicit, so that each kind of command reads as one: command(Command::Hold{}).
+        template <class Asked>
+        requires std::is_constructible_v<What, Asked> Command(Asked asked)
+            : what(asked) {}  // NOLINT(google-explicit-constructor)
+
+        What what;
+    };
+
+    // Asks the user whether the game they play, with moves made, may be given up.
+    using AskToGiveUp = std::function<bool()>;
+
     // `widgets` are the window and its two fields, which the services read; `quit` finishes the
     // event loop once the program has ended.
     RunControl(engine::TowerState& state, QtWindowServices::Widgets widgets,
@@ -72,6 +134,23 @@ public:
     [[nodiscard]] bool ended() const noexcept { return services_.ended(); }
     [[nodiscard]] Abilities abilities() const noexcept;
     [[nodiscard]] const platform::Translator& translator() const noexcept { return services_; }
+
+    // Does what the user asked; what cannot be done at the display shown does nothing.
+    void command(const Command& command);
+
+    // The method the next run takes; a run keeps the one it started with.
+    [[nodiscard]] engine::Method method() const noexcept { return method_; }
+    void setMethod(engine::Method method) noexcept { method_ = method; }
+    // Whether a new run may start: none goes on or is held, and the program goes on.
+    [[nodiscard]] bool mayStart() const noexcept;
+    // Start and Play by hand as the user asks for them, with the fields' readings: nothing while
+    // they cannot be done, the field to correct when the readings are refused, and a game with
+    // moves given up only when `ask` lets it go. Start runs by method(); a game has no delay.
+    std::optional<rules::Refusal> startAsked(const platform::Int16Reading& discs,
+                                             const platform::Int16Reading& delay,
+                                             const AskToGiveUp& ask);
+    std::optional<rules::Refusal> playAsked(const platform::Int16Reading& discs,
+                                            const AskToGiveUp& ask);
 
     // Runs `discs` discs by `method` from display 0. Refused (false) while a run goes on or is
     // held, or once the program has ended; a held run goes on by resume() or is given up by
@@ -138,6 +217,10 @@ private:
     void present(platform::Display display) override;
     [[nodiscard]] bool holdAsked() const noexcept override { return holdAsked_; }
 
+    // What Start and Play by hand share once they may go ahead: the readings' check, and the
+    // question before a game with moves is given up; `begin` starts what they start.
+    std::optional<rules::Refusal> admit(const rules::StartCheck& check, const AskToGiveUp& ask,
+                                        const std::function<void(std::int16_t)>& begin);
     void runFrom(std::int16_t discs, std::int64_t from);
     // Shows the game's position as a display, with a beep and no wait.
     void showGameDisplay(std::optional<engine::Move> made);
@@ -159,6 +242,8 @@ private:
     bool holdAsked_ = false;
     // What to do once the run the user asked to hold has stopped.
     std::function<void()> whenHeld_;
+    // The method the next run takes.
+    engine::Method method_ = engine::Method::SplitOfThree;
     // The pace a resumed run keeps until the delay field holds a number.
     std::int16_t lastDelay_ = 0;
     // The game's moves, those taken back included, and how many of them the display shows.

@@ -1,0 +1,15 @@
+#pragma once
+// The Go to move box, through which the user reaches a move of the run by its number. Event
+// thread only.
+
+class QWidget;
+
+namespace hanoi4::window {
+
+class RunControl;
+
+// Holds a running run, then asks for a move number and shows the display after it; a number that
+// is not one of the run's moves is explained in a box of its own.
+void goToMove(QWidget& window, RunControl& run);
+
+}  // namespace hanoi4::window
