@@ -467,6 +467,12 @@ TEST_F(HeardBoard, EachMoveTakenByHandIsHeardAsOneSentenceInEitherView) {
         if (!reader.listening()) {
             GTEST_SKIP() << "this platform has no accessibility to switch on";
         }
+        auto* announcer = form->findChild<window::BoardAnnouncer*>();
+        ASSERT_NE(announcer, nullptr);
+        const auto announcerIsQuiet = [announcer] {
+            const QList<QTimer*> timers = announcer->findChildren<QTimer*>();
+            return std::ranges::none_of(timers, &QTimer::isActive);
+        };
         const struct {
             const char* name;
             std::function<void()> press;
@@ -496,7 +502,9 @@ TEST_F(HeardBoard, EachMoveTakenByHandIsHeardAsOneSentenceInEitherView) {
             key.press();
             ASSERT_EQ(sentencesHeard().size(), 1U);
             EXPECT_EQ(sentencesHeard().front().toStdString(), key.heard);
-            QTest::qWait(10);
+            // Whatever the key set going has run its course once none of the announcer's timers
+            // is pending, the one that quiets the notification last of all.
+            EXPECT_TRUE(QTest::qWaitFor(announcerIsQuiet, 10000)) << "the announcer stayed busy";
             EXPECT_EQ(sentencesHeard().size(), 1U);
         }
         form->run().stop();

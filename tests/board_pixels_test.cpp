@@ -27,8 +27,18 @@ QStringList linesOf(const std::string& text) {
 
 class BoardPixels : public WindowTest {
 protected:
-    // Painting that is not asked for at once waits for the window system's next frame.
-    static void letTheWindowPaint() { QTest::qWait(100); }
+    // Painting that is not asked for at once waits for the window system's next frame: the
+    // screen is read until it shows what `shows` expects, for a generous time at most.
+    template <typename Shows>
+    bool waitUntilTheScreen(Shows shows) const {
+        return QTest::qWaitFor([&] { return shows(onScreen()); }, 10000);
+    }
+
+    // Waits until the lines are on screen, then fails with the first line whose pixels differ.
+    void expectShowsOnceDrawn(const QStringList& lines, int scroll = 0) const {
+        waitUntilTheScreen([&](const QImage& shown) { return shown == expected(lines, scroll); });
+        expectShows(lines, scroll);
+    }
 
     QWidget* viewport() const { return board()->viewport(); }
 
@@ -179,8 +189,7 @@ TEST_F(BoardPixels, AScrolledTallBoardShowsTheLinesInView) {
     ASSERT_GT(bar->maximum(), 0);
     for (const int scroll : {bar->maximum(), bar->maximum() / 2 + 3, 0}) {
         bar->setValue(scroll);
-        letTheWindowPaint();
-        expectShows(lines, scroll);
+        expectShowsOnceDrawn(lines, scroll);
     }
 }
 
@@ -198,28 +207,26 @@ TEST_F(BoardPixels, UncoveredOrResizedTheBoardIsDrawnWhole) {
     cover->setPalette(red);
     cover->setGeometry(board()->geometry());
     cover->show();
-    letTheWindowPaint();
-    ASSERT_EQ(onScreen().pixel(2, 2), QColor(Qt::red).rgb());
+    ASSERT_TRUE(waitUntilTheScreen([](const QImage& shown) {
+        return shown.pixel(2, 2) == QColor(Qt::red).rgb();
+    })) << "the cover never reached the screen";
     delete cover;
-    letTheWindowPaint();
     {
         SCOPED_TRACE("uncovered");
-        expectShows(final);
+        expectShowsOnceDrawn(final);
     }
 
     form->hide();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    letTheWindowPaint();
     {
         SCOPED_TRACE("shown again");
-        expectShows(final);
+        expectShowsOnceDrawn(final);
     }
 
     form->resize(form->width() + 40, form->height() + 60);
-    letTheWindowPaint();
     SCOPED_TRACE("resized");
-    expectShows(final);
+    expectShowsOnceDrawn(final);
 }
 
 TEST_F(BoardPixels, ASelectionMadeDuringARunIsHighlightedWhereItIsAtEveryLaterStep) {

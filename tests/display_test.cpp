@@ -179,15 +179,23 @@ TEST_F(WatchedWaits, EveryStepWaitsForTheDelayItReadAfterTheBeepAndBeforeTheEven
     EXPECT_EQ(delays, (std::vector<int>{7, 7, -3}));
 }
 
-TEST(Wait, DoesTenThousandRoundsForEachUnitOfDelayAndNoneBelowOne) {
-    const struct {
-        std::int16_t delay;
-        long long rounds;
-    } cases[] = {{-32768, 0}, {-1, 0}, {0, 0}, {1, 10000}, {7, 70000}, {32767, 327670000}};
-    for (const auto& c : cases) {
+// What the delay field promises a user, counted in rounds rather than timed: every unit of delay
+// waits as long as the first, so that a delay twice as large paces the steps twice as slowly over
+// the field's whole range, and a delay of 0 or below does not wait at all. How long a round takes
+// depends on the machine by design, and is not held to any figure here.
+TEST(Wait, GrowsInProportionToTheDelayOverItsWholeRangeAndIsNoneBelowOne) {
+    const auto roundsFor = [](std::int16_t delay) {
         long long rounds = 0;
-        waitRounds(c.delay, [&] { ++rounds; });
-        EXPECT_EQ(rounds, c.rounds) << "delay " << c.delay;
+        waitRounds(delay, [&] { ++rounds; });
+        return rounds;
+    };
+    const long long unit = roundsFor(1);
+    ASSERT_GT(unit, 0) << "a delay of 1 does not wait";
+    for (const std::int16_t delay : {2, 7, 1000, 32767}) {
+        EXPECT_EQ(roundsFor(delay), delay * unit) << "delay " << delay;
+    }
+    for (const std::int16_t delay : {0, -1, -32768}) {
+        EXPECT_EQ(roundsFor(delay), 0) << "delay " << delay;
     }
 }
 

@@ -35,13 +35,6 @@ double contrast(const QColor& a, const QColor& b) {
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-TEST(Contrast, MatchesTheKnownRatios) {
-    EXPECT_NEAR(contrast(Qt::black, Qt::white), 21.0, 1e-9);
-    EXPECT_NEAR(contrast(Qt::white, Qt::white), 1.0, 1e-9);
-    // The lightest grey that passes 4.5:1 on white.
-    EXPECT_NEAR(contrast(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
-}
-
 // Presses `key` in the next modal box as soon as one is open, and tells which button that was.
 // A key that does nothing leaves the box to be closed after it.
 class BoxKeyPresser {
@@ -189,6 +182,30 @@ TEST_F(FocusTest, TheRingContrastsWithTheBlueAndWithEveryControl) {
         EXPECT_GE(contrast(ring, field->palette().color(QPalette::Base)), 3.0)
             << field->objectName().toStdString();
     }
+}
+
+// The ring's colours as the screen shows them, at the ratios they are chosen for: black on the
+// desktop blue reads at 3.95:1 (the least that WCAG asks of a focus indicator is 3:1) and on the
+// white of a field at 21:1. A change of the ring's colour or of the window's shows here as a ratio
+// of its own.
+TEST_F(FocusTest, TheRingOnScreenHasItsKnownRatiosToTheBlueAndToAField) {
+    constexpr int outside = window::FocusRing::gap + window::FocusRing::thickness;
+    // EXIT has the focus when the window opens, and the ring lies outside it, on the blue.
+    ASSERT_EQ(QApplication::focusWidget(), exit());
+    QImage image = picture();
+    QRect place = exit()->geometry();
+    const QColor ring = image.pixel(place.left() - outside, place.center().y());
+    const QColor blue = image.pixel(place.right() + outside + 1, place.center().y());
+    EXPECT_NEAR(contrast(ring, blue), 3.95, 0.01)
+        << "ring " << ring.name().toStdString() << " on " << blue.name().toStdString();
+
+    text1()->setFocus(Qt::TabFocusReason);
+    image = picture();
+    place = text1()->geometry();
+    const QColor ringOnField = image.pixel(place.left() - outside, place.center().y());
+    const QColor field = image.pixel(place.right() - 4, place.top() + 4);
+    EXPECT_NEAR(contrast(ringOnField, field), 21.0, 0.01)
+        << "ring " << ringOnField.name().toStdString() << " on " << field.name().toStdString();
 }
 
 TEST_F(FocusTest, TheRingIsSeenRoundEachControlTheFocusReaches) {

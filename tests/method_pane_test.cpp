@@ -522,7 +522,15 @@ TEST_F(MethodPaneTest, ReturnDuringARunHoldsItFirst) {
         }
     });
     QTest::mouseClick(start(), Qt::LeftButton);
-    QTest::qWait(0);
+    // The key holds the run within the run's event pump, and the held run goes to the line chosen
+    // once the pump has returned.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return form->run().phase() == window::BoardModel::Phase::Held &&
+                   form->run().model().position().steps == 0;
+        },
+        10000))
+        << "Return did not hold the run and go to the start";
     EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
     EXPECT_EQ(form->run().model().position().steps, 0);
     EXPECT_EQ(paneLines(), startLines(10, Method::SplitOfThree));
@@ -725,7 +733,11 @@ TEST_F(LastMove, AHundredDiscRunHeldNearItsEndShowsItsCallsAndItsMove) {
     EXPECT_EQ(paneLines(), expected);
     // As the transcript shows it: disc 2 leaves peg 1 for peg 4, where disc 1 follows it last.
     EXPECT_EQ(expected.back(), "disc 2 from peg 1 to peg 4, move 68,719,476,728");
-    QTest::qWait(50);
+    // The window system shows the move once the window's painting reaches it: the screen is read
+    // until it holds what the window draws now.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return static_cast<bool>(samePicture(screen(), form->grab().toImage())); }, 10000))
+        << "the window's painting never reached the screen";
     const QImage shot = screen();
     expectDiscMark(shot, 100, moveIn(expected.back()));
     if (const QString path = qEnvironmentVariable("HANOI4_SCREENSHOT"); !path.isEmpty()) {

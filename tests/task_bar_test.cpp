@@ -19,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -42,6 +43,19 @@ constexpr auto markerInterface = "io.github.hanoi4.Test";
 constexpr std::chrono::milliseconds interval = 500ms;
 // Asks the test program to show progress on the default session bus, and nothing else.
 constexpr auto withoutBusOption = "--show-without-bus";
+
+// Returns once a bar's interval that began before the call is over and its timer has been handled.
+// Qt hands out timers in the order they are due, and one of the test's own, started now and due a
+// little later than the bar's may be (a coarse timer is due within 5% of its interval), comes only
+// after the bar's: however busy the machine, the bar has then sent what it held back.
+void waitPastIntervalBegunBefore(std::chrono::milliseconds length) {
+    bool over = false;
+    QTimer::singleShot(length + length / 10 + 1ms, Qt::PreciseTimer, [&over] { over = true; });
+    if (!QTest::qWaitFor([&over] { return over; }, 60000)) {
+        std::fputs("the test's own timer never came\n", stderr);
+        std::abort();
+    }
+}
 
 // Keeps every message it is given, as a dock would see them.
 class Recorder : public QObject {
@@ -125,8 +139,25 @@ protected:
         return updates;
     }
 
-    // Waits until the interval that an update began is over and a value held back has gone out.
-    static void letIntervalPass() { QTest::qWait(static_cast<int>(2 * interval.count())); }
+    // Waits until the interval that the last update began is over, and so until a value held
+    // back has gone out and been seen, or what goes out nothing has.
+    std::vector<QDBusMessage> updatesOnceIntervalIsOver() {
+        waitPastIntervalBegunBefore(interval);
+        return updates();
+    }
+
+    // The Update signals once `count` of them have reached the bus, for a generous time at most.
+    std::vector<QDBusMessage> updatesOnceThereAre(std::size_t count) {
+        const auto arrived = [this] {
+            return std::ranges::count_if(recorder_.messages, [](const QDBusMessage& message) {
+                return message.interface() == QLatin1String(launcherEntry);
+            });
+        };
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return arrived() >= static_cast<std::ptrdiff_t>(count); }, 10000))
+            << "only " << arrived() << " of " << count << " updates came";
+        return updates();
+    }
 
     std::unique_ptr<TaskBarProgress> progress() {
         return std::make_unique<TaskBarProgress>(sender_, interval);
@@ -181,13 +212,11 @@ TEST_F(TaskBarOnBus, SendsTheFirstValueAtOnceAndTheLatestWhenTheIntervalIsOver) 
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(propertiesOf(sent[0]), shown(0.1));
 
-    letIntervalPass();
-    sent = updates();
+    sent = updatesOnceThereAre(2);
     ASSERT_EQ(sent.size(), 2U);
     EXPECT_EQ(propertiesOf(sent[1]), shown(0.9));
     // Nothing new was held back, so nothing more goes out.
-    letIntervalPass();
-    EXPECT_EQ(updates().size(), 2U);
+    EXPECT_EQ(updatesOnceIntervalIsOver().size(), 2U);
 }
 
 TEST_F(TaskBarOnBus, ClearGoesOutAtOnceAndDropsTheValueHeldBack) {
@@ -195,8 +224,7 @@ TEST_F(TaskBarOnBus, ClearGoesOutAtOnceAndDropsTheValueHeldBack) {
     bar->show(0.1);
     bar->show(0.5);
     bar->clear();
-    letIntervalPass();
-    const std::vector<QDBusMessage> sent = updates();
+    const std::vector<QDBusMessage> sent = updatesOnceIntervalIsOver();
     ASSERT_EQ(sent.size(), 2U);
     EXPECT_EQ(propertiesOf(sent[0]), shown(0.1));
     EXPECT_EQ(propertiesOf(sent[1]), hidden);
@@ -210,10 +238,9 @@ TEST_F(TaskBarOnBus, SendsNothingThatWouldNotChangeTheBar) {
 
     bar = progress();
     bar->show(0.5);
-    letIntervalPass();
+    ASSERT_EQ(updatesOnceIntervalIsOver().size(), 1U);
     bar->show(0.5);
-    letIntervalPass();
-    EXPECT_EQ(updates().size(), 1U) << "the same value went out twice";
+    EXPECT_EQ(updatesOnceIntervalIsOver().size(), 1U) << "the same value went out twice";
 }
 
 TEST_F(TaskBarOnBus, ClearsTheBarWhenItGoes) {
@@ -273,7 +300,7 @@ TEST_F(TaskBarOnBus, GoesOnQuietlyWhenItsBusGoes) {
     EXPECT_TRUE(QTest::qWaitFor([&bar] { return !bar->reachesDesktop(); }, 10000))
         << "the bar still takes the bus for alive";
     bar->show(0.5);
-    letIntervalPass();
+    waitPastIntervalBegunBefore(interval);
     bar->show(0.9);
     bar->clear();
     bar.reset();
@@ -400,7 +427,8 @@ int showWithoutBus() {
     TaskBarProgress bar;
     bar.show(0.25);
     bar.show(0.5);
-    QTest::qWait(static_cast<int>(2 * TaskBarProgress::defaultInterval.count()));
+    // Long enough for a value held back to go out, were a timer kept.
+    waitPastIntervalBegunBefore(TaskBarProgress::defaultInterval);
     bar.clear();
     std::fputs("shown and cleared\n", stdout);
     return 0;

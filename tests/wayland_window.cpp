@@ -2,6 +2,8 @@
 // WAYLAND_DISPLAY, waits until the compositor shows it, then asks it to close the way a compositor
 // does when the user closes a window. Ends with the status of the program's event loop, or with
 // 77 (skipped) when Qt's Wayland plugin is not installed.
+#include <dlfcn.h>
+#include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
@@ -19,8 +21,25 @@ namespace {
 constexpr int skipped = 77;
 constexpr int failed = 1;
 constexpr int exposeMilliseconds = 20000;
-// Ample for a compositor to answer a window's last requests.
-constexpr int settleMilliseconds = 200;
+
+// Returns once the compositor has answered every request the application has sent: a round trip
+// through Qt's own connection, whose answer the compositor sends after all the earlier ones. The
+// client library is the one Qt's Wayland plugin loaded; false when there is none to reach.
+bool answeredByCompositor() {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    void* display = native != nullptr
+                        ? native->nativeResourceForIntegration(QByteArrayLiteral("wl_display"))
+                        : nullptr;
+    void* client = ::dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (display == nullptr || client == nullptr) {
+        return false;
+    }
+    using RoundTrip = int (*)(void*);
+    const auto roundTrip = reinterpret_cast<RoundTrip>(::dlsym(client, "wl_display_roundtrip"));
+    const bool answered = roundTrip != nullptr && roundTrip(display) >= 0;
+    ::dlclose(client);
+    return answered;
+}
 
 }  // namespace
 
@@ -53,7 +72,13 @@ int main(int argc, char* argv[]) {
     // Closed this soon after it showed, the window still has requests in flight with the
     // compositor, which a window closed by its user has long had answered. Qt 6.4's Wayland plugin
     // may hang for good in its teardown, after main, with answers still to come (about one run in
-    // twelve on a busy machine), so they are let in while the application is whole.
-    QTest::qWait(settleMilliseconds);
+    // twelve on a busy machine), so they are all let in, and handled, while the application is
+    // whole.
+    if (!answeredByCompositor()) {
+        std::fputs("FAIL: the compositor's connection could not be reached to settle it\n", stderr);
+        return failed;
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
 }

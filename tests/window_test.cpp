@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -79,10 +80,64 @@ TEST_F(WindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
     const QWidget* board = child<QWidget>("Surface");
     EXPECT_EQ(board->geometry(), QRect(0, 0, 488, 465));
 
+    EXPECT_EQ(child<QLabel>("Label1")->alignment(), Qt::AlignCenter);
+}
+
+// The part of `picture` inked in something other than its top left corner's colour, and how many
+// pixels are.
+struct Ink {
+    QRect box;
+    int pixels = 0;
+};
+
+Ink inkOf(const QImage& picture) {
+    const QRgb paper = picture.pixel(0, 0);
+    Ink ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != paper) {
+                ink.box |= QRect(x, y, 1, 1);
+                ++ink.pixels;
+            }
+        }
+    }
+    return ink;
+}
+
+// The title as the window shows it: whole within its place, centred, in strokes heavier than the
+// same words in a regular face, and taller than the prompts below it.
+TEST_F(WindowTest, TheTitleShowsWholeCentredBoldAndLargerThanThePrompts) {
     const auto* title = child<QLabel>("Label1");
-    EXPECT_TRUE(title->font().bold());
-    EXPECT_EQ(title->font().pointSize(), 12);
-    EXPECT_EQ(title->alignment(), Qt::AlignCenter);
+    const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window.copy(title->geometry());
+    const Ink ink = inkOf(shown);
+    ASSERT_FALSE(ink.box.isEmpty()) << "the title shows nothing";
+    // Nothing cut off: a margin of paper on every side.
+    EXPECT_TRUE(shown.rect().adjusted(1, 1, -1, -1).contains(ink.box))
+        << "ink reaches the edge at " << ink.box.x() << "," << ink.box.y() << " " << ink.box.width()
+        << "x" << ink.box.height();
+    EXPECT_LE(std::abs(ink.box.left() - (shown.width() - 1 - ink.box.right())), 2);
+
+    // The same words drawn as the label would draw them in the regular face of its font.
+    QFont regular = title->font();
+    regular.setBold(false);
+    QImage plain(shown.size(), shown.format());
+    plain.fill(shown.pixel(0, 0));
+    {
+        QPainter painter(&plain);
+        painter.setFont(regular);
+        painter.setPen(title->palette().color(QPalette::WindowText));
+        painter.drawText(
+            title->contentsRect(),
+            static_cast<int>(title->alignment()) | (title->wordWrap() ? Qt::TextWordWrap : 0),
+            title->text());
+    }
+    EXPECT_GT(ink.pixels, inkOf(plain).pixels * 6 / 5) << "the title's strokes are not bold";
+
+    // Measured in the fonts the labels are drawn in, as the user's settings resolve them.
+    const auto* prompt = child<QLabel>("Label2");
+    EXPECT_GT(QFontMetrics(title->font()).capHeight(), QFontMetrics(prompt->font()).capHeight())
+        << "the title is no larger than a prompt";
 }
 
 TEST_F(WindowTest, ALargerWindowGivesTheBoardTheRoomAndKeepsTheControlsTogetherOnTheRight) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program on an X server of its own (Xvfb), starts a run of 100 discs, which goes on
-# far longer than the test, presses EXIT with the mouse during it and expects status 0 and nothing on standard error but a sanitizer build's list of the suppressions it used.
-# Skipped, saying why, when Xvfb or xdotool is missing or the server cannot start.
+# far longer than the test, sees the run on the board as the server shows it, presses EXIT with the
+# mouse during it and expects status 0 and nothing on standard error but a sanitizer build's list
+# of the suppressions it used.
+# Skipped, saying why, when Xvfb, xdotool or python3 is missing or the server cannot start.
 # Usage: x11_exit_test.sh PROGRAM
 set -euo pipefail
 
@@ -10,6 +12,7 @@ program=$1
 . "$(dirname "$0")/support/display_server.sh"
 
 need xdotool xdotool
+need python3 python3
 start_xvfb
 
 QT_QPA_PLATFORM=xcb "$program" >"$runtime/stdout" 2>"$runtime/stderr" &
@@ -26,21 +29,49 @@ fi
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
-# Used processor time, in clock ticks, of the program.
-busy_ticks() {
-    awk '{ print $14 + $15 }' "/proc/$program_pid/stat"
+# A digest of what the X server shows of the board's top left, where the step line and the first
+# rows are, read from the server without asking the program anything.
+board_shown() {
+    python3 - "$window" <<'PYTHON'
+import ctypes, hashlib, sys
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+class XImage(ctypes.Structure):
+    _fields_ = [(name, ctypes.c_int) for name in ("width", "height", "xoffset", "format")] + \
+        [("data", ctypes.c_void_p)] + \
+        [(name, ctypes.c_int) for name in ("byte_order", "bitmap_unit", "bitmap_bit_order",
+                                           "bitmap_pad", "depth", "bytes_per_line")]
+x11.XGetImage.restype = ctypes.POINTER(XImage)
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+display = x11.XOpenDisplay(None)
+z_pixmap, all_planes = 2, 0xFFFFFFFF
+image = x11.XGetImage(display, int(sys.argv[1]), 0, 0, 300, 200, all_planes, z_pixmap)
+if not image:
+    sys.exit(1)
+print(hashlib.sha1(ctypes.string_at(image.contents.data,
+                                    image.contents.bytes_per_line * image.contents.height))
+      .hexdigest())
+PYTHON
 }
-busier_than() {
-    [ "$(busy_ticks)" -gt "$1" ]
+board_changed_from() {
+    [ "$(board_shown)" != "$1" ]
 }
 click 672 180 # the disc count, at 9840, 2520 twips, 495 by 375
 xdotool key --window "$window" ctrl+a
 xdotool type --window "$window" 100
-idle=$(busy_ticks)
+before=$(board_shown)
 click 532 320 # Start, at 7320, 4560 twips, 1335 by 495
-# A run keeps the program busy between its event pumps; an idle window uses next to nothing.
-if ! wait_for "$program_pid" busier_than "$((idle + 20))"; then
-    echo "FAIL: no run seems to have started" >&2
+# A run shows its start on the board at once, and a step after it: the board shown twice over,
+# each time different, is a run going on.
+if ! wait_for "$program_pid" board_changed_from "$before"; then
+    echo "FAIL: no run seems to have started: the board stayed as it was" >&2
+    exit 1
+fi
+started=$(board_shown)
+if ! wait_for "$program_pid" board_changed_from "$started"; then
+    echo "FAIL: the run showed its start but no step after it" >&2
     exit 1
 fi
 click 664 360 # EXIT, at 9600, 5160 twips, 735 by 495
