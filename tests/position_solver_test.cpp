@@ -16,6 +16,12 @@
 namespace hanoi4::engine {
 namespace {
 
+// The tables of the fewest moves that the tests here share, each built at its first use.
+ExactTables& tables() {
+    static ExactTables kept;
+    return kept;
+}
+
 // --- The text form -------------------------------------------------------------------------
 
 Position parsed(const std::string& text) {
@@ -234,8 +240,8 @@ TEST(FewestMoves, EveryPositionOfUpToSevenDiscs) {
         for (std::uint32_t at = 0; at < distances.size(); ++at) {
             const Position position = distances.position(at);
             const int fewest = distances.of(position);
-            ASSERT_EQ(fewestMovesFrom(position), fewest) << formatPosition(position);
-            const Solution solution = solve(position);
+            ASSERT_EQ(fewestMovesFrom(tables(), position), fewest) << formatPosition(position);
+            const Solution solution = solve(tables(), position);
             ASSERT_TRUE(solution.isFewest());
             ASSERT_EQ(followed(solution, position), fewest) << formatPosition(position);
         }
@@ -259,26 +265,26 @@ TEST(FewestMoves, RandomPositionsOfEightToTwelveDiscs) {
         for (int i = 0; i < 200; ++i) {
             const Position position = randomPosition(discs, random);
             const int fewest = distances.of(position);
-            ASSERT_EQ(fewestMovesFrom(position), fewest) << formatPosition(position);
-            ASSERT_EQ(followed(solve(position), position), fewest) << formatPosition(position);
+            ASSERT_EQ(fewestMovesFrom(tables(), position), fewest) << formatPosition(position);
+            ASSERT_EQ(followed(solve(tables(), position), position), fewest) << formatPosition(position);
         }
     }
 }
 
 TEST(FewestMoves, TheTowerTakesFrameStewartsCountAndTheHintIsTheFirstMove) {
     for (int discs = 1; discs <= 10; ++discs) {
-        EXPECT_EQ(fewestMovesFrom(Position::tower(discs, 1)), fewestMoves(discs));
-        EXPECT_EQ(fewestMovesFrom(Position::tower(discs, 4)), 0);
-        EXPECT_EQ(hint(Position::tower(discs, 4)), std::nullopt);
+        EXPECT_EQ(fewestMovesFrom(tables(), Position::tower(discs, 1)), fewestMoves(discs));
+        EXPECT_EQ(fewestMovesFrom(tables(), Position::tower(discs, 4)), 0);
+        EXPECT_EQ(hint(tables(), Position::tower(discs, 4)), std::nullopt);
     }
-    EXPECT_EQ(fewestMovesFrom(Position::tower(13, 1)), std::nullopt);
+    EXPECT_EQ(fewestMovesFrom(tables(), Position::tower(13, 1)), std::nullopt);
     const Position position = parsed("1:6,5,4,3 2:2 3:1 4:");
-    const auto first = hint(position);
+    const auto first = hint(tables(), position);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first, solve(position).next());
+    EXPECT_EQ(first, solve(tables(), position).next());
     Position after = position;
     after.apply(*first);
-    EXPECT_EQ(fewestMovesFrom(after), *fewestMovesFrom(position) - 1);
+    EXPECT_EQ(fewestMovesFrom(tables(), after), *fewestMovesFrom(tables(), position) - 1);
 }
 
 // --- Above the exact range ----------------------------------------------------------------
@@ -296,7 +302,7 @@ TEST(BeyondTheTable, StaysWithinItsBoundAt20And50And100Discs) {
         }
         positions.push_back(Position::fromPegs(alternate));
         for (const Position& position : positions) {
-            const Solution solution = solve(position);
+            const Solution solution = solve(tables(), position);
             EXPECT_FALSE(solution.isFewest());
             EXPECT_LE(solution.length(), approximateBound(discs)) << formatPosition(position);
             EXPECT_EQ(followed(solution, position), solution.length());
@@ -311,17 +317,17 @@ TEST(BeyondTheTable, NeverBeatsTheFewestAndMatchesThemWithTheWholeTable) {
     for (const int exact : {0, 3, 6}) {
         for (int i = 0; i < 300; ++i) {
             const Position position = randomPosition(9, random);
-            const Solution solution = solveWithExactTop(position, exact);
+            const Solution solution = solveWithExactTop(tables(), position, exact);
             EXPECT_FALSE(solution.isFewest());
-            EXPECT_GE(followed(solution, position), *fewestMovesFrom(position));
+            EXPECT_GE(followed(solution, position), *fewestMovesFrom(tables(), position));
             EXPECT_LE(solution.length(), approximateBound(9));
         }
     }
     const Position position = randomPosition(9, random);
-    EXPECT_TRUE(solveWithExactTop(position, 9).isFewest());
-    EXPECT_EQ(solveWithExactTop(position, 9).length(), fewestMovesFrom(position));
-    EXPECT_THROW((void)solveWithExactTop(position, 10), std::out_of_range);
-    EXPECT_THROW((void)solveWithExactTop(position, -1), std::out_of_range);
+    EXPECT_TRUE(solveWithExactTop(tables(), position, 9).isFewest());
+    EXPECT_EQ(solveWithExactTop(tables(), position, 9).length(), fewestMovesFrom(tables(), position));
+    EXPECT_THROW((void)solveWithExactTop(tables(), position, 10), std::out_of_range);
+    EXPECT_THROW((void)solveWithExactTop(tables(), position, -1), std::out_of_range);
 }
 
 // --- Shown as a run -----------------------------------------------------------------------
@@ -345,11 +351,11 @@ private:
 
 TEST(ShownAsARun, EachMoveIsADisplayAndTheLastComesTwice) {
     const Position position = parsed("1:6,5,4,3 2:2 3:1 4:");
-    const std::int64_t fewest = *fewestMovesFrom(position);
+    const std::int64_t fewest = *fewestMovesFrom(tables(), position);
     for (const std::int64_t from : {std::int64_t{0}, std::int64_t{3}, fewest}) {
         TowerState state;
         Recorder recorder(state);
-        showSolution(state, recorder, solve(position), from);
+        showSolution(state, recorder, solve(tables(), position), from);
         ASSERT_EQ(static_cast<std::int64_t>(recorder.shown.size()), fewest - from + 2);
         EXPECT_EQ(recorder.closings, 1);
         for (std::size_t i = 0; i < recorder.steps.size(); ++i) {
@@ -360,8 +366,8 @@ TEST(ShownAsARun, EachMoveIsADisplayAndTheLastComesTwice) {
     }
     TowerState state;
     Recorder recorder(state);
-    EXPECT_THROW(showSolution(state, recorder, solve(position), fewest + 1), std::out_of_range);
-    EXPECT_THROW(showSolution(state, recorder, solve(position), -1), std::out_of_range);
+    EXPECT_THROW(showSolution(state, recorder, solve(tables(), position), fewest + 1), std::out_of_range);
+    EXPECT_THROW(showSolution(state, recorder, solve(tables(), position), -1), std::out_of_range);
     EXPECT_TRUE(recorder.shown.empty());
 }
 
