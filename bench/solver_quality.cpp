@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
                 std::int64_t fewestTotal = 0;
                 for (const Position& position : positions) {
                     const auto fewest = *hanoi4::engine::fewestMovesFrom(tables, position);
-                    const auto moves = hanoi4::engine::solveWithExactTop(tables, position, exact).length();
+                    const auto moves =
+                        hanoi4::engine::solveWithExactTop(tables, position, exact).length();
                     const double ratio = static_cast<double>(moves) / static_cast<double>(fewest);
                     total += ratio;
                     worst = std::max(worst, ratio);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <random>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -75,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"1:5,4 2:2 3:1 4:", PositionError::DiscMissing, 3},
                     Refusal{"1:3,2,1 2:2 3: 4:", PositionError::DiscTwice, 2},
                     Refusal{"1:2,1,1 2: 3: 4:", PositionError::DiscTwice, 1},
+                    // Doubled and missing: the enumeration's order puts the doubled first.
+                    Refusal{"1:0 2:1,1 3: 4:", PositionError::DiscTwice, 1},
+                    Refusal{"1:4,0 2: 3:1 4:1", PositionError::DiscTwice, 1},
                     Refusal{"1:2,3,1 2: 3: 4:", PositionError::LargerOnSmaller, 3},
                     Refusal{"1:1 2:2,3 3: 4:", PositionError::LargerOnSmaller, 3},
                     Refusal{"1:101 2: 3: 4:", PositionError::TooManyDiscs, 101},
@@ -134,6 +141,43 @@ TEST(PositionState, AStateWithoutALegalPositionIsAProblem) {
     state = towerStateOf(parsed("1:3,2,1 2: 3: 4:"));
     state.tower[2][0] = -1;
     EXPECT_TRUE(std::holds_alternative<PositionProblem>(positionOf(state)));
+}
+
+TEST(PositionState, ProblemsComeInTheEnumerationsOrder) {
+    // Disc 3 missing (the state says three discs) and disc 2 on disc 1.
+    TowerState state = towerStateOf(parsed("1:3,2,1 2: 3: 4:"));
+    state.tower[1] = {2, 1, 2};
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)),
+              (PositionProblem{PositionError::DiscMissing, 3}));
+    // Disc 1 doubled, and disc 3 missing.
+    state.tower[1] = {2, 2, 1};
+    state.tower[2] = {1, 1};
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)),
+              (PositionProblem{PositionError::DiscTwice, 1, 2}));
+    // A disc above the state's count is one too many, not a larger position.
+    state = towerStateOf(parsed("1:3,2,1 2: 3: 4:"));
+    state.tower[2] = {1, 4};
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)).error, PositionError::TooManyDiscs);
+}
+
+TEST(PositionState, ACountOutsideTheGridIsAProblemAndNoCellIsRead) {
+    TowerState state;
+    state.discs = 200;
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)),
+              (PositionProblem{PositionError::TooManyDiscs, 200}));
+    // Heights that the count would allow, past the grid's last level.
+    state.tower[1][0] = 150;
+    state.tower[4][0] = 150;
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)),
+              (PositionProblem{PositionError::TooManyDiscs, 200}));
+    state = TowerState{};
+    state.discs = maxDiscs + 1;
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)),
+              (PositionProblem{PositionError::TooManyDiscs, maxDiscs + 1}));
+    state.discs = 0;
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)).error, PositionError::NoDiscs);
+    state.discs = -3;
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)).error, PositionError::NoDiscs);
 }
 
 TEST(PositionMoves, OnlyLegalMovesAreMade) {
@@ -266,7 +310,8 @@ TEST(FewestMoves, RandomPositionsOfEightToTwelveDiscs) {
             const Position position = randomPosition(discs, random);
             const int fewest = distances.of(position);
             ASSERT_EQ(fewestMovesFrom(tables(), position), fewest) << formatPosition(position);
-            ASSERT_EQ(followed(solve(tables(), position), position), fewest) << formatPosition(position);
+            ASSERT_EQ(followed(solve(tables(), position), position), fewest)
+                << formatPosition(position);
         }
     }
 }
@@ -325,9 +370,70 @@ TEST(BeyondTheTable, NeverBeatsTheFewestAndMatchesThemWithTheWholeTable) {
     }
     const Position position = randomPosition(9, random);
     EXPECT_TRUE(solveWithExactTop(tables(), position, 9).isFewest());
-    EXPECT_EQ(solveWithExactTop(tables(), position, 9).length(), fewestMovesFrom(tables(), position));
+    EXPECT_EQ(solveWithExactTop(tables(), position, 9).length(),
+              fewestMovesFrom(tables(), position));
     EXPECT_THROW((void)solveWithExactTop(tables(), position, 10), std::out_of_range);
     EXPECT_THROW((void)solveWithExactTop(tables(), position, -1), std::out_of_range);
+}
+
+// --- The tables' own object ----------------------------------------------------------------
+
+TEST(ExactTablesBuild, IsKeptByItsOwnerAndReportsHowFarItHasGot) {
+    ExactTables mine;
+    EXPECT_FALSE(mine.ready(9));
+    EXPECT_EQ(mine.progress(9), 0.0);
+    EXPECT_EQ(mine.builtTable(9), nullptr);
+    EXPECT_EQ(fewestMovesIfBuilt(mine, Position::tower(9)), std::nullopt) << "never builds";
+    EXPECT_EQ(mine.build(9), ExactTables::BuildResult::Built);
+    EXPECT_TRUE(mine.ready(9));
+    EXPECT_EQ(mine.progress(9), 1.0);
+    EXPECT_EQ(fewestMovesIfBuilt(mine, Position::tower(9)), fewestMoves(9));
+    EXPECT_FALSE(mine.ready(8)) << "each count is built on its own";
+    // Another owner's tables are their own.
+    ExactTables other;
+    EXPECT_FALSE(other.ready(9));
+    EXPECT_THROW((void)mine.build(exactRange + 1), std::out_of_range);
+    EXPECT_THROW((void)mine.build(0), std::out_of_range);
+    EXPECT_FALSE(mine.ready(0));
+    EXPECT_EQ(mine.progress(exactRange + 1), 0.0);
+}
+
+TEST(ExactTablesBuild, StopsWhenAskedLeavesNothingAndBuildsAfreshLater) {
+    // Asked before it starts: the gate sees the request, and the build does no work.
+    std::stop_source early;
+    early.request_stop();
+    int gated = 0;
+    ExactTables tables([&](int discs, std::stop_token stop) {
+        ++gated;
+        EXPECT_EQ(discs, 10);
+        EXPECT_TRUE(stop.stop_requested());
+    });
+    EXPECT_EQ(tables.build(10, early.get_token()), ExactTables::BuildResult::Cancelled);
+    EXPECT_EQ(gated, 1);
+    EXPECT_FALSE(tables.ready(10));
+
+    // Asked in the middle of a build, from another thread: it stops within the goal.
+    tables.setGate({});
+    std::atomic<ExactTables::BuildResult> result{ExactTables::BuildResult::Built};
+    std::jthread worker([&](std::stop_token stop) { result = tables.build(exactRange, stop); });
+    const auto started = std::chrono::steady_clock::now();
+    while (tables.progress(exactRange) < 0.2) {
+        ASSERT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+        std::this_thread::yield();
+    }
+    const double reached = tables.progress(exactRange);
+    EXPECT_LT(reached, 1.0);
+    const auto asked = std::chrono::steady_clock::now();
+    worker.request_stop();
+    worker.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+    EXPECT_EQ(result, ExactTables::BuildResult::Cancelled);
+    EXPECT_FALSE(tables.ready(exactRange));
+    EXPECT_EQ(tables.progress(exactRange), 0.0) << "nothing of the stopped build is kept";
+
+    // Built afresh without a stop, whole.
+    EXPECT_EQ(tables.build(10), ExactTables::BuildResult::Built);
+    EXPECT_EQ(fewestMovesFrom(tables, Position::tower(10)), fewestMoves(10));
 }
 
 // --- Shown as a run -----------------------------------------------------------------------
@@ -366,7 +472,8 @@ TEST(ShownAsARun, EachMoveIsADisplayAndTheLastComesTwice) {
     }
     TowerState state;
     Recorder recorder(state);
-    EXPECT_THROW(showSolution(state, recorder, solve(tables(), position), fewest + 1), std::out_of_range);
+    EXPECT_THROW(showSolution(state, recorder, solve(tables(), position), fewest + 1),
+                 std::out_of_range);
     EXPECT_THROW(showSolution(state, recorder, solve(tables(), position), -1), std::out_of_range);
     EXPECT_TRUE(recorder.shown.empty());
 }

@@ -332,7 +332,8 @@ GameLine gameLine(const BoardModel& model) {
         //: A hint or a solution asked for in a game by hand waits while the program works out
         //: the fewest moves; %1 is how much of that is done, in per cent. The space before the
         //: per cent sign does not break.
-        text = QCoreApplication::translate("Progress", "Working out the fewest moves\u2026 (%1\u00a0%)")
+        text = QCoreApplication::translate("Progress",
+                                           "Working out the fewest moves\u2026 (%1\u00a0%)")
                    .arg(number(*play.workingOut));
     } else {
         text = gameText(shown.steps, play.fewestFromHere);
