@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <stop_token>
+#include <vector>
 
 #include "engine/position.h"
 #include "engine/position_solver.h"
@@ -18,10 +19,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int eventsArrive = 20000;
-// Tables of up to eight discs are built where they are needed; nine go to the worker.
-constexpr int heldDiscs = 9;
+// Tables of up to eight discs are built where they are needed, larger ones by the worker: the
+// largest, which takes a second or more, shows whether a stop request ends its build at once.
+constexpr int heldDiscs = 12;
 
-// Holds each build of nine discs until released or asked to stop.
+// Holds each build of the largest table until released or asked to stop.
 class HeldBuild {
 public:
     void operator()(int discs, std::stop_token stop) {
@@ -71,7 +73,7 @@ protected:
         held.release();
     }
 
-    // A game of nine discs, whose table the worker holds at the gate.
+    // A game of twelve discs, whose table the worker holds at the gate.
     void playHeld() {
         type(text1(), QString::number(heldDiscs));
         board()->setFocus();
@@ -163,7 +165,9 @@ TEST_F(TableBuild, SolveFromHereDuringABuildStartsOnceTheTableIsReady) {
         [this] { return form->run().phase() == window::BoardModel::Phase::Ended; }, eventsArrive));
     EXPECT_TRUE(form->run().model().solving());
     engine::ExactTables tables;
-    const auto from = engine::Position::fromPegs({2, 1, 1, 1, 1, 1, 1, 1, 1});
+    std::vector<int> pegs(heldDiscs, 1);
+    pegs[0] = 2;
+    const auto from = engine::Position::fromPegs(pegs);
     EXPECT_EQ(form->run().model().lastMove(), engine::fewestMovesFrom(tables, from));
 }
 
