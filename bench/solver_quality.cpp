@@ -51,6 +51,7 @@ Position walked(int discs, std::mt19937& random) {
 
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+    hanoi4::engine::ExactTables tables;
     std::printf("%-6s %-8s %-11s %9s %9s %9s %9s\n", "discs", "drawn", "table", "positions", "mean",
                 "worst", "fewest");
     for (const int discs : {10, 12}) {
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
             std::vector<Position> positions;
             while (static_cast<int>(positions.size()) < count) {
                 Position position = walk ? walked(discs, random) : uniform(discs, random);
-                if (*hanoi4::engine::fewestMovesFrom(position) > 0) {
+                if (*hanoi4::engine::fewestMovesFrom(tables, position) > 0) {
                     positions.push_back(position);
                 }
             }
@@ -68,8 +69,9 @@ int main(int argc, char** argv) {
                 double worst = 0;
                 std::int64_t fewestTotal = 0;
                 for (const Position& position : positions) {
-                    const auto fewest = *hanoi4::engine::fewestMovesFrom(position);
-                    const auto moves = hanoi4::engine::solveWithExactTop(position, exact).length();
+                    const auto fewest = *hanoi4::engine::fewestMovesFrom(tables, position);
+                    const auto moves =
+                        hanoi4::engine::solveWithExactTop(tables, position, exact).length();
                     const double ratio = static_cast<double>(moves) / static_cast<double>(fewest);
                     total += ratio;
                     worst = std::max(worst, ratio);

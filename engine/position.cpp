@@ -29,8 +29,11 @@ void requireCount(std::size_t count) {
 // Each peg's discs bottom up, as the text and the TowerState both give them.
 using PegLists = std::array<std::vector<int>, pegCount>;
 
-// The checks the text and the TowerState share, in the order the enumeration promises.
-PositionOrProblem fromLists(const PegLists& pegs) {
+// The checks the text and the TowerState share, each over every peg before the next, so that the
+// problem reported is the first of the enumeration's order. The discs are 1..`expected` (at most
+// maxDiscs), or 1..the largest named where nothing else says how many.
+PositionOrProblem fromLists(const PegLists& pegs, int expected = 0) {
+    const int limit = expected > 0 ? expected : maxDiscs;
     std::size_t named = 0;
     int largest = 0;
     for (const auto& discs : pegs) {
@@ -42,34 +45,39 @@ PositionOrProblem fromLists(const PegLists& pegs) {
     if (named == 0) {
         return PositionProblem{PositionError::NoDiscs};
     }
-    if (largest > maxDiscs || named > static_cast<std::size_t>(maxDiscs)) {
+    if (largest > limit || named > static_cast<std::size_t>(limit)) {
         return PositionProblem{PositionError::TooManyDiscs, largest};
     }
     std::array<int, gridSize> pegOf{};
+    bool belowOne = false;
     for (int peg = 1; peg <= pegCount; ++peg) {
         for (const int disc : pegs[peg - 1]) {
             if (disc < 1) {
-                return PositionProblem{PositionError::DiscMissing, 1};
-            }
-            if (pegOf[disc] != 0) {
+                belowOne = true;
+            } else if (pegOf[disc] != 0) {
                 return PositionProblem{PositionError::DiscTwice, disc, peg};
+            } else {
+                pegOf[disc] = peg;
             }
-            pegOf[disc] = peg;
         }
     }
-    for (int disc = 1; disc <= largest; ++disc) {
+    const int discs = std::max(largest, expected);
+    for (int disc = 1; disc <= discs; ++disc) {
         if (pegOf[disc] == 0) {
             return PositionProblem{PositionError::DiscMissing, disc};
         }
     }
+    if (belowOne) {
+        return PositionProblem{PositionError::DiscMissing, 1};
+    }
     for (int peg = 1; peg <= pegCount; ++peg) {
-        const auto& discs = pegs[peg - 1];
-        const auto wrong = std::adjacent_find(discs.begin(), discs.end(), std::less_equal<>{});
-        if (wrong != discs.end()) {
+        const auto& onPeg = pegs[peg - 1];
+        const auto wrong = std::adjacent_find(onPeg.begin(), onPeg.end(), std::less_equal<>{});
+        if (wrong != onPeg.end()) {
             return PositionProblem{PositionError::LargerOnSmaller, *(wrong + 1), peg};
         }
     }
-    std::vector<int> pegList(pegOf.begin() + 1, pegOf.begin() + 1 + largest);
+    std::vector<int> pegList(pegOf.begin() + 1, pegOf.begin() + 1 + discs);
     return Position::fromPegs(pegList);
 }
 
@@ -240,6 +248,13 @@ std::string formatPosition(const Position& position) {
 }
 
 PositionOrProblem positionOf(const TowerState& state) {
+    // Beyond maxDiscs, the heights would lead the reading past the grid.
+    if (state.discs > maxDiscs) {
+        return PositionProblem{PositionError::TooManyDiscs, state.discs};
+    }
+    if (state.discs < 1) {
+        return PositionProblem{PositionError::NoDiscs};
+    }
     PegLists pegs;
     for (int peg = 1; peg <= pegCount; ++peg) {
         const int height = state.tower[peg][0];
@@ -250,12 +265,7 @@ PositionOrProblem positionOf(const TowerState& state) {
             pegs[peg - 1].push_back(state.tower[peg][level]);
         }
     }
-    PositionOrProblem position = fromLists(pegs);
-    if (const auto* found = std::get_if<Position>(&position);
-        found != nullptr && found->discs() != state.discs) {
-        return PositionProblem{PositionError::DiscMissing, found->discs() + 1};
-    }
-    return position;
+    return fromLists(pegs, state.discs);
 }
 
 void placePosition(TowerState& state, const Position& position) noexcept {

@@ -61,8 +61,9 @@ private:
 
 enum class PositionError {
     Malformed,        // not four groups "1:…", "2:…", "3:…", "4:" of whole numbers
-    NoDiscs,          // no disc named at all
-    TooManyDiscs,     // a disc larger than maxDiscs, or more than maxDiscs discs
+    NoDiscs,          // no disc named at all; for a TowerState, a count below 1
+    TooManyDiscs,     // a disc larger than maxDiscs, or more than maxDiscs discs; for a
+                      // TowerState, more than its discs or a count above maxDiscs
     DiscTwice,        // a disc named twice
     DiscMissing,      // a disc of 1..n not named, n being the largest named
     LargerOnSmaller,  // a peg whose discs do not grow smaller upwards
@@ -91,9 +92,10 @@ using PositionOrProblem = std::variant<Position, PositionProblem>;
 [[nodiscard]] std::string formatPosition(const Position& position);
 
 // The position shown in `state`: its `discs` discs on pegs 1..4, each peg's height at level 0.
-// Reports a TowerState that holds no legal position (a height outside 0..discs, a disc outside
-// 1..discs, missing, twice or on a smaller one) as a problem; cells above a peg's height are not
-// read.
+// Reports a TowerState that holds no legal position as a problem, the first in the enumeration's
+// order: a disc count outside 1..maxDiscs, a height outside 0..discs, a disc outside 1..discs,
+// missing, twice or on a smaller one. Cells above a peg's height are not read, nor any cell when
+// the count is out of range.
 [[nodiscard]] PositionOrProblem positionOf(const TowerState& state);
 // Puts `position` into `state`: the tower grid of pegs 1..4 (cleared above each height), pegs = 4,
 // discs, and peg1..peg4 = 1..4. Leaves steps, split, srctop, dsttop and pausing as they were.

@@ -2,120 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cassert>
 #include <limits>
-#include <mutex>
 #include <stdexcept>
 #include <string>
+
+#include "position_index.h"
 
 namespace hanoi4::engine {
 
 namespace {
 
-// A position of up to exactRange discs as a number: disc d's peg less one in bits 2d − 2 and
-// 2d − 1, so that the goal, every disc on peg 4, is 4^n − 1.
-using Index = std::uint32_t;
-constexpr std::uint8_t unreached = 0xFF;
-
-struct Tops {
-    // The smallest disc on each peg (0..3), 0 for an empty one.
-    std::array<int, pegCount> disc{};
-};
-
-Tops topsOf(Index index, int discs) noexcept {
-    Tops tops;
-    unsigned seen = 0;
-    for (int disc = 1; disc <= discs && seen != 0xF; ++disc) {
-        const auto peg = (index >> (2 * (disc - 1))) & 3U;
-        if ((seen & (1U << peg)) == 0) {
-            seen |= 1U << peg;
-            tops.disc[peg] = disc;
-        }
-    }
-    return tops;
-}
-
-// Calls `visit(next, disc, from, to)` for every legal move from `index`, in the order of the
-// pegs moved from and then to, and stops at the first call that returns true.
-template <class Visit>
-bool forEachMove(Index index, int discs, Visit&& visit) {
-    const Tops tops = topsOf(index, discs);
-    for (unsigned from = 0; from < pegCount; ++from) {
-        const int disc = tops.disc[from];
-        if (disc == 0) {
-            continue;
-        }
-        const unsigned shift = 2U * static_cast<unsigned>(disc - 1);
-        for (unsigned to = 0; to < pegCount; ++to) {
-            if (to == from || (tops.disc[to] != 0 && tops.disc[to] < disc)) {
-                continue;
-            }
-            const Index next = index - (from << shift) + (to << shift);
-            if (visit(next, disc, from, to)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// Breadth-first from the goal: moves are reversible, so the distance from the goal is the
-// distance to it. 4^12 positions take 16 MiB here and 64 MiB of queue while building.
-std::vector<std::uint8_t> buildTable(int discs) {
-    const Index size = Index{1} << (2 * discs);
-    std::vector<std::uint8_t> table(size, unreached);
-    std::vector<Index> queue(size);
-    const Index goal = size - 1;
-    table[goal] = 0;
-    queue[0] = goal;
-    std::size_t head = 0;
-    std::size_t tail = 1;
-    while (head < tail) {
-        const Index index = queue[head++];
-        const auto further = static_cast<std::uint8_t>(table[index] + 1);
-        forEachMove(index, discs, [&](Index next, int, unsigned, unsigned) {
-            if (table[next] == unreached) {
-                table[next] = further;
-                queue[tail++] = next;
-            }
-            return false;
-        });
-    }
-    // Every position is reached, and none lies 255 moves away: 12 discs need at most 81.
-    assert(tail == size);
-    return table;
-}
-
-struct Tables {
-    std::array<std::once_flag, exactRange + 1> built;
-    std::array<std::vector<std::uint8_t>, exactRange + 1> distances;
-    // Set once a table is whole, for a thread that must not wait for one being built.
-    std::array<std::atomic<bool>, exactRange + 1> ready{};
-};
-
-Tables& tables() {
-    static Tables kept;
-    return kept;
-}
-
-void requireTableDiscs(int discs) {
-    if (discs < 1 || discs > exactRange) {
-        throw std::out_of_range("the fewest moves are kept for 1 to " + std::to_string(exactRange) +
-                                " discs, not " + std::to_string(discs));
-    }
-}
-
-const std::vector<std::uint8_t>& tableFor(int discs) {
-    requireTableDiscs(discs);
-    Tables& kept = tables();
-    const auto at = static_cast<std::size_t>(discs);
-    std::call_once(kept.built[at], [&] {
-        kept.distances[at] = buildTable(discs);
-        kept.ready[at].store(true, std::memory_order_release);
-    });
-    return kept.distances[at];
-}
+using index::Index;
 
 // The peg that stands for `peg` when the target is `target`: the two trade places, so that one
 // table, whose goal is peg 4, serves every target.
@@ -152,26 +50,26 @@ int otherPeg(int a, int b, int c) noexcept {
 
 }  // namespace
 
-std::vector<std::uint8_t> detail::buildDistanceTable(int discs) {
-    requireTableDiscs(discs);
-    return buildTable(discs);
+int tableDiscsFor(const Position& position) noexcept {
+    return std::min(position.discs(), int{exactRange});
 }
 
-void prepareExact(int discs) {
-    (void)tableFor(discs);
-}
-
-bool exactReady(int discs) noexcept {
-    return discs >= 1 && discs <= exactRange &&
-           tables().ready[static_cast<std::size_t>(discs)].load(std::memory_order_acquire);
-}
-
-std::optional<std::int64_t> fewestMovesFrom(const Position& position) {
+std::optional<std::int64_t> fewestMovesFrom(ExactTables& tables, const Position& position) {
     const int discs = position.discs();
     if (discs > exactRange) {
         return std::nullopt;
     }
-    return tableFor(discs)[indexOf(position, discs, 4, discs)];
+    return tables.table(discs)[indexOf(position, discs, 4, discs)];
+}
+
+std::optional<std::int64_t> fewestMovesIfBuilt(const ExactTables& tables,
+                                               const Position& position) noexcept {
+    const int discs = position.discs();
+    const ExactTables::Table* table = tables.builtTable(discs);
+    if (table == nullptr) {
+        return std::nullopt;
+    }
+    return (*table)[indexOf(position, discs, 4, discs)];
 }
 
 std::int64_t approximateBound(int discs) noexcept {
@@ -198,7 +96,7 @@ std::int64_t approximateBound(int discs) noexcept {
 // moves as the least of them says. By the second and third, C(m, t) ≤ B(m − 1) + 1 + FS(m − 1)
 // where B(m − 1) bounds C(m − 1, ·), and B(0) = 0; so C(n, 4) ≤ n + FS(1) + … + FS(n − 1) =
 // approximateBound(n). Within the table the distance is the least, so no more than that either.
-Solution solveWithExactTop(const Position& position, int exactDiscs) {
+Solution solveWithExactTop(ExactTables& tables, const Position& position, int exactDiscs) {
     const int discs = position.discs();
     if (exactDiscs < 0 || exactDiscs > std::min(discs, int{exactRange})) {
         throw std::out_of_range("the table can place 0 to " +
@@ -213,7 +111,8 @@ Solution solveWithExactTop(const Position& position, int exactDiscs) {
     std::vector<std::int64_t> cost(at(discs + 1, 0), 0);
     solution.choices_.assign(at(discs + 1, 0), Choice{});
     if (exactDiscs > 0) {
-        const auto& table = tableFor(exactDiscs);
+        const auto& table = tables.table(exactDiscs);
+        solution.table_ = &table;
         for (int m = 1; m <= exactDiscs; ++m) {
             for (int t = 1; t <= pegCount; ++t) {
                 cost[at(m, t)] = table[indexOf(position, m, t, exactDiscs)];
@@ -272,24 +171,25 @@ Solution solveWithExactTop(const Position& position, int exactDiscs) {
     return solution;
 }
 
-Solution solve(const Position& position) {
-    return solveWithExactTop(position, std::min(position.discs(), int{exactRange}));
+Solution solve(ExactTables& tables, const Position& position) {
+    return solveWithExactTop(tables, position, tableDiscsFor(position));
 }
 
-std::optional<Move> hint(const Position& position) {
-    return solve(position).next();
+std::optional<Move> hint(ExactTables& tables, const Position& position) {
+    return solve(tables, position).next();
 }
 
 std::optional<Move> Solution::exactStep(int discs, int peg) {
-    const auto& table = tableFor(tableDiscs_);
-    const Index index = indexOf(position_, discs, peg, tableDiscs_);
-    const std::uint8_t distance = table[index];
+    assert(table_ != nullptr);
+    const auto& table = *table_;
+    const Index here = indexOf(position_, discs, peg, tableDiscs_);
+    const std::uint8_t distance = table[here];
     if (distance == 0) {
         return std::nullopt;
     }
     std::optional<Move> downhill;
     // The first move in peg order that comes one nearer; the discs above `discs` never do.
-    forEachMove(index, tableDiscs_, [&](Index next, int disc, unsigned from, unsigned to) {
+    index::forEachMove(here, tableDiscs_, [&](Index next, int disc, unsigned from, unsigned to) {
         if (table[next] + 1 != distance) {
             return false;
         }

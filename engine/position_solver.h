@@ -3,16 +3,16 @@
 // Moves every disc of any position to peg 4: in the fewest moves four pegs allow for up to
 // exactRange discs, and by a bounded method above that. Toolkit-free.
 //
-// The fewest moves come from a table per disc count of the distance of every one of the 4^n
-// positions to the goal, one byte each, found by a breadth-first search backwards from the goal.
-// A table is built at its first use (about a second and 16 MiB for 12 discs, a few milliseconds
-// up to 8) and kept for the life of the program; building is safe from any thread, and each table
-// is built once. A solution then walks downhill through the table, one look-up per move.
+// The fewest moves come from the caller's ExactTables (exact_tables.h): each function that needs
+// a table takes them, and builds the table it needs unless it is built, on the calling thread. A
+// caller that must not wait builds the table first, on a thread of its own. A solution then walks
+// downhill through the table, one look-up per move.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "engine/exact_tables.h"
 #include "engine/position.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
@@ -20,19 +20,17 @@
 
 namespace hanoi4::engine {
 
-// The most discs whose fewest moves are known.
-inline constexpr int exactRange = 12;
-
-// Builds the table for `discs` (1..exactRange) unless it is built; returns at once when it is.
-// For a thread that wants the first solution not to wait. Throws std::out_of_range otherwise.
-void prepareExact(int discs);
-// Whether the table for `discs` is built, so that the fewest moves of that many discs come at
-// once; false for a count outside 1..exactRange.
-[[nodiscard]] bool exactReady(int discs) noexcept;
+// The disc count of the table that solve() uses for `position`: its discs, at most exactRange.
+[[nodiscard]] int tableDiscsFor(const Position& position) noexcept;
 
 // The fewest moves from `position` to every disc on peg 4, or nothing above exactRange discs.
-// Builds the disc count's table at its first use.
-[[nodiscard]] std::optional<std::int64_t> fewestMovesFrom(const Position& position);
+// Builds the disc count's table unless it is built.
+[[nodiscard]] std::optional<std::int64_t> fewestMovesFrom(ExactTables& tables,
+                                                          const Position& position);
+// The same from a table already built, for a thread that must not wait: nothing while the disc
+// count's table is not built either. Never builds.
+[[nodiscard]] std::optional<std::int64_t> fewestMovesIfBuilt(const ExactTables& tables,
+                                                             const Position& position) noexcept;
 
 // The most moves that the method above the exact range makes for `discs` (1..maxDiscs) discs,
 // from any position: discs + FS(1) + … + FS(discs − 1), FS being fewestMoves. That is
@@ -42,7 +40,8 @@ void prepareExact(int discs);
 
 // The moves from a position to every disc on peg 4, made one at a time. It keeps the position
 // they lead to, so it can be followed move by move (through Solver::checkedMove, say). Each
-// move it gives is legal in the position it has reached.
+// move it gives is legal in the position it has reached. It reads the table it was made with,
+// so it must not outlive the ExactTables that hold it.
 class Solution {
 public:
     // Whether these are the fewest moves from the position.
@@ -58,7 +57,8 @@ public:
     [[nodiscard]] std::optional<Move> next();
 
 private:
-    friend Solution solveWithExactTop(const Position& position, int exactDiscs);
+    friend Solution solveWithExactTop(ExactTables& tables, const Position& position,
+                                      int exactDiscs);
 
     // One part of the method still to be made; the stack of them is the method's recursion.
     struct Task {
@@ -97,6 +97,8 @@ private:
     std::int64_t length_ = 0;
     std::int64_t made_ = 0;
     int tableDiscs_ = 0;
+    // The table of tableDiscs_ discs; none when the table places no disc.
+    const ExactTables::Table* table_ = nullptr;
     // How discs 1..m are gathered onto a peg, for every m and peg, chosen before the first move.
     std::vector<Choice> choices_;
     std::vector<Task> tasks_;
@@ -104,17 +106,18 @@ private:
 
 // The fewest moves from `position` for up to exactRange discs; above that, the method whose
 // length approximateBound bounds, with isFewest() false. Builds the disc count's table (or the
-// exactRange table) at its first use.
-[[nodiscard]] Solution solve(const Position& position);
+// exactRange table) unless it is built.
+[[nodiscard]] Solution solve(ExactTables& tables, const Position& position);
 
 // The method above the exact range, with only the smallest `exactDiscs` discs (0..exactRange, at
 // most the discs of the position) placed by the table: solve() uses exactRange, and a smaller
 // number lets the method be measured against the fewest moves. Throws std::out_of_range for an
 // `exactDiscs` outside that range. isFewest() is true only when exactDiscs is every disc.
-[[nodiscard]] Solution solveWithExactTop(const Position& position, int exactDiscs);
+[[nodiscard]] Solution solveWithExactTop(ExactTables& tables, const Position& position,
+                                         int exactDiscs);
 
-// The first move of solve(position), or nothing when every disc already stands on peg 4.
-[[nodiscard]] std::optional<Move> hint(const Position& position);
+// The first move of solve(tables, position), or nothing when every disc already stands on peg 4.
+[[nodiscard]] std::optional<Move> hint(ExactTables& tables, const Position& position);
 
 // Shows `solution` from its move `from` (0..length) as a run shows its moves: the position after
 // move `from` with that step count, each later move through Solver::checkedMove, the last
@@ -122,12 +125,5 @@ private:
 // counts. Throws std::out_of_range for a `from` outside 0..length before showing anything, and
 // passes on whatever the hook throws.
 void showSolution(TowerState& state, StepHook& hook, Solution solution, std::int64_t from = 0);
-
-namespace detail {
-// A fresh table for `discs` (1..exactRange), not kept: the distance of every position, numbered
-// with disc d's peg less one in bits 2d − 2 and 2d − 1, to every disc on peg 4. For timing the
-// build; throws std::out_of_range for another count.
-[[nodiscard]] std::vector<std::uint8_t> buildDistanceTable(int discs);
-}  // namespace detail
 
 }  // namespace hanoi4::engine

@@ -30,9 +30,10 @@ public:
     // A checkpoint lies at every multiple of this many moves.
     static constexpr std::int64_t checkpointInterval = 1024;
 
-    // The record of solve(start), with its cursor at move 0. Builds the disc count's table at
-    // its first use, as solve() does.
-    explicit SolutionRecord(const Position& start);
+    // The record of solve(tables, start), with its cursor at move 0. Builds the disc count's
+    // table when it is not built, as solve() does, and must not outlive `tables`, as a Solution
+    // must not.
+    SolutionRecord(ExactTables& tables, const Position& start);
 
     // The position the solution starts from.
     [[nodiscard]] const Position& start() const noexcept { return checkpoints_.front(); }

@@ -41,11 +41,17 @@ std::optional<MoveRefusal> checkHandMove(const engine::TowerState& state, std::i
     return std::nullopt;
 }
 
-void makeHandMove(engine::TowerState& state, std::int16_t from, std::int16_t to) noexcept {
+std::optional<MoveRefusal> makeHandMove(engine::TowerState& state, std::int16_t from,
+                                        std::int16_t to) noexcept {
+    // Unchecked, a peg outside 1..4 would index past the grid and an empty one below it.
+    if (const auto refusal = checkHandMove(state, from, to)) {
+        return refusal;
+    }
     state.srctop = state.tower[from][0];
     state.dsttop = state.tower[to][0];
     shift(state, from, to);
     ++state.steps;
+    return std::nullopt;
 }
 
 void undoHandMove(engine::TowerState& state, std::int16_t from, std::int16_t to) noexcept {

@@ -20,8 +20,11 @@ enum class MoveRefusal {
                                                        std::int16_t from, std::int16_t to) noexcept;
 
 // Moves the top disc of `from` onto `to` and counts the move, as a run's move does, but shows
-// nothing. The move must be one that checkHandMove allows.
-void makeHandMove(engine::TowerState& state, std::int16_t from, std::int16_t to) noexcept;
+// nothing. Meant for a move that checkHandMove allows; any other is refused with checkHandMove's
+// reason and leaves the state as it was, so a caller that has checked the move may ignore the
+// answer.
+std::optional<MoveRefusal> makeHandMove(engine::TowerState& state, std::int16_t from,
+                                        std::int16_t to) noexcept;
 
 // Takes back the move of the top disc of `to` from `from` that makeHandMove made, and uncounts it.
 void undoHandMove(engine::TowerState& state, std::int16_t from, std::int16_t to) noexcept;

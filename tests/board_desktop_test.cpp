@@ -290,8 +290,9 @@ TEST_F(BoardOnX, AGamePlayedByKeysIsFinishedBySolveFromHereInTheFewestMoves) {
                                 eventsArrive));
     EXPECT_EQ(steps(), 3);
     const auto position = engine::positionOf(form->run().state());
+    engine::ExactTables tables;
     const std::int64_t fewest =
-        engine::fewestMovesFrom(std::get<engine::Position>(position)).value();
+        engine::fewestMovesFrom(tables, std::get<engine::Position>(position)).value();
     pressKey("s");
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return form->run().model().phase() == BoardModel::Phase::Ended; }, eventsArrive));

@@ -256,9 +256,12 @@ TEST_F(Game, AKeyAMenuEntryAndACommandTakeAMoveBackAndMakeItAgainAlike) {
 }
 
 // The fewest moves from the position the window shows, worked out by the engine's own table.
+
+// The fewest moves from the position the window shows, worked out by tables of the test's own.
 std::int64_t fewestFrom(const engine::TowerState& state) {
+    static engine::ExactTables tables;
     const auto position = engine::positionOf(state);
-    return engine::fewestMovesFrom(std::get<engine::Position>(position)).value();
+    return engine::fewestMovesFrom(tables, std::get<engine::Position>(position)).value();
 }
 
 TEST_F(Game, SolveFromHereFinishesTheGameInTheFewestMovesAsARun) {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <random>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -15,6 +19,12 @@
 
 namespace hanoi4::engine {
 namespace {
+
+// The tables of the fewest moves that the tests here share, each built at its first use.
+ExactTables& tables() {
+    static ExactTables kept;
+    return kept;
+}
 
 // --- The text form -------------------------------------------------------------------------
 
@@ -69,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"1:5,4 2:2 3:1 4:", PositionError::DiscMissing, 3},
                     Refusal{"1:3,2,1 2:2 3: 4:", PositionError::DiscTwice, 2},
                     Refusal{"1:2,1,1 2: 3: 4:", PositionError::DiscTwice, 1},
+                    // Doubled and missing: the enumeration's order puts the doubled first.
+                    Refusal{"1:0 2:1,1 3: 4:", PositionError::DiscTwice, 1},
+                    Refusal{"1:4,0 2: 3:1 4:1", PositionError::DiscTwice, 1},
                     Refusal{"1:2,3,1 2: 3: 4:", PositionError::LargerOnSmaller, 3},
                     Refusal{"1:1 2:2,3 3: 4:", PositionError::LargerOnSmaller, 3},
                     Refusal{"1:101 2: 3: 4:", PositionError::TooManyDiscs, 101},
@@ -128,6 +141,43 @@ TEST(PositionState, AStateWithoutALegalPositionIsAProblem) {
     state = towerStateOf(parsed("1:3,2,1 2: 3: 4:"));
     state.tower[2][0] = -1;
     EXPECT_TRUE(std::holds_alternative<PositionProblem>(positionOf(state)));
+}
+
+TEST(PositionState, ProblemsComeInTheEnumerationsOrder) {
+    // Disc 3 missing (the state says three discs) and disc 2 on disc 1.
+    TowerState state = towerStateOf(parsed("1:3,2,1 2: 3: 4:"));
+    state.tower[1] = {2, 1, 2};
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)),
+              (PositionProblem{PositionError::DiscMissing, 3}));
+    // Disc 1 doubled, and disc 3 missing.
+    state.tower[1] = {2, 2, 1};
+    state.tower[2] = {1, 1};
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)),
+              (PositionProblem{PositionError::DiscTwice, 1, 2}));
+    // A disc above the state's count is one too many, not a larger position.
+    state = towerStateOf(parsed("1:3,2,1 2: 3: 4:"));
+    state.tower[2] = {1, 4};
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)).error, PositionError::TooManyDiscs);
+}
+
+TEST(PositionState, ACountOutsideTheGridIsAProblemAndNoCellIsRead) {
+    TowerState state;
+    state.discs = 200;
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)),
+              (PositionProblem{PositionError::TooManyDiscs, 200}));
+    // Heights that the count would allow, past the grid's last level.
+    state.tower[1][0] = 150;
+    state.tower[4][0] = 150;
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)),
+              (PositionProblem{PositionError::TooManyDiscs, 200}));
+    state = TowerState{};
+    state.discs = maxDiscs + 1;
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)),
+              (PositionProblem{PositionError::TooManyDiscs, maxDiscs + 1}));
+    state.discs = 0;
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)).error, PositionError::NoDiscs);
+    state.discs = -3;
+    EXPECT_EQ(std::get<PositionProblem>(positionOf(state)).error, PositionError::NoDiscs);
 }
 
 TEST(PositionMoves, OnlyLegalMovesAreMade) {
@@ -234,8 +284,8 @@ TEST(FewestMoves, EveryPositionOfUpToSevenDiscs) {
         for (std::uint32_t at = 0; at < distances.size(); ++at) {
             const Position position = distances.position(at);
             const int fewest = distances.of(position);
-            ASSERT_EQ(fewestMovesFrom(position), fewest) << formatPosition(position);
-            const Solution solution = solve(position);
+            ASSERT_EQ(fewestMovesFrom(tables(), position), fewest) << formatPosition(position);
+            const Solution solution = solve(tables(), position);
             ASSERT_TRUE(solution.isFewest());
             ASSERT_EQ(followed(solution, position), fewest) << formatPosition(position);
         }
@@ -259,26 +309,27 @@ TEST(FewestMoves, RandomPositionsOfEightToTwelveDiscs) {
         for (int i = 0; i < 200; ++i) {
             const Position position = randomPosition(discs, random);
             const int fewest = distances.of(position);
-            ASSERT_EQ(fewestMovesFrom(position), fewest) << formatPosition(position);
-            ASSERT_EQ(followed(solve(position), position), fewest) << formatPosition(position);
+            ASSERT_EQ(fewestMovesFrom(tables(), position), fewest) << formatPosition(position);
+            ASSERT_EQ(followed(solve(tables(), position), position), fewest)
+                << formatPosition(position);
         }
     }
 }
 
 TEST(FewestMoves, TheTowerTakesFrameStewartsCountAndTheHintIsTheFirstMove) {
     for (int discs = 1; discs <= 10; ++discs) {
-        EXPECT_EQ(fewestMovesFrom(Position::tower(discs, 1)), fewestMoves(discs));
-        EXPECT_EQ(fewestMovesFrom(Position::tower(discs, 4)), 0);
-        EXPECT_EQ(hint(Position::tower(discs, 4)), std::nullopt);
+        EXPECT_EQ(fewestMovesFrom(tables(), Position::tower(discs, 1)), fewestMoves(discs));
+        EXPECT_EQ(fewestMovesFrom(tables(), Position::tower(discs, 4)), 0);
+        EXPECT_EQ(hint(tables(), Position::tower(discs, 4)), std::nullopt);
     }
-    EXPECT_EQ(fewestMovesFrom(Position::tower(13, 1)), std::nullopt);
+    EXPECT_EQ(fewestMovesFrom(tables(), Position::tower(13, 1)), std::nullopt);
     const Position position = parsed("1:6,5,4,3 2:2 3:1 4:");
-    const auto first = hint(position);
+    const auto first = hint(tables(), position);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first, solve(position).next());
+    EXPECT_EQ(first, solve(tables(), position).next());
     Position after = position;
     after.apply(*first);
-    EXPECT_EQ(fewestMovesFrom(after), *fewestMovesFrom(position) - 1);
+    EXPECT_EQ(fewestMovesFrom(tables(), after), *fewestMovesFrom(tables(), position) - 1);
 }
 
 // --- Above the exact range ----------------------------------------------------------------
@@ -296,7 +347,7 @@ TEST(BeyondTheTable, StaysWithinItsBoundAt20And50And100Discs) {
         }
         positions.push_back(Position::fromPegs(alternate));
         for (const Position& position : positions) {
-            const Solution solution = solve(position);
+            const Solution solution = solve(tables(), position);
             EXPECT_FALSE(solution.isFewest());
             EXPECT_LE(solution.length(), approximateBound(discs)) << formatPosition(position);
             EXPECT_EQ(followed(solution, position), solution.length());
@@ -311,17 +362,78 @@ TEST(BeyondTheTable, NeverBeatsTheFewestAndMatchesThemWithTheWholeTable) {
     for (const int exact : {0, 3, 6}) {
         for (int i = 0; i < 300; ++i) {
             const Position position = randomPosition(9, random);
-            const Solution solution = solveWithExactTop(position, exact);
+            const Solution solution = solveWithExactTop(tables(), position, exact);
             EXPECT_FALSE(solution.isFewest());
-            EXPECT_GE(followed(solution, position), *fewestMovesFrom(position));
+            EXPECT_GE(followed(solution, position), *fewestMovesFrom(tables(), position));
             EXPECT_LE(solution.length(), approximateBound(9));
         }
     }
     const Position position = randomPosition(9, random);
-    EXPECT_TRUE(solveWithExactTop(position, 9).isFewest());
-    EXPECT_EQ(solveWithExactTop(position, 9).length(), fewestMovesFrom(position));
-    EXPECT_THROW((void)solveWithExactTop(position, 10), std::out_of_range);
-    EXPECT_THROW((void)solveWithExactTop(position, -1), std::out_of_range);
+    EXPECT_TRUE(solveWithExactTop(tables(), position, 9).isFewest());
+    EXPECT_EQ(solveWithExactTop(tables(), position, 9).length(),
+              fewestMovesFrom(tables(), position));
+    EXPECT_THROW((void)solveWithExactTop(tables(), position, 10), std::out_of_range);
+    EXPECT_THROW((void)solveWithExactTop(tables(), position, -1), std::out_of_range);
+}
+
+// --- The tables' own object ----------------------------------------------------------------
+
+TEST(ExactTablesBuild, IsKeptByItsOwnerAndReportsHowFarItHasGot) {
+    ExactTables mine;
+    EXPECT_FALSE(mine.ready(9));
+    EXPECT_EQ(mine.progress(9), 0.0);
+    EXPECT_EQ(mine.builtTable(9), nullptr);
+    EXPECT_EQ(fewestMovesIfBuilt(mine, Position::tower(9)), std::nullopt) << "never builds";
+    EXPECT_EQ(mine.build(9), ExactTables::BuildResult::Built);
+    EXPECT_TRUE(mine.ready(9));
+    EXPECT_EQ(mine.progress(9), 1.0);
+    EXPECT_EQ(fewestMovesIfBuilt(mine, Position::tower(9)), fewestMoves(9));
+    EXPECT_FALSE(mine.ready(8)) << "each count is built on its own";
+    // Another owner's tables are their own.
+    ExactTables other;
+    EXPECT_FALSE(other.ready(9));
+    EXPECT_THROW((void)mine.build(exactRange + 1), std::out_of_range);
+    EXPECT_THROW((void)mine.build(0), std::out_of_range);
+    EXPECT_FALSE(mine.ready(0));
+    EXPECT_EQ(mine.progress(exactRange + 1), 0.0);
+}
+
+TEST(ExactTablesBuild, StopsWhenAskedLeavesNothingAndBuildsAfreshLater) {
+    // Asked before it starts: the gate sees the request, and the build does no work.
+    std::stop_source early;
+    early.request_stop();
+    int gated = 0;
+    ExactTables tables([&](int discs, std::stop_token stop) {
+        ++gated;
+        EXPECT_EQ(discs, 10);
+        EXPECT_TRUE(stop.stop_requested());
+    });
+    EXPECT_EQ(tables.build(10, early.get_token()), ExactTables::BuildResult::Cancelled);
+    EXPECT_EQ(gated, 1);
+    EXPECT_FALSE(tables.ready(10));
+
+    // Asked in the middle of a build, from another thread: it stops within the goal.
+    tables.setGate({});
+    std::atomic<ExactTables::BuildResult> result{ExactTables::BuildResult::Built};
+    std::jthread worker([&](std::stop_token stop) { result = tables.build(exactRange, stop); });
+    const auto started = std::chrono::steady_clock::now();
+    while (tables.progress(exactRange) < 0.2) {
+        ASSERT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+        std::this_thread::yield();
+    }
+    const double reached = tables.progress(exactRange);
+    EXPECT_LT(reached, 1.0);
+    const auto asked = std::chrono::steady_clock::now();
+    worker.request_stop();
+    worker.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+    EXPECT_EQ(result, ExactTables::BuildResult::Cancelled);
+    EXPECT_FALSE(tables.ready(exactRange));
+    EXPECT_EQ(tables.progress(exactRange), 0.0) << "nothing of the stopped build is kept";
+
+    // Built afresh without a stop, whole.
+    EXPECT_EQ(tables.build(10), ExactTables::BuildResult::Built);
+    EXPECT_EQ(fewestMovesFrom(tables, Position::tower(10)), fewestMoves(10));
 }
 
 // --- Shown as a run -----------------------------------------------------------------------
@@ -345,11 +457,11 @@ private:
 
 TEST(ShownAsARun, EachMoveIsADisplayAndTheLastComesTwice) {
     const Position position = parsed("1:6,5,4,3 2:2 3:1 4:");
-    const std::int64_t fewest = *fewestMovesFrom(position);
+    const std::int64_t fewest = *fewestMovesFrom(tables(), position);
     for (const std::int64_t from : {std::int64_t{0}, std::int64_t{3}, fewest}) {
         TowerState state;
         Recorder recorder(state);
-        showSolution(state, recorder, solve(position), from);
+        showSolution(state, recorder, solve(tables(), position), from);
         ASSERT_EQ(static_cast<std::int64_t>(recorder.shown.size()), fewest - from + 2);
         EXPECT_EQ(recorder.closings, 1);
         for (std::size_t i = 0; i < recorder.steps.size(); ++i) {
@@ -360,8 +472,9 @@ TEST(ShownAsARun, EachMoveIsADisplayAndTheLastComesTwice) {
     }
     TowerState state;
     Recorder recorder(state);
-    EXPECT_THROW(showSolution(state, recorder, solve(position), fewest + 1), std::out_of_range);
-    EXPECT_THROW(showSolution(state, recorder, solve(position), -1), std::out_of_range);
+    EXPECT_THROW(showSolution(state, recorder, solve(tables(), position), fewest + 1),
+                 std::out_of_range);
+    EXPECT_THROW(showSolution(state, recorder, solve(tables(), position), -1), std::out_of_range);
     EXPECT_TRUE(recorder.shown.empty());
 }
 

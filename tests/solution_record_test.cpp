@@ -19,6 +19,9 @@
 namespace hanoi4::engine {
 namespace {
 
+// The tables every test here solves with, built once for the program.
+ExactTables tables;
+
 Position randomPosition(int discs, std::uint32_t seed) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> peg(1, pegCount);
@@ -38,7 +41,7 @@ struct Expected {
 std::map<std::int64_t, Expected> followed(const Position& start, std::vector<std::int64_t> moves) {
     std::sort(moves.begin(), moves.end());
     std::map<std::int64_t, Expected> at;
-    Solution solution = solve(start);
+    Solution solution = solve(tables, start);
     std::optional<Move> last;
     for (const std::int64_t move : moves) {
         while (solution.made() < move) {
@@ -51,7 +54,7 @@ std::map<std::int64_t, Expected> followed(const Position& start, std::vector<std
 
 void expectBrowsedAsFollowed(const Position& start, const std::vector<std::int64_t>& path) {
     const std::map<std::int64_t, Expected> expected = followed(start, path);
-    SolutionRecord record(start);
+    SolutionRecord record(tables, start);
     for (const std::int64_t move : path) {
         SCOPED_TRACE("move " + std::to_string(move));
         record.moveTo(move);
@@ -64,7 +67,7 @@ void expectBrowsedAsFollowed(const Position& start, const std::vector<std::int64
 
 TEST(SolutionRecord, EveryMoveOfAShortSolutionForwardBackAndByJumps) {
     const Position start = randomPosition(7, 3);
-    const std::int64_t length = solve(start).length();
+    const std::int64_t length = solve(tables, start).length();
     ASSERT_GT(length, 10);
     std::vector<std::int64_t> path;
     for (std::int64_t k = 0; k <= length; ++k) {
@@ -79,7 +82,7 @@ TEST(SolutionRecord, EveryMoveOfAShortSolutionForwardBackAndByJumps) {
 
 TEST(SolutionRecord, AHundredDiscSolutionFarIntoItAndAcrossItsCheckpoints) {
     const Position start = randomPosition(100, 20261214);
-    const std::int64_t length = solve(start).length();
+    const std::int64_t length = solve(tables, start).length();
     ASSERT_GT(length, 300'000);
     const std::int64_t interval = SolutionRecord::checkpointInterval;
     // A jump far in, steps each way and over a checkpoint, jumps back and forth between near and
@@ -108,7 +111,7 @@ TEST(SolutionRecord, AHundredDiscSolutionFarIntoItAndAcrossItsCheckpoints) {
     }
     expectBrowsedAsFollowed(start, path);
 
-    SolutionRecord record(start);
+    SolutionRecord record(tables, start);
     record.moveTo(length);
     // One byte a move and a position every checkpoint, with the vector's spare room.
     EXPECT_LT(record.bytes(), static_cast<std::size_t>(3 * length));
@@ -116,14 +119,14 @@ TEST(SolutionRecord, AHundredDiscSolutionFarIntoItAndAcrossItsCheckpoints) {
 
 TEST(SolutionRecord, GoesOnFromTheCursorAsTheSolutionGoesOnAfterBrowsing) {
     const Position start = randomPosition(40, 5);
-    const std::int64_t length = solve(start).length();
+    const std::int64_t length = solve(tables, start).length();
     ASSERT_GT(length, 2600);
-    SolutionRecord record(start);
+    SolutionRecord record(tables, start);
     // Browsed ahead, back and ahead again, then continued move by move to the end.
     record.moveTo(2500);
     record.moveTo(700);
     record.moveTo(1200);
-    Solution solution = solve(start);
+    Solution solution = solve(tables, start);
     while (solution.made() < 1200) {
         (void)solution.next();
     }
@@ -138,7 +141,7 @@ TEST(SolutionRecord, GoesOnFromTheCursorAsTheSolutionGoesOnAfterBrowsing) {
 
 TEST(SolutionRecord, RefusesAMoveOutsideTheSolutionWithoutMoving) {
     const Position start = randomPosition(6, 9);
-    SolutionRecord record(start);
+    SolutionRecord record(tables, start);
     record.moveTo(2);
     const Position there = record.position();
     EXPECT_THROW(record.moveTo(record.length() + 1), std::out_of_range);
@@ -167,14 +170,14 @@ private:
 
 TEST(SolutionRecord, ShownAsARunFromAnyMoveAsTheSolutionIs) {
     const Position start = randomPosition(8, 13);
-    const std::int64_t length = solve(start).length();
+    const std::int64_t length = solve(tables, start).length();
     for (const std::int64_t from : {std::int64_t{0}, std::int64_t{5}, length}) {
         TowerState state;
         Displays fromSolution(state);
-        showSolution(state, fromSolution, solve(start), from);
+        showSolution(state, fromSolution, solve(tables, start), from);
         TowerState recordState;
         Displays fromRecord(recordState);
-        SolutionRecord record(start);
+        SolutionRecord record(tables, start);
         // Browsed elsewhere first: the run starts from `from` all the same.
         record.moveTo(length / 2);
         showRecord(recordState, fromRecord, record, from);

@@ -188,12 +188,14 @@ int main(int argc, char** argv) {
         }
     }
     Options options;
+    // The fewest moves, built here as they are needed; they outlast the solution that reads them.
+    hanoi4::engine::ExactTables tables;
     // Worked out before anything is printed, so that a move past its end is refused.
     std::optional<hanoi4::engine::Solution> solution;
     try {
         options = readOptions(argc, argv);
         if (options.position && options.fromPosition != FromPosition::FewestCount) {
-            solution = hanoi4::engine::solve(*options.position);
+            solution = hanoi4::engine::solve(tables, *options.position);
             if (options.from > solution->length()) {
                 throw Refused{"MOVE must be from 0 to " + std::to_string(solution->length()) +
                               ", the last move of the solution from this position"};
@@ -204,7 +206,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.fromPosition == FromPosition::FewestCount) {
-        const auto fewest = hanoi4::engine::fewestMovesFrom(*options.position);
+        const auto fewest = hanoi4::engine::fewestMovesFrom(tables, *options.position);
         if (!fewest) {
             std::cerr << "hanoi4-transcript: the fewest moves are known for up to "
                       << hanoi4::engine::exactRange << " discs, and this position has "

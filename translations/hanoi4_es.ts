@@ -310,6 +310,11 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <extracomment>What a screen reader says at the run&apos;s first display, before move 1 of %1 moves.</extracomment>
         <translation>Movimiento 0 de %1: el comienzo</translation>
     </message>
+    <message>
+        <source>Working out the fewest moves… (%1&#xa0;%)</source>
+        <extracomment>A hint or a solution asked for in a game by hand waits while the program works out the fewest moves; %1 is how much of that is done, in per cent. The space before the per cent sign does not break.</extracomment>
+        <translation>Calculando el menor número de movimientos… (%1&#xa0;%)</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>

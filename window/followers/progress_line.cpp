@@ -305,7 +305,11 @@ GameLine gameLine(const BoardModel& model) {
     const BoardModel::Play& play = model.play();
     QString text;
     if (play.refused) {
-        const auto top = [&shown](std::int16_t peg) {
+        // A refusal may name a peg outside 1..4, which has no disc to tell.
+        const auto top = [&shown](std::int16_t peg) -> std::int16_t {
+            if (peg < 1 || peg > 4) {
+                return 0;
+            }
             const auto& levels = shown.pegs[static_cast<std::size_t>(peg - 1)];
             return levels[static_cast<std::size_t>(levels[0])];
         };
@@ -324,6 +328,13 @@ GameLine gameLine(const BoardModel& model) {
         //: to put it on next.
         text =
             QCoreApplication::translate("Progress", "From peg %1 to which peg?").arg(*play.picked);
+    } else if (play.workingOut) {
+        //: A hint or a solution asked for in a game by hand waits while the program works out
+        //: the fewest moves; %1 is how much of that is done, in per cent. The space before the
+        //: per cent sign does not break.
+        text = QCoreApplication::translate("Progress",
+                                           "Working out the fewest moves\u2026 (%1\u00a0%)")
+                   .arg(number(*play.workingOut));
     } else {
         text = gameText(shown.steps, play.fewestFromHere);
         if (play.made) {

@@ -60,6 +60,9 @@ public:
         std::optional<engine::Move> hint;
         // The fewest moves from the position shown to the end, where they are known.
         std::optional<std::int64_t> fewestFromHere;
+        // The user asked for a hint or a solution, which wait for the table of the fewest moves
+        // being built: how much of it is done, in per cent.
+        std::optional<int> workingOut;
         bool operator==(const Play&) const = default;
     };
 

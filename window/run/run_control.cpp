@@ -1,6 +1,7 @@
 #include "window/run/run_control.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -56,7 +57,11 @@ RunControl::RunControl(engine::TowerState& state, QtWindowServices::Widgets widg
     });
 }
 
-RunControl::~RunControl() = default;
+RunControl::~RunControl() {
+    // The worker gives up its build within a fraction of a millisecond, and tableBuilder_, the
+    // last member, is joined first as the members go.
+    tableBuilder_.request_stop();
+}
 
 RunControl::Abilities RunControl::abilities() const noexcept {
     const BoardModel::Position& shown = model_.position();
@@ -295,6 +300,8 @@ void RunControl::goToBoundary(bool forward) {
 }
 
 void RunControl::end() {
+    // Nothing will wait for a table any more.
+    tableBuilder_.request_stop();
     services_.end();
 }
 
@@ -408,10 +415,10 @@ std::optional<std::int64_t> RunControl::fewestFromHere() const {
         return fewestFromHere_(state_);
     }
     // Only a table already built answers: the event thread never waits for one.
-    if (engine::exactReady(state_.discs)) {
+    if (tables_.ready(state_.discs)) {
         const auto position = engine::positionOf(state_);
         if (const auto* here = std::get_if<engine::Position>(&position)) {
-            return engine::fewestMovesFrom(*here);
+            return engine::fewestMovesIfBuilt(tables_, *here);
         }
     }
     // The start's is the method's count: no tower of four pegs moves in fewer.
@@ -425,29 +432,102 @@ std::optional<std::int64_t> RunControl::fewestFromHere() const {
 
 namespace hanoi4::window {
 
+namespace {
+
+// Tables up to this many discs take a few milliseconds, less than a frame: they are built where
+// they are needed, so that a game's first hint never has to wait for a worker to start.
+constexpr int quickDiscs = 8;
+
+}  // namespace
+
+int RunControl::tableDiscs() const noexcept {
+    return std::clamp<int>(state_.discs, 1, engine::exactRange);
+}
+
 void RunControl::prepareFewest(std::int16_t discs) {
-    if (discs > engine::exactRange || engine::exactReady(discs) || tableBuilder_.joinable()) {
+    const int needed = std::clamp<int>(discs, 1, engine::exactRange);
+    if (tables_.ready(needed) || ended()) {
         return;
     }
-    tableBuilder_ = std::jthread([this, discs] {
-        engine::prepareExact(discs);
-        // Told on the event thread, where the game lives.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                tableBuilder_.join();
-                if (playing() && !model_.position().closed) {
-                    BoardModel::Play play = model_.play();
-                    play.fewestFromHere = fewestFromHere();
-                    writer_->setPlay(play);
-                }
-                // The next game may be of another count.
-                if (playing()) {
-                    prepareFewest(state_.discs);
-                }
-            },
-            Qt::QueuedConnection);
+    if (needed <= quickDiscs) {
+        (void)tables_.build(needed);
+        return;
+    }
+    // One build at a time; tableBuilt() starts the next one the game needs.
+    if (tableBuilder_.joinable()) {
+        return;
+    }
+    tableBuilder_ = std::jthread([this, needed](std::stop_token stop) {
+        if (tables_.build(needed, stop) == engine::ExactTables::BuildResult::Cancelled) {
+            return;  // the owner is going, or the program has ended
+        }
+        // Told on the event thread, where the game lives; dropped if this object has gone.
+        QMetaObject::invokeMethod(this, &RunControl::tableBuilt, Qt::QueuedConnection);
     });
+}
+
+void RunControl::tableBuilt() {
+    // Posting this call was the worker's last act, so the join only reaps a finished thread.
+    tableBuilder_.join();
+    if (ended()) {
+        return;
+    }
+    const bool game = playing() && !model_.position().closed;
+    // What waited is dropped when the game has moved on: a new display clears the words.
+    const Waiting waiting = std::exchange(waiting_, Waiting::Nothing);
+    const bool stillAsked = game && model_.play().workingOut.has_value();
+    if (!tables_.ready(tableDiscs()) && playing()) {
+        // The game shown now needs another count's table: the wait goes on for it.
+        waiting_ = stillAsked ? waiting : Waiting::Nothing;
+        prepareFewest(state_.discs);
+        return;
+    }
+    buildProgress_.stop();
+    if (game) {
+        BoardModel::Play play = model_.play();
+        play.fewestFromHere = fewestFromHere();
+        play.workingOut.reset();
+        writer_->setPlay(play);
+    }
+    if (stillAsked && waiting == Waiting::Hint) {
+        hint();
+    } else if (stillAsked && waiting == Waiting::Solution) {
+        solveFromHere();
+    }
+}
+
+void RunControl::waitForTable(Waiting waiting) {
+    waiting_ = waiting;
+    prepareFewest(state_.discs);
+    if (buildProgress_.interval() == 0) {
+        // Often enough to be seen moving, seldom enough not to keep screen readers busy.
+        buildProgress_.setInterval(250);
+        connect(&buildProgress_, &QTimer::timeout, this, &RunControl::showBuildProgress);
+    }
+    BoardModel::Play play = model_.play();
+    play.hint.reset();
+    play.refused.reset();
+    play.workingOut = buildPercent();
+    writer_->setPlay(play);
+    buildProgress_.start();
+}
+
+int RunControl::buildPercent() const noexcept {
+    return static_cast<int>(tables_.progress(tableDiscs()) * 100);
+}
+
+void RunControl::showBuildProgress() {
+    // The words go with the next display of the game, or with the game: then nothing waits.
+    if (!playing() || !model_.play().workingOut) {
+        waiting_ = Waiting::Nothing;
+        buildProgress_.stop();
+        return;
+    }
+    BoardModel::Play play = model_.play();
+    play.workingOut = buildPercent();
+    if (play != model_.play()) {
+        writer_->setPlay(play);
+    }
 }
 
 bool RunControl::solveFromHere() {
@@ -459,8 +539,12 @@ bool RunControl::solveFromHere() {
     if (from == nullptr) {
         return false;
     }
+    if (!tables_.ready(tableDiscs())) {
+        waitForTable(Waiting::Solution);
+        return true;
+    }
     solvedFrom_ = *from;
-    writer_->beginSolution(engine::solve(*from).length());
+    writer_->beginSolution(engine::solve(tables_, *from).length());
     lastDelay_ = 0;
     runFrom(state_.discs, 0);
     return true;
@@ -483,11 +567,16 @@ void RunControl::hint() {
     if (!playing() || ended() || model_.position().closed) {
         return;
     }
+    if (!tables_.ready(tableDiscs())) {
+        waitForTable(Waiting::Hint);
+        return;
+    }
     const auto position = engine::positionOf(state_);
     if (const auto* here = std::get_if<engine::Position>(&position)) {
         BoardModel::Play play = model_.play();
-        play.hint = engine::hint(*here);
+        play.hint = engine::hint(tables_, *here);
         play.refused.reset();
+        play.workingOut.reset();
         writer_->setPlay(play);
     }
 }
@@ -504,7 +593,7 @@ engine::SolutionRecord& RunControl::solutionRecord() {
     // One record for as long as the same solution is shown: its run, holds, browsing and
     // resuming all go on from its cursor.
     if (!solution_ || solution_->start() != *solvedFrom_) {
-        solution_.emplace(*solvedFrom_);
+        solution_.emplace(tables_, *solvedFrom_);
     }
     return *solution_;
 }

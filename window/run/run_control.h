@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/exact_tables.h"
 #include "engine/position.h"
 #include "engine/random_access.h"
 #include "engine/solution_record.h"
@@ -197,15 +199,21 @@ public:
     void setFewestFromHere(FewestFromHere fewest) { fewestFromHere_ = std::move(fewest); }
     // Hands the game over to the program: a run from the position shown to every disc on peg 4,
     // by the fewest moves where they are known, printed, paced, held and browsed like any run.
-    // Refused (false) unless a game is shown that is not finished.
+    // Refused (false) unless a game is shown that is not finished. While the table of the fewest
+    // moves is still being built, the game says so and the run starts once the table is ready,
+    // unless the game has moved on by then.
     bool solveFromHere();
-    // Marks the first move of the fewest from the position of the game shown, without making it.
+    // Marks the first move of the fewest from the position of the game shown, without making it;
+    // like solveFromHere(), once the table is ready when it is still being built.
     void hint();
 
     // Off, no display beeps; the waits stay as they are.
     void setSound(bool on) noexcept { services_.setSound(on); }
     // What sounds each display's beep: the system's alert unless a test listens.
     void setBell(std::function<void()> bell) { services_.setBell(std::move(bell)); }
+    // Where the tables of the fewest moves stop each build as it starts, for a test to hold one;
+    // set before the first game.
+    void setTableGate(engine::ExactTables::Gate gate) { tables_.setGate(std::move(gate)); }
 
 signals:
     // What abilities() returns may have changed.
@@ -252,7 +260,27 @@ private:
     FewestFromHere fewestFromHere_;
     // Where the run that solves a game started; none for a run of the program's methods.
     std::optional<engine::Position> solvedFrom_;
-    // Builds a table of the fewest moves; joined before the owner goes.
+
+    // What the user asked of a game that waits for the table being built.
+    enum class Waiting { Nothing, Hint, Solution };
+    // The table of the fewest moves that a game of the position shown needs.
+    [[nodiscard]] int tableDiscs() const noexcept;
+    // Tells the game that `waiting` waits for the table, with how far its build has got.
+    void waitForTable(Waiting waiting);
+    void showBuildProgress();
+    // How much of that table's build is done, in per cent.
+    [[nodiscard]] int buildPercent() const noexcept;
+    // On the event thread, once the worker has built a table.
+    void tableBuilt();
+
+    // Torn down in the reverse order: the worker first, joined once it has stopped on its token
+    // (which the destructor requests), so that neither the tables it fills nor this object, to
+    // which it posts, goes while it runs.
+    engine::ExactTables tables_;
+    Waiting waiting_ = Waiting::Nothing;
+    // Shows how far the build has got while something waits for it.
+    QTimer buildProgress_;
+    // Builds a table of the fewest moves off the event thread, one at a time.
     std::jthread tableBuilder_;
     // The moves of the solution shown as far as it has been run or browsed, and the display
     // shown; made at the solution's first display.

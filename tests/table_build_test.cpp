@@ -1,0 +1,201 @@
+// The window while the table of the fewest moves for a game is built on the run's worker: every
+// key and button is answered at once, Hint and Solve from here say that they wait and act once the
+// table is ready, and the program ends at once even while the build is held.
+#include <QLabel>
+#include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <vector>
+
+#include "engine/position.h"
+#include "engine/position_solver.h"
+#include "tests/support/window_fixture.h"
+#include "window/followers/progress_line.h"
+
+namespace hanoi4::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int eventsArrive = 20000;
+// Tables of up to eight discs are built where they are needed, larger ones by the worker: the
+// largest, which takes a second or more, shows whether a stop request ends its build at once.
+constexpr int heldDiscs = 12;
+
+// Holds each build of the largest table until released or asked to stop.
+class HeldBuild {
+public:
+    void operator()(int discs, std::stop_token stop) {
+        if (discs != heldDiscs) {
+            return;
+        }
+        std::unique_lock lock(mutex_);
+        entered_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, stop, [this] { return released_; });
+        stopped_ = stop.stop_requested() && !released_;
+    }
+    void release() {
+        const std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    // Waits until the worker stands at the gate.
+    bool entered() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(20), [this] { return entered_; });
+    }
+    bool stopped() {
+        const std::lock_guard lock(mutex_);
+        return stopped_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    bool entered_ = false;
+    bool released_ = false;
+    bool stopped_ = false;
+};
+
+class TableBuild : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->run().setTableGate(
+            [this](int discs, std::stop_token stop) { held.operator()(discs, std::move(stop)); });
+        form->run().setBell([] {});
+    }
+    void TearDown() override {
+        // Whatever a test left held: the window goes first, which stops the worker.
+        WindowTest::TearDown();
+        held.release();
+    }
+
+    // A game of twelve discs, whose table the worker holds at the gate.
+    void playHeld() {
+        type(text1(), QString::number(heldDiscs));
+        board()->setFocus();
+        QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
+        ASSERT_TRUE(form->run().playing());
+        ASSERT_TRUE(held.entered());
+    }
+    void move(int from, int to) {
+        QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + from));
+        QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + to));
+    }
+    QString progress() const { return child<QLabel>("Progress")->text(); }
+    std::int64_t steps() const { return form->run().model().position().steps; }
+
+    // Ends the program by `end` while the build is held, and sees it end before the release.
+    void endsAtOnce(const std::function<void()>& end) {
+        playHeld();
+        const auto asked = Clock::now();
+        end();
+        EXPECT_TRUE(form->run().ended());
+        EXPECT_EQ(quits, 1) << "the event loop is told to finish";
+        // The window goes as main's return takes it, with the build still held.
+        form.reset();
+        EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(500));
+        EXPECT_TRUE(held.stopped()) << "the worker left on its stop token, not on the release";
+    }
+
+    HeldBuild held;
+};
+
+TEST_F(TableBuild, TheCloseBoxEndsTheProgramAtOnceDuringABuild) {
+    endsAtOnce([this] { form->close(); });
+}
+
+TEST_F(TableBuild, ExitEndsTheProgramAtOnceDuringABuild) {
+    endsAtOnce([this] { QTest::mouseClick(exit(), Qt::LeftButton); });
+}
+
+TEST_F(TableBuild, KeysAndPauseAreAnsweredDuringABuild) {
+    playHeld();
+    move(1, 2);
+    EXPECT_EQ(steps(), 1);
+    QTest::keyClick(board(), Qt::Key_Left);
+    EXPECT_EQ(steps(), 0);
+    QTest::keyClick(board(), Qt::Key_Right);
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(progress(), "Move 1") << "the fewest from here wait for the table";
+    QTest::mouseClick(pause(), Qt::LeftButton);
+    EXPECT_TRUE(form->run().state().pausing);
+    held.release();
+    // Once the table is there, the game shows the fewest from here.
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return progress().startsWith("Move 1; fewest"); }, eventsArrive))
+        << progress().toStdString();
+}
+
+TEST_F(TableBuild, AHintDuringABuildSaysItWorksAndComesOnceTheTableIsReady) {
+    playHeld();
+    move(1, 3);
+    QTest::keyClick(board(), Qt::Key_H);
+    EXPECT_EQ(progress(), QStringLiteral("Working out the fewest moves\u2026 (0\u00a0%)"));
+    EXPECT_FALSE(form->run().model().play().hint.has_value());
+    EXPECT_EQ(steps(), 1) << "nothing is moved";
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->run().model().play().hint.has_value(); },
+                                eventsArrive));
+    engine::ExactTables tables;
+    const auto position = std::get<engine::Position>(engine::positionOf(form->run().state()));
+    const auto expected = engine::hint(tables, position);
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(form->run().model().play().hint, expected);
+    EXPECT_EQ(progress(), QStringLiteral("Hint: disc %1 from peg %2 to peg %3")
+                              .arg(expected->disc)
+                              .arg(expected->from)
+                              .arg(expected->to));
+}
+
+TEST_F(TableBuild, SolveFromHereDuringABuildStartsOnceTheTableIsReady) {
+    playHeld();
+    type(text2(), "0");
+    board()->setFocus();
+    move(1, 2);
+    QTest::keyClick(board(), Qt::Key_S);
+    EXPECT_TRUE(form->run().playing()) << "the solution waits for the table";
+    EXPECT_TRUE(progress().startsWith(QStringLiteral("Working out the fewest moves")))
+        << progress().toStdString();
+    held.release();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return form->run().phase() == window::BoardModel::Phase::Ended; }, eventsArrive));
+    EXPECT_TRUE(form->run().model().solving());
+    engine::ExactTables tables;
+    std::vector<int> pegs(heldDiscs, 1);
+    pegs[0] = 2;
+    const auto from = engine::Position::fromPegs(pegs);
+    EXPECT_EQ(form->run().model().lastMove(), engine::fewestMovesFrom(tables, from));
+}
+
+TEST_F(TableBuild, AMoveDuringTheWaitDropsTheHintAskedFor) {
+    playHeld();
+    QTest::keyClick(board(), Qt::Key_H);
+    move(1, 2);
+    EXPECT_EQ(progress(), "Move 1");
+    held.release();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return progress().startsWith("Move 1; fewest"); }, eventsArrive));
+    EXPECT_FALSE(form->run().model().play().hint.has_value());
+}
+
+// A refusal may name a peg outside 1..4, as the rules let it through; the line tells it and
+// reads nothing outside the board.
+TEST_F(TableBuild, ARefusalOfAPegOutsideTheBoardIsToldWithoutReadingPastIt) {
+    type(text1(), "3");
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
+    for (const auto& [from, to] :
+         {std::pair<std::int16_t, std::int16_t>{0, 2}, {1, 5}, {-32768, 1}, {1, 32767}}) {
+        EXPECT_EQ(form->run().moveByHand(from, to), rules::MoveRefusal::EmptyPeg);
+        EXPECT_EQ(window::gameLine(form->run().model()).text,
+                  QStringLiteral("There is no disc on peg %1.").arg(from));
+    }
+    EXPECT_EQ(steps(), 0);
+}
+
+}  // namespace
+}  // namespace hanoi4::testing
