@@ -23,7 +23,10 @@ int toPeg(std::uint8_t move) noexcept {
 }  // namespace
 
 SolutionRecord::SolutionRecord(ExactTables& tables, const Position& start)
-    : solution_(solve(tables, start)), length_(solution_.length()), checkpoints_{start}, position_(start) {}
+    : solution_(solve(tables, start)),
+      length_(solution_.length()),
+      checkpoints_{start},
+      position_(start) {}
 
 std::size_t SolutionRecord::bytes() const noexcept {
     return moves_.capacity() * sizeof(std::uint8_t) + checkpoints_.capacity() * sizeof(Position);
