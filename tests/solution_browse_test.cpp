@@ -19,6 +19,9 @@
 namespace hanoi4::testing {
 namespace {
 
+// The tables the tests follow solutions with, apart from the window's own.
+engine::ExactTables tables;
+
 // What the solution from `start`, followed move by move on its own, shows at move `move`: the
 // board printed as a run prints it, and the move that led there.
 struct Shown {
@@ -27,7 +30,7 @@ struct Shown {
 };
 
 Shown followed(const engine::Position& start, std::int64_t move, bool closed = false) {
-    engine::Solution solution = engine::solve(start);
+    engine::Solution solution = engine::solve(tables, start);
     std::optional<engine::Move> made;
     while (solution.made() < move) {
         made = solution.next();
@@ -109,7 +112,7 @@ protected:
         ASSERT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
         ASSERT_GE(shown.size(), static_cast<std::size_t>(steps + 1));
         // One solution followed once gives the displays the run showed in turn.
-        engine::Solution solution = engine::solve(start);
+        engine::Solution solution = engine::solve(tables, start);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const std::int64_t move = from + static_cast<std::int64_t>(i);
             while (solution.made() < move) {
