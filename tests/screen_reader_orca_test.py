@@ -43,10 +43,11 @@ SOME_SPEECH = 4.0
 # Longer utterances than this, other than the expected one, are not expected after a move key;
 # Orca's echo of a modifier ("left control") is shorter.
 ECHO = 15
-# A run's progress is said every 15 seconds, at the first step after: 10 to 35 seconds apart
-# leaves room for a step that a busy machine has made long and for Orca's own delay, and still
-# catches a sentence that comes at every step or stops coming.
-PROGRESS_EVERY = (10.0, 35.0)
+# A run's progress is said every 15 seconds, at the first step after: 10 to 30 seconds apart
+# leaves room for a step that a busy machine has made long and for Orca's own delay (up to 17 s
+# apart seen with two builds beside), and still catches a sentence that comes at every step or
+# stops coming.
+PROGRESS_EVERY = (10.0, 30.0)
 # The program and its window come up within this, even on a busy machine.
 WINDOW_WITHIN = 60.0
 
