@@ -48,6 +48,9 @@ ECHO = 15
 # apart seen with two builds beside), and still catches a sentence that comes at every step or
 # stops coming.
 PROGRESS_EVERY = (10.0, 30.0)
+# During a slow run on a busy machine, the board's focus has been said 19 s after the key that
+# brought it: the words that follow it must be over before the next key, or they delay its answer.
+FOCUS_DURING_RUN = 40.0
 # The program and its window come up within this, even on a busy machine.
 WINDOW_WITHIN = 60.0
 
@@ -134,7 +137,8 @@ class Session:
     def mark(self, label):
         subprocess.run([os.path.join(KIT, "mark"), self.folder, label], check=True)
 
-    def act(self, label, command, expect=None, within=PROMPT, alone=False, until=None):
+    def act(self, label, command, expect=None, within=PROMPT, alone=False, until=None,
+            patience=PATIENCE / 2):
         """Marks `label`, runs the xdotool `command`, then waits for the sentence it should make
         Orca say (`expect`, checked later, or `until`, a sign that Orca has had the key), and for
         Orca to fall quiet."""
@@ -146,12 +150,13 @@ class Session:
             self.heard(start, expect)
         elif until is not None:
             # Only a sign of progress: where it never comes, the checks say what was heard.
-            self.heard(start, until, limit=PATIENCE / 2)
+            self.heard(start, until, limit=patience)
         self.settle(start)
 
-    def key(self, key, expect=None, within=PROMPT, alone=False, until=None):
+    def key(self, key, expect=None, within=PROMPT, alone=False, until=None, patience=PATIENCE / 2):
         """`alone`: nothing else long may be said after the key."""
-        self.act("key " + key, ["key", "--delay", "120", key], expect, within, alone, until)
+        self.act("key " + key, ["key", "--delay", "120", key], expect, within, alone, until,
+                 patience)
 
     def type(self, text):
         self.act("type " + text, ["type", "--delay", "120", text])
@@ -215,7 +220,7 @@ def drive(session):
     # During a slow run the program has the keys only between its steps, and answers the screen
     # reader about them then: the focus may take some seconds to be said.
     session.key("Tab")
-    session.key("Tab", until=r"Board read only text")
+    session.key("Tab", until=r"Board read only text", patience=FOCUS_DURING_RUN)
     session.key("space", r"Held at move (%s) of %s" % (NUMBER, f"{last:,}"), within=DURING_RUN)
     held = session.said_since(session.actions[-1][0], r"Held at move (%s) of (%s)" % (NUMBER, NUMBER))
     if not held:
