@@ -202,7 +202,9 @@ def drive(session):
     session.mark("listen to the run")
     listening = now()
     pattern = r"Move %s of %s(, about .* left)?" % (NUMBER, NUMBER)
-    progress = session.heard(listening, pattern, count=2, limit=2 * PROGRESS_EVERY[1])
+    # Counted from the run's start: one said too soon may come while Return is still being
+    # answered.
+    progress = session.heard(started[0][0], pattern, count=2, limit=2 * PROGRESS_EVERY[1])
     session.settle(listening)
     times = [started[0][0]] + [p[0] for p in progress]
     if len(progress) < 2:
