@@ -369,7 +369,8 @@ private:
 };
 
 TEST_F(MethodPaneTest, IsOffAtTheFirstStartAndTheMenuShowsItBelowTheBoardWhichKeepsItsSize) {
-    EXPECT_FALSE(pane()->isVisible());
+    // Not even made until it is first shown.
+    EXPECT_EQ(form->findChild<QListWidget*>(QStringLiteral("Method")), nullptr);
     EXPECT_EQ(form->size(), QSize(709, 465));
     const QSize board = this->board()->size();
     QAction* method = entry("Show the method");

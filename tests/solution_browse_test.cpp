@@ -62,9 +62,19 @@ protected:
         }
         const engine::Position start =
             std::get<engine::Position>(engine::positionOf(form->run().state()));
-        atNextPump([this] { QTest::keyClick(board(), Qt::Key_Space); });
+        // Above the few discs whose table comes at once, the solution starts once the table is
+        // worked out, away from the key: it is held at the first step whenever it starts.
+        const QMetaObject::Connection holding = QObject::connect(
+            &form->run().model(), &window::BoardModel::phaseChanged, board(),
+            [this](window::BoardModel::Phase phase) {
+                if (phase == window::BoardModel::Phase::Running) {
+                    atNextPump([this] { QTest::keyClick(board(), Qt::Key_Space); });
+                }
+            });
         QTest::keyClick(board(), Qt::Key_S);
-        EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return form->run().phase() == window::BoardModel::Phase::Held; }, 60000));
+        QObject::disconnect(holding);
         EXPECT_TRUE(form->run().model().solving());
         return start;
     }

@@ -20,7 +20,7 @@ namespace hanoi4::window {
 using Command = RunControl::Command;
 
 BoardMenu::BoardMenu(QWidget& window, RunControl& run, SurfaceView& numbers, DiscView& discs,
-                     MethodPane& pane, WindowEntries entries)
+                     WindowEntries entries)
     : QObject(&window), run_(run) {
     addChoices(numbers, discs);
     addCommands(window, entries);
@@ -60,12 +60,6 @@ BoardMenu::BoardMenu(QWidget& window, RunControl& run, SurfaceView& numbers, Dis
         // which screen readers hear first.
         new BoardKeys(board, keys);
     }
-    // With the pane focused the run's keys act as on the board, and Ctrl+M hides it again.
-    pane.addActions({c.hold, c.resume, c.previous, c.next, c.goTo, choices_.method});
-    // A line of the pane chosen is its display, reached as the mouse reaches a peg: by a command.
-    connect(&pane, &MethodPane::displayAsked, this, [this](std::int64_t move, bool closing) {
-        run_.command(Command::Reach{move, closing});
-    });
     connect(&numbers, &SurfaceView::pegClicked, this,
             [this](std::int16_t peg) { run_.command(Command::Pick{peg}); });
     connect(&discs, &DiscView::pegClicked, this,
@@ -75,6 +69,16 @@ BoardMenu::BoardMenu(QWidget& window, RunControl& run, SurfaceView& numbers, Dis
     });
     connect(&run_, &RunControl::abilitiesChanged, this, &BoardMenu::enable);
     enable();
+}
+
+void BoardMenu::addPane(MethodPane& pane) {
+    const Commands& c = commands_;
+    // With the pane focused the run's keys act as on the board, and Ctrl+M hides it again.
+    pane.addActions({c.hold, c.resume, c.previous, c.next, c.goTo, choices_.method});
+    // A line of the pane chosen is its display, reached as the mouse reaches a peg: by a command.
+    connect(&pane, &MethodPane::displayAsked, this, [this](std::int64_t move, bool closing) {
+        run_.command(Command::Reach{move, closing});
+    });
 }
 
 void BoardMenu::addChoices(SurfaceView& numbers, DiscView& discs) {

@@ -35,10 +35,12 @@ public:
         std::function<void()> playByHand;
     };
 
-    // Puts the menu on both views of the board, and the run's keys on the method pane; the
-    // entries are the window's, as its children.
+    // Puts the menu on both views of the board; the entries are the window's, as its children.
     BoardMenu(QWidget& window, RunControl& run, SurfaceView& numbers, DiscView& discs,
-              MethodPane& pane, WindowEntries entries);
+              WindowEntries entries);
+    // Puts the run's keys on the method pane, made when it is first shown, and takes its lines
+    // as commands.
+    void addPane(MethodPane& pane);
 
     [[nodiscard]] const Choices& choices() const noexcept { return choices_; }
 

@@ -69,14 +69,13 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
       view_(new SurfaceView(run_.model(), this)),
       discs_(new DiscView(run_.model(), this)),
       progress_(new ProgressLine(run_.model(), this)),
-      pane_(new MethodPane(run_.model(), this)),
       layout_(std::make_unique<FormLayout>(FormControls{this, label1_, label2_, label3_, text1_,
                                                         text2_, command1_, command2_, command3_,
-                                                        progress_, view_, discs_, pane_})) {
+                                                        progress_, view_, discs_})) {
     layOut();
     // Owned by the window like every control; it follows the focus by itself.
     new FocusRing(this);
-    menu_ = new BoardMenu(*this, run_, *view_, *discs_, *pane_,
+    menu_ = new BoardMenu(*this, run_, *view_, *discs_,
                           {[this] { goToMove(*this, run_); }, [this] { playByHand(); }});
     connectHandlers();
     load();
@@ -136,6 +135,21 @@ void Form1::layOut() {
     discs_->setAccessibleDescription(howToRead);
     // The numbers are the board at every start.
     discs_->hide();
+
+    setTabOrder(command1_, command2_);
+    setTabOrder(command2_, text1_);
+    setTabOrder(text1_, text2_);
+    setTabOrder(text2_, command3_);
+    setTabOrder(command3_, view_);
+    setTabOrder(view_, discs_);
+    command1_->setFocus();
+}
+
+MethodPane& Form1::pane() {
+    if (pane_ != nullptr) {
+        return *pane_;
+    }
+    pane_ = new MethodPane(run_.model(), this);
     pane_->setObjectName(QStringLiteral("Method"));
     //: What a screen reader calls the pane that lists the calls of the method under way.
     pane_->setAccessibleName(tr("The method"));
@@ -144,15 +158,10 @@ void Form1::layOut() {
            "line, down to the move itself. Return goes to the end of a line's call, Shift+Return "
            "to its start."));
     pane_->hide();
-
-    setTabOrder(command1_, command2_);
-    setTabOrder(command2_, text1_);
-    setTabOrder(text1_, text2_);
-    setTabOrder(text2_, command3_);
-    setTabOrder(command3_, view_);
-    setTabOrder(view_, discs_);
     setTabOrder(discs_, pane_);
-    command1_->setFocus();
+    layout_->addPane(*pane_);
+    menu_->addPane(*pane_);
+    return *pane_;
 }
 
 void Form1::connectHandlers() {
@@ -197,13 +206,14 @@ void Form1::showDiscs(bool discs) {
 }
 
 void Form1::showMethod(bool on) {
-    if (on == pane_->isVisibleTo(this)) {
+    if (on == (pane_ != nullptr && pane_->isVisibleTo(this))) {
         return;
     }
-    const bool paneHadFocus = focusWidget() == pane_;
+    MethodPane& pane = this->pane();
+    const bool paneHadFocus = focusWidget() == &pane;
     const int paneHeight = layout_->paneHeight();
     const int height = this->height() + (on ? paneHeight : -paneHeight);
-    pane_->setVisible(on);
+    pane.setVisible(on);
     const QSize smallest = layout_->smallest();
     setMinimumSize(smallest.width(), smallest.height() + (on ? paneHeight : 0));
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {

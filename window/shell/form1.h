@@ -62,6 +62,8 @@ private:
     // Shows or hides the method pane below the board; the window grows by the pane, or gives its
     // room back, so that the board keeps its size.
     void showMethod(bool on);
+    // The method pane, made at the first call.
+    MethodPane& pane();
     [[nodiscard]] QWidget* boardInView() const;
 
     void startClicked();
@@ -87,7 +89,8 @@ private:
     SurfaceView* view_;
     DiscView* discs_;
     ProgressLine* progress_;
-    MethodPane* pane_;
+    // Made when first shown, which most starts never ask for.
+    MethodPane* pane_ = nullptr;
     std::unique_ptr<FormLayout> layout_;
     BoardMenu* menu_ = nullptr;
     // The choices as the last start left them; written as they change, and at the end.

@@ -165,10 +165,6 @@ void FormLayout::arrange() {
     const QRect progress = place(c.progress, fromTwips(7320, 5760, 3015, 1140), 0);
 
     smallest_ = QSize(clientSize.width(), std::max(clientSize.height(), progress.bottom() + 1));
-    // Room for seven lines, which keeps the window within a screen 600 pixels high; a 100-disc
-    // run's deeper calls scroll into them.
-    constexpr int paneLines = 7;
-    paneHeight_ = paneLines * c.pane->fontMetrics().lineSpacing() + 2 * c.pane->frameWidth() + 4;
     c.window->setMinimumSize(smallest_);
     c.window->resize(smallest_);
     this->place();
@@ -181,10 +177,20 @@ void FormLayout::place() const {
     for (const auto& [widget, place] : places_) {
         widget->setGeometry(place.translated(shift, 0));
     }
-    const int pane = c.pane->isHidden() ? 0 : paneHeight_;
+    const int pane = pane_ == nullptr || pane_->isHidden() ? 0 : paneHeight_;
     c.numbers->setGeometry(0, 0, surfaceWidth + shift, c.window->height() - pane);
     c.discs->setGeometry(c.numbers->geometry());
-    c.pane->setGeometry(0, c.window->height() - pane, c.window->width(), pane);
+    if (pane_ != nullptr) {
+        pane_->setGeometry(0, c.window->height() - pane, c.window->width(), pane);
+    }
+}
+
+void FormLayout::addPane(QFrame& pane) {
+    pane_ = &pane;
+    // Room for seven lines, which keeps the window within a screen 600 pixels high; a 100-disc
+    // run's deeper calls scroll into them.
+    constexpr int paneLines = 7;
+    paneHeight_ = paneLines * pane.fontMetrics().lineSpacing() + 2 * pane.frameWidth() + 4;
 }
 
 }  // namespace hanoi4::window

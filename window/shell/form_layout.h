@@ -27,10 +27,9 @@ struct FormControls {
     QPushButton* command2;
     QPushButton* command3;
     QWidget* progress;
-    // The two views of the board, one shown at a time, and the method pane below them.
+    // The two views of the board, one shown at a time.
     QWidget* numbers;
     QWidget* discs;
-    QFrame* pane;
 };
 
 class FormLayout {
@@ -44,6 +43,9 @@ public:
     void arrange();
     // Places the controls in the window as it is now.
     void place() const;
+    // The method pane below the board, made when it is first shown: a window that never shows it
+    // never pays for it.
+    void addPane(QFrame& pane);
 
     // The window's smallest size without the pane, and the pane's height.
     [[nodiscard]] QSize smallest() const noexcept { return smallest_; }
@@ -51,6 +53,7 @@ public:
 
 private:
     FormControls controls_;
+    QFrame* pane_ = nullptr;
     QSize smallest_;
     int paneHeight_ = 0;
     // Where each control goes in a window of the designed width.
