@@ -280,12 +280,14 @@ private:
     Waiting waiting_ = Waiting::Nothing;
     // Shows how far the build has got while something waits for it.
     QTimer buildProgress_;
-    // Builds a table of the fewest moves off the event thread, one at a time.
-    std::jthread tableBuilder_;
     // The moves of the solution shown as far as it has been run or browsed, and the display
-    // shown; made at the solution's first display.
+    // shown; made at the solution's first display. It reads a table of tables_, declared before
+    // it so that it goes first.
     std::optional<engine::SolutionRecord> solution_;
     engine::SolutionRecord& solutionRecord();
+    // Builds a table of the fewest moves off the event thread, one at a time. Last, so that it is
+    // the first to go.
+    std::jthread tableBuilder_;
 };
 
 }  // namespace hanoi4::window
