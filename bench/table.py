@@ -108,6 +108,9 @@ def goals():
                          platform, f"step{size}/100", 1.15))
         # The method pane and the highlight cost little beside the step they follow.
         rows.append((platform, "window_step_method/100", platform, "window_step_numbers/100", 1.15))
+        # A step back in a held solution costs what a step of a run does, however long the
+        # solution.
+        rows.append((platform, "solution_step_back/100", platform, "step/100", 1.5))
     return rows
 
 
