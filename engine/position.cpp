@@ -68,7 +68,8 @@ PositionOrProblem fromLists(const PegLists& pegs, int expected = 0) {
         }
     }
     if (belowOne) {
-        return PositionProblem{PositionError::DiscMissing, 1};
+        // Disc 0 named, which no position holds: the problem names it as the user wrote it.
+        return PositionProblem{PositionError::DiscMissing, 0};
     }
     for (int peg = 1; peg <= pegCount; ++peg) {
         const auto& onPeg = pegs[peg - 1];
@@ -168,10 +169,16 @@ std::string describe(const PositionProblem& problem) {
     const auto disc = std::to_string(problem.disc);
     const auto peg = std::to_string(problem.peg);
     switch (problem.error) {
-        case PositionError::Malformed:
-            return "a position is written as four groups such as \"1:5,4,3 2: 3:2,1 4:\", each "
-                   "peg's discs from the bottom up; '" +
-                   problem.near + "' does not fit";
+        case PositionError::Malformed: {
+            const std::string form =
+                "a position is written as four groups such as \"1:5,4,3 2: 3:2,1 4:\", each "
+                "peg's discs from the bottom up";
+            if (!problem.near.empty()) {
+                return form + "; '" + problem.near + "' does not fit";
+            }
+            return problem.peg <= 1 ? "the position is empty; " + form
+                                    : form + "; the group of peg " + peg + " is missing";
+        }
         case PositionError::NoDiscs:
             return "the position names no disc";
         case PositionError::TooManyDiscs:
@@ -179,6 +186,9 @@ std::string describe(const PositionProblem& problem) {
         case PositionError::DiscTwice:
             return "disc " + disc + " is named twice";
         case PositionError::DiscMissing:
+            if (problem.disc < 1) {
+                return "there is no disc " + disc + ": the discs are numbered from 1";
+            }
             return "disc " + disc + " is missing";
         case PositionError::LargerOnSmaller:
             return "on peg " + peg + ", disc " + disc + " stands on a smaller disc";
@@ -187,8 +197,9 @@ std::string describe(const PositionProblem& problem) {
 }
 
 PositionOrProblem parsePosition(std::string_view text) {
-    const auto malformed = [](std::string_view near) {
-        return PositionProblem{PositionError::Malformed, 0, 0, std::string(near)};
+    // `near` is the part that does not fit; none where the text ends before the group of `peg`.
+    const auto malformed = [](std::string_view near, int peg = 0) {
+        return PositionProblem{PositionError::Malformed, 0, peg, std::string(near)};
     };
     const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     PegLists pegs;
@@ -204,7 +215,7 @@ PositionOrProblem parsePosition(std::string_view text) {
         at = end;
         const std::string label = std::to_string(peg) + ":";
         if (!group.starts_with(label)) {
-            return malformed(group.empty() ? std::string_view("the end") : group);
+            return group.empty() ? malformed({}, peg) : malformed(group);
         }
         std::string_view rest = group.substr(label.size());
         while (!rest.empty()) {

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "display/step_display.h"
+#include "engine/random_access.h"
 #include "engine/solver.h"
 
 namespace hanoi4::rules {
 
-std::variant<RunCost, platform::ParseError> runForecast(std::u16string_view discText) noexcept {
+std::variant<RunCost, platform::ParseError> runForecast(std::u16string_view discText,
+                                                        engine::Method method) noexcept {
     const platform::Int16Reading reading = platform::toInt16(discText);
     if (!reading.ok()) {
         return reading.error();
@@ -17,7 +19,7 @@ std::variant<RunCost, platform::ParseError> runForecast(std::u16string_view disc
     if (!engine::isValidDiscCount(discs)) {
         return platform::ParseError::OutOfRange;
     }
-    return RunCost{discs, engine::fourpegMoves(discs), engine::fewestMoves(discs)};
+    return RunCost{discs, engine::totalMoves(discs, method), engine::fewestMoves(discs)};
 }
 
 ReadableDuration readableDuration(std::chrono::nanoseconds duration) noexcept {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/solver.h"
 #include "platform/conversions.h"
 
 namespace hanoi4::rules {
@@ -14,8 +15,8 @@ inline constexpr std::int16_t defaultDiscs = 5;
 inline constexpr std::int16_t defaultDelay = 250;
 inline constexpr std::int16_t largestDelay = INT16_MAX;
 
-// What a run of `discs` discs costs with the designed method, beside the fewest moves four pegs
-// allow.
+// What a run of `discs` discs costs with the method it takes, beside the fewest moves four pegs
+// allow; with the fewest-moves method the two are one.
 struct RunCost {
     std::int16_t discs = 0;
     std::int64_t moves = 0;
@@ -24,9 +25,10 @@ struct RunCost {
     bool operator==(const RunCost&) const = default;
 };
 
-// The cost of a run of the disc count typed so far, or why the text is not a count to run.
+// The cost of a run by `method` of the disc count typed so far, or why the text is not a count
+// to run.
 [[nodiscard]] std::variant<RunCost, platform::ParseError> runForecast(
-    std::u16string_view discText) noexcept;
+    std::u16string_view discText, engine::Method method) noexcept;
 
 // A duration rounded to two significant figures, in the unit that reads best: 2.8 ms, 370 ms.
 struct ReadableDuration {

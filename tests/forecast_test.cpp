@@ -8,7 +8,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(RunForecast, CountsTheMovesOfTheCountTypedBesideTheFewestPossible) {
+TEST(RunForecast, CountsTheMovesOfTheSplitOfThreeBesideTheFewestPossible) {
     const struct {
         std::u16string text;
         RunCost expected;
@@ -17,7 +17,22 @@ TEST(RunForecast, CountsTheMovesOfTheCountTypedBesideTheFewestPossible) {
         {u" 10 ", {10, 57, 49}}, {u"+30", {30, 6137, 1025}}, {u"100", {100, 68719476729, 172033}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(std::get<RunCost>(runForecast(c.text)), c.expected);
+        EXPECT_EQ(std::get<RunCost>(runForecast(c.text, engine::Method::SplitOfThree)), c.expected);
+    }
+}
+
+TEST(RunForecast, CountsTheMovesOfTheFewestMovesMethodAsTheFewestPossible) {
+    const struct {
+        std::u16string text;
+        RunCost expected;
+    } cases[] = {
+        {u"1", {1, 1, 1}},
+        {u" 10 ", {10, 49, 49}},
+        {u"+30", {30, 1025, 1025}},
+        {u"100", {100, 172033, 172033}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::get<RunCost>(runForecast(c.text, engine::Method::FewestMoves)), c.expected);
     }
 }
 
@@ -37,8 +52,10 @@ TEST(RunForecast, SaysWhyTheTextIsNotACountToRun) {
         {u"99999999999", ParseError::OutOfRange},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(std::get<ParseError>(runForecast(c.text)), c.expected)
-            << std::string(c.text.begin(), c.text.end());
+        for (const auto method : {engine::Method::SplitOfThree, engine::Method::FewestMoves}) {
+            EXPECT_EQ(std::get<ParseError>(runForecast(c.text, method)), c.expected)
+                << std::string(c.text.begin(), c.text.end());
+        }
     }
 }
 

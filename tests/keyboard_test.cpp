@@ -1,5 +1,6 @@
 // The window driven from the keyboard, as a user without a mouse meets it: keys that press
 // buttons, a focus that can be seen, fields that show what they accept, and the tooltips.
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QHelpEvent>
@@ -12,6 +13,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "tests/support/window_fixture.h"
@@ -360,6 +362,35 @@ TEST_F(KeyboardTest, StartAndTheCountFieldForecastTheRunAsTheUserTypes) {
         EXPECT_EQ(text1()->toolTip(), c.forecast);
         EXPECT_EQ(start()->toolTip(), c.forecast);
     }
+}
+
+TEST_F(KeyboardTest, TheForecastFollowsTheMethodTheNextRunTakes) {
+    const auto choose = [this](const QString& method) {
+        const QList<QAction*> entries = board()->actions();
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](QAction* action) { return action->text() == method; });
+        ASSERT_NE(entry, entries.end()) << method.toStdString();
+        (*entry)->trigger();
+    };
+    type(text1(), "10");
+    choose("Method: fewest moves");
+    EXPECT_EQ(text1()->toolTip(), "10 discs: 49 moves, the fewest possible");
+    EXPECT_EQ(start()->toolTip(), "10 discs: 49 moves, the fewest possible");
+    const struct {
+        QString typed;
+        QString forecast;
+    } cases[] = {
+        {"100", "100 discs: 172,033 moves, the fewest possible"},
+        {"1", "1 disc: 1 move, the fewest possible"},
+        {"0", "Out of range: type a number of discs from 1 to 100."},
+    };
+    for (const auto& c : cases) {
+        type(text1(), c.typed);
+        EXPECT_EQ(start()->toolTip(), c.forecast);
+    }
+    type(text1(), "10");
+    choose("Method: split of three");
+    EXPECT_EQ(start()->toolTip(), "10 discs: 57 moves (fewest possible: 49)");
 }
 
 TEST_F(KeyboardTest, AnOpenTooltipFollowsTheCountAsItIsTyped) {

@@ -1,6 +1,7 @@
 // The window in German, French and Spanish, as a user with that language sees it: every text in
 // that language and whole in its place, Qt's own buttons too; English where no translation is.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -147,6 +149,18 @@ Texts Languages::shownTexts() {
         type(text1(), QString::fromLatin1(typed));
         texts[std::string("Start's tooltip for '") + typed + "'"] = start()->toolTip();
     }
+    // The forecast of a run by the fewest-moves method, the last choice of a group in the board's
+    // menu; the designed method is chosen back, for it is kept to the next start.
+    const QList<QAction*> entries = board()->actions();
+    QAction* fewest = *std::find_if(entries.rbegin(), entries.rend(),
+                                    [](const QAction* entry) { return entry->actionGroup(); });
+    fewest->trigger();
+    for (const char* typed : {"1", "100"}) {
+        type(text1(), QString::fromLatin1(typed));
+        texts[std::string("Start's tooltip for '") + typed + "' by the fewest moves"] =
+            start()->toolTip();
+    }
+    fewest->actionGroup()->actions().front()->trigger();
     const QPoint middle = text2()->rect().center();
     QHelpEvent askTooltip(QEvent::ToolTip, middle, text2()->mapToGlobal(middle));
     QApplication::sendEvent(text2(), &askTooltip);

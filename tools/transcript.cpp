@@ -16,6 +16,7 @@
 #include "engine/position_solver.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
+#include "platform/conversions.h"
 #include "platform/text_surface.h"
 #include "platform/window_services.h"
 
@@ -27,6 +28,35 @@ constexpr std::string_view usage =
     "usage: hanoi4-transcript [--fewest] DISCS [--from MOVE] [--count DISPLAYS]\n"
     "       hanoi4-transcript --position TEXT [--solve] [--from MOVE] [--count DISPLAYS]\n"
     "       hanoi4-transcript --position TEXT --fewest-count\n";
+
+// The help: the usage, what the tool does and its options with a line each, in the layout of
+// hanoi4 --help.
+std::string help() {
+    const std::string exactRange = std::to_string(hanoi4::engine::exactRange);
+    return std::string(usage) +
+           "Prints the displays of a Tower of Hanoi run with four pegs, or of any part of\n"
+           "one, as hanoi4 shows them, each followed by a line of four dashes.\n"
+           "From a position of up to " +
+           exactRange +
+           " discs, the exact range, the moves are the fewest;\n"
+           "above it they may not be.\n"
+           "\n"
+           "Options:\n"
+           "  --position TEXT       Start from a position such as \"1:5,4,3 2: 3:2,1 4:\".\n"
+           "  --solve               With --position, print the moves to every disc on peg 4.\n"
+           "  --fewest-count        With --position, print only the fewest moves to every\n"
+           "                        disc on peg 4, within the exact range.\n"
+           "  --fewest              Move the tower in the fewest moves, not by the split of\n"
+           "                        three.\n"
+           "  --from MOVE           Start with the display after move MOVE.\n"
+           "  --count DISPLAYS      Print at most DISPLAYS displays.\n"
+           "  -h, --help            Show this help and exit.\n";
+}
+
+// "1 move", "0 moves": a count of moves as a person writes it.
+std::string movesText(std::int64_t moves) {
+    return std::to_string(moves) + (moves == 1 ? " move" : " moves");
+}
 
 // What the tool prints from a position.
 enum class FromPosition { Solve, FewestCount };
@@ -139,17 +169,16 @@ Options readOptions(int argc, char** argv) {
         } else if (options.discs) {
             throw Refused{"one number of discs only, not also '" + std::string(arg) + "'"};
         } else {
-            // Read as the int the check takes, so that a number past its range is refused
-            // rather than wrapped into 1 to 100.
-            int discs = 0;
-            const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), discs);
-            if (error != std::errc{} || end != arg.data() + arg.size() ||
-                !hanoi4::engine::isValidDiscCount(discs)) {
+            // Read as the window reads its count field, "+5" and surrounding spaces too; a number
+            // past the field's range is refused rather than wrapped into 1 to 100.
+            const std::u16string text(arg.begin(), arg.end());
+            const hanoi4::platform::Int16Reading discs = hanoi4::platform::toInt16(text);
+            if (!discs.ok() || !hanoi4::engine::isValidDiscCount(discs.value())) {
                 throw Refused{"DISCS must be a whole number from 1 to " +
                               std::to_string(hanoi4::engine::maxDiscs) + ", not '" +
                               std::string(arg) + "'"};
             }
-            options.discs = discs;
+            options.discs = discs.value();
         }
     }
     if (options.position) {
@@ -183,7 +212,7 @@ Options readOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
-            std::cout << usage;
+            std::cout << help();
             return 0;
         }
     }
@@ -217,10 +246,11 @@ int main(int argc, char** argv) {
         std::cout.flush();
         return std::cout ? 0 : 1;
     }
-    if (solution && !solution->isFewest()) {
+    // None can be fewer than no move, nor than one where the discs are not all on peg 4 yet.
+    if (solution && !solution->isFewest() && solution->length() > 1) {
         std::cerr << "hanoi4-transcript: the fewest moves are known for up to "
-                  << hanoi4::engine::exactRange << " discs; these " << solution->length()
-                  << " moves are not the fewest\n";
+                  << hanoi4::engine::exactRange << " discs, the exact range; these "
+                  << movesText(solution->length()) << " may not be the fewest\n";
     }
     if (options.count == 0) {
         return 0;

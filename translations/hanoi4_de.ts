@@ -396,6 +396,11 @@ On this machine %1 takes about %2 and %3 about %4.</source>
 ihre Länge hängt von der Geschwindigkeit des Rechners ab.
 Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
     </message>
+    <message>
+        <source>%1: %2, the fewest possible</source>
+        <extracomment>What a run by the fewest-moves method takes: %1 is &quot;10 discs&quot;, %2 &quot;49 moves&quot;, which are the fewest moves that four pegs allow for that many discs.</extracomment>
+        <translation>%1: %2, das Minimum</translation>
+    </message>
 </context>
 <context>
     <name>hanoi4::window::Form1</name>

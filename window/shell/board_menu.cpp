@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "field_tips.h"
 #include "window/board/board_keys.h"
 #include "window/board/disc_view.h"
 #include "window/board/surface_view.h"
@@ -104,7 +105,13 @@ void BoardMenu::addChoices(SurfaceView& numbers, DiscView& discs) {
     choices_.fewest = choice(
         methods, QCoreApplication::translate("hanoi4::window::Form1", "Method: fewest moves"));
     connect(choices_.fewest, &QAction::toggled, this, [this](bool fewest) {
-        run_.setMethod(fewest ? engine::Method::FewestMoves : engine::Method::SplitOfThree);
+        const engine::Method method =
+            fewest ? engine::Method::FewestMoves : engine::Method::SplitOfThree;
+        run_.setMethod(method);
+        // Start's forecast tells of the next run, which takes the method chosen now.
+        if (auto* tips = parent()->findChild<FieldTips*>(QString(), Qt::FindDirectChildrenOnly)) {
+            tips->setMethod(method);
+        }
     });
 
     //: Board menu, a switch: every move beeps while it is checked.

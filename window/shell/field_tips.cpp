@@ -21,11 +21,17 @@ FieldTips::FieldTips(QLineEdit& discs, QLineEdit& delay, QPushButton& start, QOb
     delay_.installEventFilter(this);
 }
 
+void FieldTips::setMethod(engine::Method method) {
+    method_ = method;
+    forecast();
+}
+
 void FieldTips::forecast() {
     const QString before = discs_.toolTip();
     const QString typed = discs_.text();
     const QString forecast = runTooltip(
-        {reinterpret_cast<const char16_t*>(typed.utf16()), static_cast<std::size_t>(typed.size())});
+        {reinterpret_cast<const char16_t*>(typed.utf16()), static_cast<std::size_t>(typed.size())},
+        method_);
     discs_.setToolTip(forecast);
     start_.setToolTip(forecast);
     // A tooltip on the screen keeps the text it was raised with, so the forecast open as the user

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include "engine/solver.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -16,6 +18,10 @@ public:
     // Follows the fields, a child of `parent`; the forecast is there from the count's next change.
     FieldTips(QLineEdit& discs, QLineEdit& delay, QPushButton& start, QObject* parent);
 
+    // The forecast tells of a run by `method` from now on, as the next run will take it; the
+    // split of three until told otherwise.
+    void setMethod(engine::Method method);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -25,6 +31,7 @@ private:
     QLineEdit& discs_;
     QLineEdit& delay_;
     QPushButton& start_;
+    engine::Method method_ = engine::Method::SplitOfThree;
 };
 
 }  // namespace hanoi4::window

@@ -76,8 +76,8 @@ int pluralCount(std::int64_t count) noexcept {
     return count < million ? static_cast<int>(count) : static_cast<int>(million + count % million);
 }
 
-QString runTooltip(std::u16string_view discText) {
-    const auto forecast = rules::runForecast(discText);
+QString runTooltip(std::u16string_view discText, engine::Method method) {
+    const auto forecast = rules::runForecast(discText, method);
     if (const auto* error = std::get_if<platform::ParseError>(&forecast)) {
         return reasonNotACount(*error);
     }
@@ -89,6 +89,12 @@ QString runTooltip(std::u16string_view discText) {
     const QString moves =
         QCoreApplication::translate("Tooltips", "%1 moves", nullptr, pluralCount(cost.moves))
             .arg(numberText(cost.moves));
+    if (method == engine::Method::FewestMoves) {
+        //: What a run by the fewest-moves method takes: %1 is "10 discs", %2 "49 moves", which
+        //: are the fewest moves that four pegs allow for that many discs.
+        return QCoreApplication::translate("Tooltips", "%1: %2, the fewest possible")
+            .arg(discs, moves);
+    }
     //: What a run of that many discs takes: %1 is "5 discs", %2 "13 moves", and %3 the fewest
     //: moves that four pegs allow for that many discs.
     return QCoreApplication::translate("Tooltips", "%1: %2 (fewest possible: %3)")

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/solver.h"
 #include "platform/conversions.h"
 #include "window/words/translation.h"
 
@@ -25,9 +26,9 @@ namespace hanoi4::window {
 // million keeps its last six digits, which are all that any language's plural rules look at.
 [[nodiscard]] int pluralCount(std::int64_t count) noexcept;
 
-// What Start and the disc-count field tell of the count typed so far: the run's moves beside the
-// fewest possible, or why the text is not a count to run.
-[[nodiscard]] QString runTooltip(std::u16string_view discText);
+// What Start and the disc-count field tell of the count typed so far: the moves of a run by
+// `method` beside the fewest possible, or why the text is not a count to run.
+[[nodiscard]] QString runTooltip(std::u16string_view discText, engine::Method method);
 
 // How long the default and the largest delay wait on this machine, given the default's
 // measured wait.
