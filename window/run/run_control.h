@@ -142,7 +142,12 @@ public:
 
     // The method the next run takes; a run keeps the one it started with.
     [[nodiscard]] engine::Method method() const noexcept { return method_; }
-    void setMethod(engine::Method method) noexcept { method_ = method; }
+    void setMethod(engine::Method method) {
+        if (method != method_) {
+            method_ = method;
+            emit methodChanged(method);
+        }
+    }
     // Whether a new run may start: none goes on or is held, and the program goes on.
     [[nodiscard]] bool mayStart() const noexcept;
     // Start and Play by hand as the user asks for them, with the fields' readings: nothing while
@@ -216,6 +221,8 @@ public:
     void setTableGate(engine::ExactTables::Gate gate) { tables_.setGate(std::move(gate)); }
 
 signals:
+    // The method the next run takes has changed.
+    void methodChanged(hanoi4::engine::Method method);
     // What abilities() returns may have changed.
     void abilitiesChanged();
 

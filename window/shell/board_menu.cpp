@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "field_tips.h"
 #include "window/board/board_keys.h"
 #include "window/board/disc_view.h"
 #include "window/board/surface_view.h"
@@ -108,10 +107,6 @@ void BoardMenu::addChoices(SurfaceView& numbers, DiscView& discs) {
         const engine::Method method =
             fewest ? engine::Method::FewestMoves : engine::Method::SplitOfThree;
         run_.setMethod(method);
-        // Start's forecast tells of the next run, which takes the method chosen now.
-        if (auto* tips = parent()->findChild<FieldTips*>(QString(), Qt::FindDirectChildrenOnly)) {
-            tips->setMethod(method);
-        }
     });
 
     //: Board menu, a switch: every move beeps while it is checked.

@@ -172,7 +172,9 @@ void Form1::connectHandlers() {
     for (QLineEdit* field : {text1_, text2_}) {
         connect(field, &QLineEdit::returnPressed, command2_, &QPushButton::click);
     }
-    new FieldTips(*text1_, *text2_, *command2_, this);
+    // Start's forecast tells of the next run, by the method it will take.
+    auto* tips = new FieldTips(*text1_, *text2_, *command2_, this);
+    connect(&run_, &RunControl::methodChanged, tips, &FieldTips::setMethod);
     connect(menu_->choices().discs, &QAction::toggled, this, &Form1::showDiscs);
     connect(menu_->choices().method, &QAction::toggled, this, &Form1::showMethod);
     // The task bar follows a run as the board does, and forgets it once it is over.
