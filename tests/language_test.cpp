@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -213,13 +215,16 @@ Texts Languages::shownTexts() {
     EXPECT_EQ(drawn.copy(parts.closingLine),
               textLine(*picture, parts.closingLine, texts["closing line"]));
 
-    const WhenOpen<QInputDialog> typer(
-        [&texts](QInputDialog& dialog) {
-            texts["go to move"] = dialog.labelText();
-            dialog.setTextValue(QStringLiteral("99"));
-            dialog.accept();
-        },
-        Times::First);
+    // The question, asked again after the refusal, is closed then.
+    const WhenOpen<QInputDialog> typer([&texts](QInputDialog& dialog) {
+        if (texts.count("go to move") != 0) {
+            dialog.reject();
+            return;
+        }
+        texts["go to move"] = dialog.labelText();
+        dialog.setTextValue(QStringLiteral("99"));
+        dialog.accept();
+    });
     BoxAnswerer answerer(QMessageBox::Ok);
     boardAction([](const QAction& action) {
         return action.shortcut() == QKeySequence(Qt::CTRL | Qt::Key_G);
@@ -445,6 +450,53 @@ INSTANTIATE_TEST_SUITE_P(
         Written{"spanish_in_mexico", QLocale(QLocale::Spanish), "es_MX.UTF-8",
                 QStringLiteral("6,291,449")}),
     ByName());
+
+// The Go to move box bears the window's title, which is longer in French than the box's own
+// contents are wide: the box is made wide enough for the whole title beside the title bar's icon
+// and buttons, each as wide as the bar is high.
+class FrenchGoToMove : public WindowTest {
+protected:
+    void SetUp() override {
+        translations.emplace(QLocale(QLocale::French));
+        WindowTest::SetUp();
+    }
+
+    std::optional<window::Translations> translations;
+};
+
+TEST_F(FrenchGoToMove, TheBoxIsWideEnoughForItsTitle) {
+    type(text1(), QStringLiteral("5"));
+    type(text2(), QStringLiteral("0"));
+    const auto key = [this](const QKeySequence& keys) -> QAction* {
+        for (QAction* action : board()->actions()) {
+            if (action->shortcut() == keys) {
+                return action;
+            }
+        }
+        return nullptr;
+    };
+    atNextPump([&key] { key(QKeySequence(Qt::Key_Space))->trigger(); });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
+    QString title;
+    int width = 0;
+    int needed = 0;
+    const WhenOpen<QInputDialog> reader(
+        [&](QInputDialog& box) {
+            title = box.windowTitle();
+            width = box.width();
+            const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+            needed =
+                QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
+                4 * bar;
+            box.reject();
+        },
+        Times::First);
+    key(QKeySequence(Qt::CTRL | Qt::Key_G))->trigger();
+    EXPECT_EQ(title, form->windowTitle());
+    EXPECT_TRUE(title.contains(QStringLiteral("Hano\u00ef"))) << title.toStdString();
+    EXPECT_GE(width, needed) << title.toStdString();
+}
 
 }  // namespace
 }  // namespace hanoi4::testing
