@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -452,8 +451,8 @@ INSTANTIATE_TEST_SUITE_P(
     ByName());
 
 // The Go to move box bears the window's title, which is longer in French than the box's own
-// contents are wide: the box is made wide enough for the whole title beside the title bar's icon
-// and buttons, each as wide as the bar is high.
+// contents are wide: the box is made wide enough for the whole title as window managers draw it,
+// beside the title bar's icon and buttons.
 class FrenchGoToMove : public WindowTest {
 protected:
     void SetUp() override {
@@ -485,10 +484,13 @@ TEST_F(FrenchGoToMove, TheBoxIsWideEnoughForItsTitle) {
         [&](QInputDialog& box) {
             title = box.windowTitle();
             width = box.width();
-            const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
-            needed =
-                QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) +
-                4 * bar;
+            // The title as window managers draw it, bold and up to a quarter larger than the
+            // controls' text, beside an icon and three buttons at least one and a half lines wide.
+            QFont font = QApplication::font("QMdiSubWindowTitleBar");
+            font.setBold(true);
+            font.setPointSizeF(font.pointSizeF() * 1.25);
+            const QFontMetrics bar(font);
+            needed = bar.horizontalAdvance(title) + 4 * (bar.height() * 3 / 2);
             box.reject();
         },
         Times::First);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -88,12 +89,28 @@ QString whyNoMove(const QString& typed, platform::ParseError error, std::int64_t
 }
 
 // Wide enough for the window's title, which the box bears, with room beside it for the title
-// bar's icon and buttons: a translated title is longer than the box's own contents need.
+// bar's icon and buttons: a translated title is longer than the box's own contents need. Window
+// managers draw the title bold and often larger than the controls' text, a quarter larger is
+// allowed for, and their buttons are at least as wide as one and a half lines of it.
 void fitTitle(QInputDialog& box) {
-    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+    }
+    const QFontMetrics title(font);
     const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int button = std::max(bar, title.height() * 3 / 2);
     constexpr int iconAndButtons = 4;
-    box.setMinimumWidth(title.horizontalAdvance(box.windowTitle()) + iconAndButtons * bar);
+    const int width = title.horizontalAdvance(box.windowTitle()) + iconAndButtons * button;
+    // The box's layout sizes it from its contents: the field, made with the layout as the mode is
+    // set, is made wide enough.
+    box.setInputMode(QInputDialog::TextInput);
+    if (auto* field = box.findChild<QLineEdit*>()) {
+        const int margins = box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &box) +
+                            box.style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &box);
+        field->setMinimumWidth(width - margins);
+    }
 }
 
 void askForMove(QWidget& window, RunControl& run) {
