@@ -61,4 +61,15 @@ std::variant<std::int64_t, platform::ParseError> readMoveNumber(std::u16string_v
     return value;
 }
 
+bool isNegativeNumber(std::u16string_view text, char16_t groupSeparator) noexcept {
+    const auto sign = text.find_first_not_of(u" \t\u00a0\u202f\u2009");
+    if (sign == std::u16string_view::npos || (text[sign] != u'-' && text[sign] != u'\u2212')) {
+        return false;
+    }
+    // Any size will do: the sign alone makes it no move.
+    const auto number = readMoveNumber(text.substr(sign + 1), groupSeparator, 0);
+    return number != decltype(number){platform::ParseError::NotWholeNumber} &&
+           number != decltype(number){platform::ParseError::Empty};
+}
+
 }  // namespace hanoi4::rules

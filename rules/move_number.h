@@ -14,4 +14,8 @@ namespace hanoi4::rules {
 [[nodiscard]] std::variant<std::int64_t, platform::ParseError> readMoveNumber(
     std::u16string_view text, char16_t groupSeparator, std::int64_t last) noexcept;
 
+// Whether `text` is a number with a minus sign before it ("-1", "− 12"), which readMoveNumber
+// refuses as not a whole number though the user meant one: no move of a run is numbered below 0.
+[[nodiscard]] bool isNegativeNumber(std::u16string_view text, char16_t groupSeparator) noexcept;
+
 }  // namespace hanoi4::rules

@@ -15,10 +15,12 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -430,11 +432,17 @@ protected:
         ASSERT_EQ(form->run().model().position().steps, 0);
     }
 
-    // Answers the Go to move question with `typed` as soon as it is open.
+    // Answers the Go to move question with `typed` as soon as it is open; the question asked
+    // again after a refusal is closed.
     void goTo(const QString& typed) {
         QTimer typer;
+        bool answered = false;
         QObject::connect(&typer, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                if (std::exchange(answered, true)) {
+                    box->reject();
+                    return;
+                }
                 box->setTextValue(typed);
                 box->accept();
             }
@@ -983,6 +991,120 @@ TEST_F(PacedRun, AFastRunsChangesAreMerged) {
         told.replace(change.position, change.removed.size(), change.inserted);
     }
     EXPECT_EQ(told, model_.text());
+}
+
+// Two runs in a row, the second started while the first one's closing display is still shown,
+// are heard alike: the second's progress comes at the same pace, its time left as right, as if
+// it were the first.
+TEST_F(PacedRun, TwoRunsInARowAreHeardAlike) {
+    ListeningScreenReader reader(board_);
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    const std::vector<QString> once = {"Run started: 49 moves", "Move 15 of 49, about 34 s left",
+                                       "Move 30 of 49, about 19 s left",
+                                       "Move 45 of 49, about 4 s left", "That is all."};
+    run(10, std::chrono::seconds(1));
+    EXPECT_EQ(sentencesHeard(), once);
+    sentencesHeard().clear();
+    // The closing display stays a while before the next run.
+    now_ += std::chrono::seconds(7);
+    run(10, std::chrono::seconds(1));
+    EXPECT_EQ(sentencesHeard(), once);
+}
+
+// Rings the announcer's merge timer on the test's clock: it notes when the timer was set, on that
+// clock, and fires it once the clock has passed the time it was set for, as the event loop would
+// in a run whose time is real.
+class MergeRinger {
+public:
+    explicit MergeRinger(const window::BoardAnnouncer& announcer)
+        : timer_(announcer.findChild<QTimer*>(window::BoardAnnouncer::mergeTimerName)) {}
+
+    [[nodiscard]] bool found() const { return timer_ != nullptr; }
+
+    // After each change of the model: a timer set since is set now.
+    void noteSet(window::BoardAnnouncer::Clock::time_point now) {
+        if (!timer_->isActive()) {
+            setAt_.reset();
+        } else if (!setAt_) {
+            setAt_ = now;
+        }
+    }
+
+    // As the clock passes.
+    void ringIfDue(window::BoardAnnouncer::Clock::time_point now) {
+        if (setAt_ && timer_->isActive() &&
+            now >= *setAt_ + std::chrono::milliseconds(timer_->interval())) {
+            setAt_.reset();
+            QTimerEvent fired(timer_->timerId());
+            QCoreApplication::sendEvent(timer_, &fired);
+        }
+    }
+
+private:
+    QTimer* timer_;
+    std::optional<window::BoardAnnouncer::Clock::time_point> setAt_;
+};
+
+// In a fast run no change of the board waits more than the merge interval to be told, even where
+// the run stops for a while after it, as at the pause question, and no display comes to bring it
+// out: the merge timer brings it, on the clock the announcer reads.
+TEST_F(PacedRun, AFastRunsChangeIsToldWithinTheMergeIntervalThoughTheRunStops) {
+    ListeningScreenReader reader(board_);
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    MergeRinger ringer(*announcer_);
+    ASSERT_TRUE(ringer.found());
+    using namespace std::chrono_literals;
+    constexpr int discs = 20;
+    constexpr std::int64_t stopAt = 130;
+    auto writer = ModelStandIn::writerOf(model_);
+    const engine::Method method = engine::Method::FewestMoves;
+    writer.beginRun(discs, method);
+    writer.setPhase(window::BoardModel::Phase::Running);
+    engine::TowerState state;
+    // When the oldest display not yet told was shown, and the longest any waited.
+    std::optional<Clock::time_point> untoldSince;
+    Clock::duration longest{};
+    std::size_t told = announcements().size();
+    const auto follow = [&] {
+        if (announcements().size() != told) {
+            told = announcements().size();
+            if (untoldSince) {
+                longest = std::max(longest, now_ - *untoldSince);
+            }
+            untoldSince.reset();
+        }
+    };
+    // Lets `span` pass on the clock in steps of `step`, ringing the timer when it is due.
+    const auto pass = [&](Clock::duration span, Clock::duration step) {
+        for (Clock::duration gone{}; gone < span; gone += step) {
+            now_ += step;
+            ringer.ringIfDue(now_);
+            follow();
+        }
+    };
+    for (std::int64_t move = 0; move <= model_.lastMove(); ++move) {
+        engine::setPositionAfter(state, discs, move, method);
+        display::printBoard(writer.printout(), state, display::stepLabel.text);
+        writer.publish(state, false);
+        ringer.noteSet(now_);
+        const std::size_t before = told;
+        follow();
+        if (told == before && !untoldSince) {
+            untoldSince = now_;
+        }
+        // The run stands still a while, as a question keeps it waiting.
+        pass(move == stopAt ? 10s : 10ms, 10ms);
+    }
+    // The last displays are told though no other comes after them.
+    pass(window::BoardAnnouncer::mergeInterval, 10ms);
+    EXPECT_GT(model_.lastMove(), stopAt + 100);
+    EXPECT_FALSE(untoldSince.has_value());
+    EXPECT_GE(announcements().size(), 3U);
+    EXPECT_LE(longest, window::BoardAnnouncer::mergeInterval);
 }
 
 }  // namespace

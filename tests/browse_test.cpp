@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "window/access/focus_ring.h"
 #include "window/board/disc_view.h"
 #include "window/followers/progress_line.h"
+#include "window/words/tooltips.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -253,7 +255,7 @@ TEST_F(Browse, AKeyAMenuEntryAndACommandStepOverTheRunAlike) {
     ASSERT_TRUE(QTest::qWaitFor([this, &displays] { return surfaceText() == displays[2]; }, 10000));
 }
 
-TEST_F(Browse, GoToMoveRefusesWhatIsNotAMoveOfTheRunAndChangesNothing) {
+TEST_F(Browse, GoToMoveRefusesWhatIsNotAMoveOfTheRunAndAsksAgainWithItSelected) {
     startHeld("5");
     goTo("4");
     const std::string before = surfaceText();
@@ -264,18 +266,42 @@ TEST_F(Browse, GoToMoveRefusesWhatIsNotAMoveOfTheRunAndChangesNothing) {
         {"", "Please enter a move."},
         {"abc", "The move number must be a whole number."},
         {"1.5", "The move number must be a whole number."},
-        {"-1", "The move number must be a whole number."},
+        {"-1", "The move number cannot be negative."},
         {"1,2", "The move number must be a whole number."},
         {"14", "There is no such move in this run."},
         {"99999999999999999999", "There is no such move in this run."},
     };
     for (const auto& c : refused) {
         BoxAnswerer answerer(QMessageBox::Ok);
-        goTo(QString::fromUtf8(c.typed));
+        // Typed and accepted with Return at the first question; the box back after the refusal
+        // is looked at and closed.
+        int asked = 0;
+        QString textBack;
+        QString selectedBack;
+        bool boxBackInFront = false;
+        WhenOpen<QInputDialog> typing([&](QInputDialog& dialog) {
+            auto* field = dialog.findChild<QLineEdit*>();
+            ASSERT_NE(field, nullptr);
+            if (++asked == 1) {
+                field->selectAll();
+                QTest::keyClicks(field, QString::fromUtf8(c.typed));
+                QTest::keyClick(field, Qt::Key_Return);
+                return;
+            }
+            textBack = field->text();
+            selectedBack = field->selectedText();
+            boxBackInFront = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+            dialog.reject();
+        });
+        entry(QStringLiteral("Go to move\u2026"))->trigger();
         EXPECT_EQ(answerer.seen.boxes, 1) << c.typed;
         EXPECT_EQ(answerer.seen.text,
                   QString::fromUtf8(c.why) + "\nEnter a whole number from 0 to 13.")
             << c.typed;
+        EXPECT_EQ(asked, 2) << c.typed << ": the box asks again after the refusal";
+        EXPECT_TRUE(boxBackInFront) << c.typed;
+        EXPECT_EQ(textBack, QString::fromUtf8(c.typed)) << c.typed;
+        EXPECT_EQ(selectedBack, QString::fromUtf8(c.typed)) << c.typed;
         EXPECT_EQ(surfaceText(), before) << c.typed;
     }
     // Spaces anywhere are allowed.
@@ -283,6 +309,23 @@ TEST_F(Browse, GoToMoveRefusesWhatIsNotAMoveOfTheRunAndChangesNothing) {
     entry(QStringLiteral("Go to move\u2026"))->trigger();
     EXPECT_EQ(typer.label, "Go to move (0 to 13):");
     EXPECT_EQ(form->run().model().position().steps, 12);
+}
+
+TEST_F(Browse, AMoveCorrectedInTheBoxAskedAgainIsReached) {
+    startHeld("5");
+    BoxAnswerer answerer(QMessageBox::Ok);
+    int asked = 0;
+    WhenOpen<QInputDialog> typing([&](QInputDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        // Typing over the selection replaces the refused number.
+        QTest::keyClicks(field, ++asked == 1 ? QStringLiteral("abc") : QStringLiteral("7"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    entry(QStringLiteral("Go to move\u2026"))->trigger();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(answerer.seen.boxes, 1);
+    EXPECT_EQ(form->run().model().position().steps, 7);
 }
 
 TEST_F(Browse, GoToMoveDuringARunHoldsItFirst) {
@@ -398,6 +441,72 @@ TEST_F(Browse, DuringALongWaitTheProgressLineOnTheScreenTellsTheMoveTheBoardShow
     QTest::mouseClick(start(), Qt::LeftButton);
     EXPECT_EQ(beeps, 3 + 2);
     EXPECT_TRUE(mismatches.empty()) << mismatches.front();
+}
+
+// What the progress line and its name must say of the move `shown`, of `last` moves.
+::testing::AssertionResult tellsMove(const QLabel& line, std::int64_t shown, std::int64_t last) {
+    const QString expected =
+        QStringLiteral("Move %1 of %2").arg(window::numberText(shown), window::numberText(last));
+    if (line.text().startsWith(expected + ' ') && line.accessibleName().startsWith(expected)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the board shows move " << shown << "; the line says \"" << line.text().toStdString()
+           << "\", its name \"" << line.accessibleName().toStdString() << "\"";
+}
+
+class PauseQuestion : public Browse, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PauseQuestion, TheProgressLineTellsTheMoveTheBoardShowsForAsLongAsItIsOpen) {
+    type(text1(), "100");
+    type(text2(), QString::fromLatin1(GetParam()));
+    auto* line = child<QLabel>("Progress");
+    auto* ticks = line->findChild<QTimer*>();
+    ASSERT_NE(ticks, nullptr);
+    // Pause is pressed once the run is well under way and the line has followed it a while.
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        if (form->run().model().position().steps >= 300) {
+            presser.stop();
+            QTest::mouseClick(pause(), Qt::LeftButton);
+        }
+    });
+    presser.start(0);
+    BoxAnswerer answerer(QMessageBox::Ok);
+    std::vector<std::string> wrong;
+    answerer.onShown = [&] {
+        const std::int64_t shown = form->run().model().position().steps;
+        const std::int64_t last = form->run().model().lastMove();
+        if (auto told = tellsMove(*line, shown, last); !told) {
+            wrong.push_back(std::string("as it opens: ") + told.message());
+        }
+        // The line's ticks go on while the question is open, and must not take it back.
+        int fired = 0;
+        const auto counting = QObject::connect(ticks, &QTimer::timeout, [&fired] { ++fired; });
+        EXPECT_TRUE(QTest::qWaitFor([&fired] { return fired >= 3; }, 10000));
+        QObject::disconnect(counting);
+        if (auto told = tellsMove(*line, shown, last); !told) {
+            wrong.push_back(std::string("after a while: ") + told.message());
+        }
+        entry("Hold")->trigger();
+    };
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(answerer.seen.boxes, 1);
+    EXPECT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
+    EXPECT_TRUE(wrong.empty()) << wrong.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, PauseQuestion, ::testing::Values("0", "2"));
+
+TEST_F(Browse, StopSaysTheRunWasGivenUpUntilTheNextRun) {
+    startHeld("5");
+    goTo("9");
+    EXPECT_EQ(progress(), "Held at move 9 of 13");
+    entry("Stop")->trigger();
+    EXPECT_EQ(progress(), "Stopped at move 9 of 13");
+    EXPECT_TRUE(child<QLabel>("Progress")->accessibleName().startsWith("Move 9 of 13"));
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(progress(), "Move 13 of 13 (100.0\u00a0%)");
 }
 
 // A progress line on a model of its own, with a clock the test moves.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
@@ -227,13 +228,16 @@ Texts Languages::shownTexts() {
     EXPECT_EQ(drawn.copy(parts.closingLine),
               textLine(*picture, parts.closingLine, texts["closing line"]));
 
-    const WhenOpen<QInputDialog> typer(
-        [&texts](QInputDialog& dialog) {
-            texts["go to move"] = dialog.labelText();
-            dialog.setTextValue(QStringLiteral("99"));
-            dialog.accept();
-        },
-        Times::First);
+    // The question, asked again after the refusal, is closed then.
+    const WhenOpen<QInputDialog> typer([&texts](QInputDialog& dialog) {
+        if (texts.count("go to move") != 0) {
+            dialog.reject();
+            return;
+        }
+        texts["go to move"] = dialog.labelText();
+        dialog.setTextValue(QStringLiteral("99"));
+        dialog.accept();
+    });
     BoxAnswerer answerer(QMessageBox::Ok);
     boardAction([](const QAction& action) {
         return action.shortcut() == QKeySequence(Qt::CTRL | Qt::Key_G);
@@ -459,6 +463,56 @@ INSTANTIATE_TEST_SUITE_P(
         Written{"spanish_in_mexico", QLocale(QLocale::Spanish), "es_MX.UTF-8",
                 QStringLiteral("6,291,449")}),
     ByName());
+
+// The Go to move box bears the window's title, which is longer in French than the box's own
+// contents are wide: the box is made wide enough for the whole title as window managers draw it,
+// beside the title bar's icon and buttons.
+class FrenchGoToMove : public WindowTest {
+protected:
+    void SetUp() override {
+        translations.emplace(QLocale(QLocale::French));
+        WindowTest::SetUp();
+    }
+
+    std::optional<window::Translations> translations;
+};
+
+TEST_F(FrenchGoToMove, TheBoxIsWideEnoughForItsTitle) {
+    type(text1(), QStringLiteral("5"));
+    type(text2(), QStringLiteral("0"));
+    const auto key = [this](const QKeySequence& keys) -> QAction* {
+        for (QAction* action : board()->actions()) {
+            if (action->shortcut() == keys) {
+                return action;
+            }
+        }
+        return nullptr;
+    };
+    atNextPump([&key] { key(QKeySequence(Qt::Key_Space))->trigger(); });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
+    QString title;
+    int width = 0;
+    int needed = 0;
+    const WhenOpen<QInputDialog> reader(
+        [&](QInputDialog& box) {
+            title = box.windowTitle();
+            width = box.width();
+            // The title as window managers draw it, bold and up to a quarter larger than the
+            // controls' text, beside an icon and three buttons at least one and a half lines wide.
+            QFont font = QApplication::font("QMdiSubWindowTitleBar");
+            font.setBold(true);
+            font.setPointSizeF(font.pointSizeF() * 1.25);
+            const QFontMetrics bar(font);
+            needed = bar.horizontalAdvance(title) + 4 * (bar.height() * 3 / 2);
+            box.reject();
+        },
+        Times::First);
+    key(QKeySequence(Qt::CTRL | Qt::Key_G))->trigger();
+    EXPECT_EQ(title, form->windowTitle());
+    EXPECT_TRUE(title.contains(QStringLiteral("Hano\u00ef"))) << title.toStdString();
+    EXPECT_GE(width, needed) << title.toStdString();
+}
 
 }  // namespace
 }  // namespace hanoi4::testing

@@ -40,5 +40,19 @@ TEST(ReadMoveNumber, TakesDigitsGroupedByTheLocalesSeparatorAndSpacesAnywhere) {
     }
 }
 
+TEST(IsNegativeNumber, TellsANumberWithAMinusSignFromOtherText) {
+    EXPECT_TRUE(isNegativeNumber(u"-1", u','));
+    EXPECT_TRUE(isNegativeNumber(u" - 1,234 ", u','));
+    EXPECT_TRUE(isNegativeNumber(u"\u22125", u','));
+    EXPECT_TRUE(isNegativeNumber(u"-99999999999999999999999", u','));
+    EXPECT_FALSE(isNegativeNumber(u"1", u','));
+    EXPECT_FALSE(isNegativeNumber(u"-", u','));
+    EXPECT_FALSE(isNegativeNumber(u"-abc", u','));
+    EXPECT_FALSE(isNegativeNumber(u"--1", u','));
+    EXPECT_FALSE(isNegativeNumber(u"1-", u','));
+    EXPECT_FALSE(isNegativeNumber(u"-1.5", u','));
+    EXPECT_FALSE(isNegativeNumber(u"", u','));
+}
+
 }  // namespace
 }  // namespace hanoi4::rules

@@ -463,7 +463,8 @@ TEST_F(WindowTest, TheNumbersZoomByKeysAndWheelWithinTheirLimits) {
                           Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(board()->viewport(), &wheel);
     }
-    EXPECT_EQ(board()->zoom(), window::minZoom);
+    EXPECT_GE(board()->zoom(), window::minZoom);
+    EXPECT_GE(board()->font().pointSizeF(), window::minBoardPointSize);
 }
 
 }  // namespace

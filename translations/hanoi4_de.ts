@@ -315,6 +315,11 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <extracomment>A hint or a solution asked for in a game by hand waits while the program works out the fewest moves; %1 is how much of that is done, in per cent. The space before the per cent sign does not break.</extracomment>
         <translation>Die wenigsten Züge werden berechnet… (%1&#xa0;%)</translation>
     </message>
+    <message>
+        <source>Stopped at move %1 of %2</source>
+        <extracomment>The run was given up (Stop) with move %1 of %2 moves shown; a new run starts afresh.</extracomment>
+        <translation>Abgebrochen bei Zug %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>
@@ -579,6 +584,11 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
         <source>The step count, then one row per level, top first, and a column per peg. Each number is a disc&apos;s size, 0 an empty place.</source>
         <extracomment>What a screen reader says of the board when it first reaches it: how to read its rows.</extracomment>
         <translation>Die Zahl der Züge, dann eine Zeile je Ebene, die oberste zuerst, und eine Spalte je Stab. Jede Zahl ist die Größe einer Scheibe, 0 ein leerer Platz.</translation>
+    </message>
+    <message>
+        <source>The move number cannot be negative.</source>
+        <extracomment>Go to move was given a number below 0; the run&apos;s moves are numbered from 0.</extracomment>
+        <translation>Die Zugnummer darf nicht negativ sein.</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,11 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <extracomment>A hint or a solution asked for in a game by hand waits while the program works out the fewest moves; %1 is how much of that is done, in per cent. The space before the per cent sign does not break.</extracomment>
         <translation>Calculando el menor número de movimientos… (%1&#xa0;%)</translation>
     </message>
+    <message>
+        <source>Stopped at move %1 of %2</source>
+        <extracomment>The run was given up (Stop) with move %1 of %2 moves shown; a new run starts afresh.</extracomment>
+        <translation>Detenido en el movimiento %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>
@@ -579,6 +584,11 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <source>The step count, then one row per level, top first, and a column per peg. Each number is a disc&apos;s size, 0 an empty place.</source>
         <extracomment>What a screen reader says of the board when it first reaches it: how to read its rows.</extracomment>
         <translation>El número de movimientos, luego una fila por nivel, la de arriba primero, y una columna por poste. Cada número es el tamaño de un disco, 0 un lugar vacío.</translation>
+    </message>
+    <message>
+        <source>The move number cannot be negative.</source>
+        <extracomment>Go to move was given a number below 0; the run&apos;s moves are numbered from 0.</extracomment>
+        <translation>El número de movimiento no puede ser negativo.</translation>
     </message>
 </context>
 <context>

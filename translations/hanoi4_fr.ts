@@ -315,6 +315,11 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <extracomment>A hint or a solution asked for in a game by hand waits while the program works out the fewest moves; %1 is how much of that is done, in per cent. The space before the per cent sign does not break.</extracomment>
         <translation>Calcul du plus petit nombre de coups… (%1&#xa0;%)</translation>
     </message>
+    <message>
+        <source>Stopped at move %1 of %2</source>
+        <extracomment>The run was given up (Stop) with move %1 of %2 moves shown; a new run starts afresh.</extracomment>
+        <translation>Arrêté au coup %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>
@@ -579,6 +584,11 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <source>The step count, then one row per level, top first, and a column per peg. Each number is a disc&apos;s size, 0 an empty place.</source>
         <extracomment>What a screen reader says of the board when it first reaches it: how to read its rows.</extracomment>
         <translation>Le nombre de coups, puis une ligne par niveau, le plus haut d’abord, et une colonne par piquet. Chaque nombre est la taille d’un disque, 0 une place vide.</translation>
+    </message>
+    <message>
+        <source>The move number cannot be negative.</source>
+        <extracomment>Go to move was given a number below 0; the run&apos;s moves are numbered from 0.</extracomment>
+        <translation>Le numéro du coup ne peut pas être négatif.</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,8 @@ BoardAnnouncer::BoardAnnouncer(const BoardModel& model, std::function<QWidget*()
     : QObject(parent), model_(model), speaker_(std::move(speaker)), now_(std::move(now)) {
     closingLine_ =
         QString::fromStdString(display::boardWords(InstalledTranslator()).closingLine).trimmed();
+    // Named, so that tests can ring it as their own clock passes its time.
+    rowTimer_.setObjectName(QLatin1String(mergeTimerName));
     rowTimer_.setSingleShot(true);
     connect(&rowTimer_, &QTimer::timeout, this, &BoardAnnouncer::announceRows);
     quiet_.setSingleShot(true);

@@ -42,6 +42,9 @@ public:
     // screen reader questions that a running run answers only between its waits, so at a slow
     // pace more would pile up in its queue until it drops the run's sentences too.
     static constexpr std::chrono::milliseconds mergeInterval{2000};
+    // The object name of the timer that brings merged changes out, which waits its time on the
+    // event loop's clock.
+    static constexpr const char* mergeTimerName = "MergeTimer";
     // A running run's progress is said once in this long, and only when it has moved on.
     static constexpr std::chrono::seconds progressInterval{15};
 

@@ -18,5 +18,8 @@ inline constexpr int designedBoardWidth = 488;
 // settings file holds no other.
 inline constexpr int minZoom = -5;
 inline constexpr int maxZoom = 20;
+// Below this size in points the board's numbers cannot be read: zooming out stops there, unless
+// the window's own font is smaller still, where it stops at no zoom.
+inline constexpr double minBoardPointSize = 8.0;
 
 }  // namespace hanoi4::window

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -504,13 +505,18 @@ std::optional<std::int16_t> SurfaceView::pegAt(int offset) const {
 }
 
 void SurfaceView::setZoom(int zoom) {
-    zoom = std::clamp(zoom, minZoom, maxZoom);
+    QFont larger = parentWidget() != nullptr ? parentWidget()->font() : QFont();
+    const double base = larger.pointSizeF();
+    // A font sized in pixels has no size in points to keep readable.
+    const int lowest =
+        base > 0 ? std::clamp(static_cast<int>(std::ceil(minBoardPointSize - base)), minZoom, 0)
+                 : minZoom;
+    zoom = std::clamp(zoom, lowest, maxZoom);
     if (zoom == zoom_) {
         return;
     }
     zoom_ = zoom;
-    QFont larger = parentWidget() != nullptr ? parentWidget()->font() : QFont();
-    larger.setPointSizeF(larger.pointSizeF() + zoom_);
+    larger.setPointSizeF(base + zoom_);
     setFont(larger);
     updateScrollRange();
     viewport()->update();

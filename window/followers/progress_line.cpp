@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -76,6 +77,12 @@ QString progressText(std::int64_t move, std::int64_t last,
 QString heldText(std::int64_t move, std::int64_t last) {
     //: The run is held (stopped for browsing) with move %1 of %2 moves shown.
     return QCoreApplication::translate("Progress", "Held at move %1 of %2")
+        .arg(number(move), number(last));
+}
+
+QString stoppedText(std::int64_t move, std::int64_t last) {
+    //: The run was given up (Stop) with move %1 of %2 moves shown; a new run starts afresh.
+    return QCoreApplication::translate("Progress", "Stopped at move %1 of %2")
         .arg(number(move), number(last));
 }
 
@@ -199,6 +206,7 @@ ProgressLine::ProgressLine(const BoardModel& model, QWidget* parent,
     connect(&timer_, &QTimer::timeout, this, &ProgressLine::tick);
     connect(&model_, &BoardModel::displayChanged, this, &ProgressLine::follow);
     connect(&model_, &BoardModel::phaseChanged, this, &ProgressLine::phaseChanged);
+    connect(&model_, &BoardModel::runStarted, this, [this] { stopped_ = false; });
     connect(&model_, &BoardModel::playChanged, this, [this] {
         if (model_.phase() == BoardModel::Phase::Playing) {
             followGame();
@@ -206,6 +214,28 @@ ProgressLine::ProgressLine(const BoardModel& model, QWidget* parent,
     });
     // Nothing to tell before the first run.
     hide();
+    // A box opened in the middle of a fast run would otherwise face the line of the last tick.
+    QApplication::instance()->installEventFilter(this);
+}
+
+bool ProgressLine::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        const auto* shown = static_cast<QWidget*>(watched);
+        if (shown->isWindow() && shown->isModal()) {
+            catchUp();
+        }
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void ProgressLine::catchUp() {
+    if (model_.phase() != BoardModel::Phase::Running) {
+        return;  // the line follows every display but a running run's
+    }
+    // Without the time left: the run waits for the box, and the pace starts afresh after it.
+    setText(progressText(model_.position().steps, model_.lastMove(), std::nullopt));
+    setAccessibleName(sentence());
+    repaint();
 }
 
 double ProgressLine::fraction() const noexcept {
@@ -216,6 +246,8 @@ double ProgressLine::fraction() const noexcept {
 
 void ProgressLine::phaseChanged() {
     samples_.clear();
+    // Only Stop takes a run with moves back to Idle.
+    stopped_ = model_.phase() == BoardModel::Phase::Idle && model_.lastMove() > 0;
     setVisible(model_.lastMove() > 0);
     if (model_.phase() == BoardModel::Phase::Running) {
         // Named while the run goes on, so that the text's changes are not sent as the name's.
@@ -257,7 +289,7 @@ void ProgressLine::follow() {
             if (last == 0) {
                 return;  // no run yet
             }
-            setText(progressText(move, last, std::nullopt));
+            setText(stopped_ ? stoppedText(move, last) : progressText(move, last, std::nullopt));
             break;
     }
     setAccessibleName(sentence());

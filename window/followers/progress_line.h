@@ -22,6 +22,8 @@ class BoardModel;
 [[nodiscard]] QString timeLeftText(std::chrono::seconds left);
 // "Held at move 1,234 of 65,529".
 [[nodiscard]] QString heldText(std::int64_t move, std::int64_t last);
+// "Stopped at move 1,234 of 65,529", a run given up by Stop.
+[[nodiscard]] QString stoppedText(std::int64_t move, std::int64_t last);
 // "Move 7; fewest from here: 6 (13 in all)", how far a game by hand has got; "Move 7" where the
 // fewest from here are not known.
 [[nodiscard]] QString gameText(std::int64_t move, std::optional<std::int64_t> fewestFromHere);
@@ -58,8 +60,10 @@ struct GameLine {
 
 // How far the board's run has got: the move shown of the run's moves, and while the run goes on
 // the time left at the pace of the last few seconds. During a run it is brought up to date a few
-// times a second rather than at every step; held or ended, at every display. Its accessible name
-// is the progress and the latest move as one sentence, so that a move taken by hand is heard so.
+// times a second rather than at every step; held or ended, at every display; and whenever a box
+// opens over the window, such as the pause question, so that the line tells the move the board
+// shows for as long as the box is open. Its accessible name is the progress and the latest move as
+// one sentence, so that a move taken by hand is heard so.
 class ProgressLine final : public QLabel {
     Q_OBJECT
 
@@ -82,8 +86,14 @@ signals:
     // The line has followed a running run; sent no more often than `interval`.
     void progressed(double fraction);
 
+protected:
+    // Watches the application for boxes opening.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void follow();
+    // Shows the move the board shows now, name included, while a box keeps the run waiting.
+    void catchUp();
     void tick();
     void phaseChanged();
     void followGame();
@@ -100,6 +110,8 @@ private:
     // When the last display came, and whether the line follows the next one whatever the pace.
     Clock::time_point displayedAt_{};
     bool showNextDisplay_ = false;
+    // The last run was given up by Stop; a new run forgets it.
+    bool stopped_ = false;
 };
 
 }  // namespace hanoi4::window
