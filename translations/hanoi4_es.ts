@@ -315,6 +315,11 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <extracomment>A hint or a solution asked for in a game by hand waits while the program works out the fewest moves; %1 is how much of that is done, in per cent. The space before the per cent sign does not break.</extracomment>
         <translation>Calculando el menor número de movimientos… (%1&#xa0;%)</translation>
     </message>
+    <message>
+        <source>Hint: disc %1 from peg %2 to peg %3, on the way to peg 4 (not always by the fewest moves)</source>
+        <extracomment>A hint in a game by hand of more discs than the fewest moves are known for: a move that leads on to every disc on peg 4, but not always by the fewest moves.</extracomment>
+        <translation>Pista: disco %1 del poste %2 al poste %3, camino del poste 4 (no siempre con el menor número de movimientos)</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>

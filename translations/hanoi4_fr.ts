@@ -315,6 +315,11 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <extracomment>A hint or a solution asked for in a game by hand waits while the program works out the fewest moves; %1 is how much of that is done, in per cent. The space before the per cent sign does not break.</extracomment>
         <translation>Calcul du plus petit nombre de coups… (%1&#xa0;%)</translation>
     </message>
+    <message>
+        <source>Hint: disc %1 from peg %2 to peg %3, on the way to peg 4 (not always by the fewest moves)</source>
+        <extracomment>A hint in a game by hand of more discs than the fewest moves are known for: a move that leads on to every disc on peg 4, but not always by the fewest moves.</extracomment>
+        <translation>Indice&#xa0;: disque %1 du piquet %2 au piquet %3, en route vers le piquet 4 (pas toujours en un minimum de coups)</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>
