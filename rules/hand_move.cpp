@@ -22,6 +22,13 @@ void shift(engine::TowerState& state, std::int16_t from, std::int16_t to) noexce
 
 }  // namespace
 
+std::optional<MoveRefusal> checkTake(const engine::TowerState& state, std::int16_t from) noexcept {
+    if (!isPeg(from) || state.tower[from][0] == 0) {
+        return MoveRefusal::EmptyPeg;
+    }
+    return std::nullopt;
+}
+
 std::optional<MoveRefusal> checkHandMove(const engine::TowerState& state, std::int16_t from,
                                          std::int16_t to) noexcept {
     if (!isPeg(from) || !isPeg(to)) {
@@ -30,11 +37,11 @@ std::optional<MoveRefusal> checkHandMove(const engine::TowerState& state, std::i
     if (from == to) {
         return MoveRefusal::SamePeg;
     }
+    if (const auto refusal = checkTake(state, from)) {
+        return refusal;
+    }
     const auto& source = state.tower[from];
     const auto& target = state.tower[to];
-    if (source[0] == 0) {
-        return MoveRefusal::EmptyPeg;
-    }
     if (target[0] > 0 && target[target[0]] < source[source[0]]) {
         return MoveRefusal::LargerOnSmaller;
     }

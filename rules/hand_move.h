@@ -19,6 +19,11 @@ enum class MoveRefusal {
 [[nodiscard]] std::optional<MoveRefusal> checkHandMove(const engine::TowerState& state,
                                                        std::int16_t from, std::int16_t to) noexcept;
 
+// Whether a disc may be taken from peg `from` (1..4) in `state`, before the peg to put it on is
+// chosen; nothing when it may. A peg outside 1..4 is refused as an empty peg.
+[[nodiscard]] std::optional<MoveRefusal> checkTake(const engine::TowerState& state,
+                                                   std::int16_t from) noexcept;
+
 // Moves the top disc of `from` onto `to` and counts the move, as a run's move does, but shows
 // nothing. Meant for a move that checkHandMove allows; any other is refused with checkHandMove's
 // reason and leaves the state as it was, so a caller that has checked the move may ignore the

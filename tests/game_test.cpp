@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,6 @@ TEST_F(Game, MovesByTheNumberKeysAreDisplaysRefusalsAreToldAndChangeNothing) {
         const char* why;
     } refused[] = {
         {1, 2, "Disc 2 from peg 1 cannot go on the smaller disc 1 on peg 2."},
-        {3, 4, "There is no disc on peg 3."},
     };
     for (const auto& r : refused) {
         const std::string before = surfaceText();
@@ -86,8 +86,8 @@ TEST_F(Game, MovesByTheNumberKeysAreDisplaysRefusalsAreToldAndChangeNothing) {
     QTest::keyClick(board(), Qt::Key_1);
     QTest::keyClick(board(), Qt::Key_1);
     QTest::keyClick(board(), Qt::Key_Escape);
-    QTest::keyClick(board(), Qt::Key_4);
-    EXPECT_EQ(form->run().model().play().picked, 4);
+    QTest::keyClick(board(), Qt::Key_2);
+    EXPECT_EQ(form->run().model().play().picked, 2);
     EXPECT_EQ(form->run().model().position().steps, 1);
 }
 
@@ -274,35 +274,43 @@ TEST_F(Game, SolveFromHereFinishesTheGameInTheFewestMovesAsARun) {
     move(1, 3);  // refused: disc 4 on disc 1
     ASSERT_EQ(form->run().model().position().steps, 3);
     const std::int64_t fewest = fewestFrom(form->run().state());
-    const int beepsBefore = beeps;
 
+    // Held at its first display, to be browsed like a run.
+    atNextPump([this] { QTest::keyClick(board(), Qt::Key_Space); });
     QTest::keyClick(board(), Qt::Key_S);
-    EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Ended);
+    ASSERT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
     EXPECT_TRUE(form->run().model().solving());
-    EXPECT_EQ(form->run().model().lastMove(), fewest);
-    EXPECT_TRUE(rules::allOnLastPeg(form->run().state()));
-    // Each of its displays beeps, as a run's do: the first, every move, the last again.
-    EXPECT_EQ(beeps - beepsBefore, fewest + 2);
-    EXPECT_TRUE(surfaceText().ends_with("\nThat is all.\n"));
-
-    // Browsed like a run: back to its start, which is the game's position, and on again.
+    EXPECT_EQ(form->run().model().lastMove(), 3 + fewest) << "the game's moves count on";
+    // Back to its start, which is the game's position, and on again; never before it.
     QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Home));
-    EXPECT_EQ(form->run().model().position().steps, 0);
+    QTest::keyClick(board(), Qt::Key_Left);
+    EXPECT_EQ(form->run().model().position().steps, 3);
     EXPECT_EQ(fewestFrom(form->run().state()), fewest);
     const engine::TowerState start = form->run().state();
     QTest::keyClick(board(), Qt::Key_Right);
+    EXPECT_EQ(form->run().model().position().steps, 4);
     EXPECT_EQ(fewestFrom(form->run().state()), fewest - 1) << "each move is one of the fewest";
     // The display names the move that led to it, for the mark and for screen readers.
     const auto made = form->run().model().play().made;
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(start.tower[made->from][start.tower[made->from][0]], made->disc);
-    EXPECT_EQ(heard(), QStringLiteral("Move 1 of %1: disc %2 from peg %3 to peg %4")
-                           .arg(fewest)
+    EXPECT_EQ(heard(), QStringLiteral("Move 4 of %1: disc %2 from peg %3 to peg %4")
+                           .arg(3 + fewest)
                            .arg(made->disc)
                            .arg(made->from)
                            .arg(made->to));
     QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     EXPECT_TRUE(form->run().model().position().closed);
+
+    // Resumed from its start, it runs to the end like any run, and the game goes on after it.
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    const int beepsBefore = beeps;
+    QTest::keyClick(board(), Qt::Key_Space);
+    EXPECT_TRUE(form->run().playing());
+    EXPECT_TRUE(rules::allOnLastPeg(form->run().state()));
+    // Each of its displays beeps, as a run's do: the first, every move, the last again.
+    EXPECT_EQ(beeps - beepsBefore, fewest + 2);
+    EXPECT_TRUE(surfaceText().ends_with("\nThat is all.\n"));
 }
 
 TEST_F(Game, AHintMarksTheFirstOfTheFewestMovesWithoutMakingIt) {
@@ -350,6 +358,121 @@ TEST_F(Game, DigitsTakeOverAHeldSolutionAsAGame) {
     EXPECT_EQ(form->run().model().position().steps, at + 1);
     QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(form->run().model().position().steps, at) << "the game starts where it was taken";
+}
+
+TEST_F(Game, ASolutionCountsOnFromTheGamesMovesAndTheGameGoesOnAfterIt) {
+    play("4");
+    type(text2(), "0");
+    board()->setFocus();
+    move(1, 2);
+    const engine::TowerState before = form->run().state();
+    // The step of every display of the solution, and what the line says at its first.
+    std::vector<std::int64_t> steps;
+    QString first;
+    const QMetaObject::Connection following =
+        QObject::connect(&form->run().model(), &window::BoardModel::displayChanged, [&] {
+            steps.push_back(form->run().model().position().steps);
+            if (steps.size() == 1) {
+                first = progress();
+            }
+        });
+    QTest::keyClick(board(), Qt::Key_S);
+    QObject::disconnect(following);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front(), 1) << "the solution starts at the game's count";
+    EXPECT_EQ(steps.back(), 9);
+    // The line counts as the board does, out of the moves of the whole game.
+    EXPECT_EQ(first, QStringLiteral("Move 1 of 9 (11.1\u00a0%)"));
+    EXPECT_TRUE(surfaceText().starts_with("Step:  9 \n"));
+
+    // The game goes on: finished in 9 moves, which Undo takes back to the user's, and further.
+    EXPECT_TRUE(form->run().playing());
+    EXPECT_FALSE(form->run().model().solving());
+    EXPECT_EQ(progress(), "Done in 9 moves; the fewest is 9");
+    EXPECT_TRUE(form->run().abilities().undo);
+    for (int i = 0; i < 8; ++i) {
+        QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    }
+    EXPECT_EQ(form->run().model().position().steps, 1);
+    EXPECT_EQ(form->run().state().tower, before.tower) << "the user's move stays";
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(form->run().model().position().steps, 0);
+    EXPECT_EQ(form->run().model().position().pegs[0][0], 4);
+    // And the pegs' keys move again.
+    move(1, 3);
+    EXPECT_EQ(form->run().model().position().steps, 1);
+    EXPECT_EQ(form->run().model().position().pegs[2][0], 1);
+}
+
+TEST_F(Game, ATakenOverSolutionKeepsTheWholeCount) {
+    play("4");
+    type(text2(), "0");
+    board()->setFocus();
+    move(1, 2);
+    const engine::TowerState before = form->run().state();
+    // Held once three of the solution's moves are shown.
+    const QMetaObject::Connection holding =
+        QObject::connect(&form->run().model(), &window::BoardModel::displayChanged, [this] {
+            if (form->run().running() && form->run().model().position().steps == 4) {
+                QTimer::singleShot(0, board(), [this] { QTest::keyClick(board(), Qt::Key_Space); });
+            }
+        });
+    QTest::keyClick(board(), Qt::Key_S);
+    QObject::disconnect(holding);
+    ASSERT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
+    ASSERT_EQ(form->run().model().position().steps, 4);
+    const engine::TowerState shown = form->run().state();
+
+    // A pick takes the position over as the game, with the user's move and the solution's three.
+    std::int16_t from = 1;
+    while (shown.tower[from][0] == 0) {
+        ++from;
+    }
+    QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + from));
+    ASSERT_TRUE(form->run().playing());
+    EXPECT_EQ(form->run().model().position().steps, 4);
+    EXPECT_TRUE(progress().startsWith(QStringLiteral("From peg %1").arg(from)));
+    QTest::keyClick(board(), Qt::Key_Escape);
+    EXPECT_TRUE(progress().startsWith("Move 4; fewest from here: ")) << progress().toStdString();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    }
+    EXPECT_EQ(form->run().state().tower, before.tower);
+    EXPECT_EQ(form->run().model().position().steps, 1);
+    QTest::keySequence(board(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(form->run().model().position().steps, 0);
+}
+
+TEST_F(Game, AnEmptyPegIsRefusedAsItIsPicked) {
+    play("3");
+    QTest::keyClick(board(), Qt::Key_3);
+    EXPECT_EQ(progress(), "There is no disc on peg 3.");
+    EXPECT_EQ(heard(), "There is no disc on peg 3.");
+    EXPECT_FALSE(form->run().model().play().picked.has_value());
+    // The next key picks afresh, and a disc goes where the user then says.
+    QTest::keyClick(board(), Qt::Key_1);
+    EXPECT_EQ(progress(), "From peg 1 to which peg?");
+    QTest::keyClick(board(), Qt::Key_3);
+    EXPECT_EQ(form->run().model().position().pegs[2][0], 1);
+    EXPECT_EQ(beeps, 2) << "only the move is a display";
+}
+
+TEST_F(Game, AboveTheExactRangeAHintIsNotCalledOneOfTheFewest) {
+    play("13");
+    move(1, 2);
+    QTest::keyClick(board(), Qt::Key_H);
+    // The hint waits for the largest table of the fewest moves, built in the background.
+    QTRY_VERIFY_WITH_TIMEOUT(form->run().model().play().hint.has_value(), 120'000);
+    const engine::Move hint = *form->run().model().play().hint;
+    const QString said = QStringLiteral(
+                             "Hint: disc %1 from peg %2 to peg %3, on the way to peg 4 (not "
+                             "always by the fewest moves)")
+                             .arg(hint.disc)
+                             .arg(hint.from)
+                             .arg(hint.to);
+    EXPECT_EQ(progress(), said);
+    EXPECT_EQ(heard(), said);
+    EXPECT_FALSE(rules::checkHandMove(form->run().state(), hint.from, hint.to).has_value());
 }
 
 TEST_F(Game, TheMousePicksPegsInEitherViewAndDragsDiscsInThePicture) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,17 +23,19 @@ namespace {
 // The tables the tests follow solutions with, apart from the window's own.
 engine::ExactTables tables;
 
-// What the solution from `start`, followed move by move on its own, shows at move `move`: the
-// board printed as a run prints it, and the move that led there.
+// What the solution from `start`, followed move by move on its own, shows at move `move` of the
+// game whose `before` moves reached `start`: the board printed as a run prints it, with the
+// game's count, and the move that led there.
 struct Shown {
     std::string text;
     std::optional<engine::Move> made;
 };
 
-Shown followed(const engine::Position& start, std::int64_t move, bool closed = false) {
+Shown followed(const engine::Position& start, std::int64_t before, std::int64_t move,
+               bool closed = false) {
     engine::Solution solution = engine::solve(tables, start);
     std::optional<engine::Move> made;
-    while (solution.made() < move) {
+    while (solution.made() < move - before) {
         made = solution.next();
     }
     engine::TowerState state = engine::towerStateOf(solution.position());
@@ -76,6 +79,8 @@ protected:
             [this] { return form->run().phase() == window::BoardModel::Phase::Held; }, 60000));
         QObject::disconnect(holding);
         EXPECT_TRUE(form->run().model().solving());
+        before_ = static_cast<std::int64_t>(moves.size());
+        lastGiven_ = moves.back();
         return start;
     }
 
@@ -85,9 +90,17 @@ protected:
     // The board and the move it names are the solution's at the display shown.
     void expectFollowed(const engine::Position& start) {
         SCOPED_TRACE("move " + std::to_string(shownMove()) + (shownClosed() ? ", closed" : ""));
-        const Shown expected = followed(start, shownMove(), shownClosed());
+        const Shown expected = followed(start, before_, shownMove(), shownClosed());
         EXPECT_EQ(surfaceText(), expected.text);
-        EXPECT_EQ(form->run().model().play().made, expected.made);
+        const auto made = form->run().model().play().made;
+        if (shownMove() > before_ || shownClosed()) {
+            EXPECT_EQ(made, expected.made);
+        } else {
+            // The start names the game's move that reached it.
+            ASSERT_TRUE(made.has_value());
+            const std::pair<int, int> pegs(made->from, made->to);
+            EXPECT_EQ(pegs, lastGiven_);
+        }
     }
 
     void press(QKeySequence keys) { QTest::keySequence(board(), keys); }
@@ -125,7 +138,7 @@ protected:
         engine::Solution solution = engine::solve(tables, start);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const std::int64_t move = from + static_cast<std::int64_t>(i);
-            while (solution.made() < move) {
+            while (solution.made() < move - before_) {
                 (void)solution.next();
             }
             engine::TowerState state = engine::towerStateOf(solution.position());
@@ -137,36 +150,41 @@ protected:
         EXPECT_EQ(shownMove(), from + static_cast<std::int64_t>(shown.size()) - 1);
         expectFollowed(start);
     }
+
+    // The game's moves before the solution, from which its displays count on.
+    std::int64_t before_ = 0;
+    std::pair<int, int> lastGiven_;
 };
 
 TEST_F(SolutionBrowse, EveryKeyOverAShortSolutionShowsTheSolutionsDisplay) {
     const engine::Position start = solveHeld("6", {{1, 2}, {1, 3}, {2, 3}});
     const std::int64_t last = form->run().model().lastMove();
-    ASSERT_GT(last, 6);
+    ASSERT_GT(last, 9);
+    ASSERT_EQ(shownMove(), 3) << "the solution counts on from the game's moves";
     expectFollowed(start);
     // Forward to the closing display and back to the start, one key at a time.
     while (!shownClosed()) {
         press(QKeySequence(Qt::Key_Right));
         expectFollowed(start);
     }
-    while (shownMove() > 0 || shownClosed()) {
+    while (shownMove() > 3 || shownClosed()) {
         press(QKeySequence(Qt::Key_Left));
         expectFollowed(start);
     }
     // Jumps both ways, the boundaries, and Resume from a display browsed to.
     goTo(last - 2);
     expectFollowed(start);
-    goTo(2);
+    goTo(5);
     expectFollowed(start);
     press(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     EXPECT_TRUE(shownClosed());
     expectFollowed(start);
     press(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    EXPECT_EQ(shownMove(), 0);
+    EXPECT_EQ(shownMove(), 3);
     expectFollowed(start);
     press(QKeySequence(Qt::CTRL | Qt::Key_End));
     expectFollowed(start);
-    goTo(3);
+    goTo(6);
     press(QKeySequence(Qt::Key_Right));
     press(QKeySequence(Qt::Key_Left));
     press(QKeySequence(Qt::Key_Left));

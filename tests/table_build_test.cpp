@@ -161,14 +161,16 @@ TEST_F(TableBuild, SolveFromHereDuringABuildStartsOnceTheTableIsReady) {
     EXPECT_TRUE(progress().startsWith(QStringLiteral("Working out the fewest moves")))
         << progress().toStdString();
     held.release();
+    // The solution runs to the end, where the game goes on with the solution's moves counted.
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return form->run().phase() == window::BoardModel::Phase::Ended; }, eventsArrive));
-    EXPECT_TRUE(form->run().model().solving());
+        [this] { return form->run().playing() && form->run().model().position().closed; },
+        eventsArrive));
     engine::ExactTables tables;
     std::vector<int> pegs(heldDiscs, 1);
     pegs[0] = 2;
     const auto from = engine::Position::fromPegs(pegs);
-    EXPECT_EQ(form->run().model().lastMove(), engine::fewestMovesFrom(tables, from));
+    EXPECT_EQ(form->run().model().position().steps,
+              1 + engine::fewestMovesFrom(tables, from).value());
 }
 
 TEST_F(TableBuild, AMoveDuringTheWaitDropsTheHintAskedFor) {

@@ -320,6 +320,11 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <extracomment>The run was given up (Stop) with move %1 of %2 moves shown; a new run starts afresh.</extracomment>
         <translation>Abgebrochen bei Zug %1 von %2</translation>
     </message>
+    <message>
+        <source>Hint: disc %1 from peg %2 to peg %3, on the way to peg 4 (not always by the fewest moves)</source>
+        <extracomment>A hint in a game by hand of more discs than the fewest moves are known for: a move that leads on to every disc on peg 4, but not always by the fewest moves.</extracomment>
+        <translation>Tipp: Scheibe %1 von Stab %2 auf Stab %3, auf dem Weg zu Stab 4 (nicht immer mit den wenigsten Zügen)</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>

@@ -320,6 +320,11 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <extracomment>The run was given up (Stop) with move %1 of %2 moves shown; a new run starts afresh.</extracomment>
         <translation>Detenido en el movimiento %1 de %2</translation>
     </message>
+    <message>
+        <source>Hint: disc %1 from peg %2 to peg %3, on the way to peg 4 (not always by the fewest moves)</source>
+        <extracomment>A hint in a game by hand of more discs than the fewest moves are known for: a move that leads on to every disc on peg 4, but not always by the fewest moves.</extracomment>
+        <translation>Pista: disco %1 del poste %2 al poste %3, camino del poste 4 (no siempre con el menor número de movimientos)</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>

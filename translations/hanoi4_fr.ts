@@ -320,6 +320,11 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <extracomment>The run was given up (Stop) with move %1 of %2 moves shown; a new run starts afresh.</extracomment>
         <translation>Arrêté au coup %1 sur %2</translation>
     </message>
+    <message>
+        <source>Hint: disc %1 from peg %2 to peg %3, on the way to peg 4 (not always by the fewest moves)</source>
+        <extracomment>A hint in a game by hand of more discs than the fewest moves are known for: a move that leads on to every disc on peg 4, but not always by the fewest moves.</extracomment>
+        <translation>Indice&#xa0;: disque %1 du piquet %2 au piquet %3, en route vers le piquet 4 (pas toujours en un minimum de coups)</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/exact_tables.h"
 #include "window/model/board_model.h"
 #include "window/words/tooltips.h"
 
@@ -350,11 +351,19 @@ GameLine gameLine(const BoardModel& model) {
     } else if (shown.closed) {
         text = gameDoneText(shown.steps, shown.discs);
     } else if (play.hint) {
-        //: A hint in a game by hand: the first of the fewest moves from the position shown.
-        text = QCoreApplication::translate("Progress", "Hint: disc %1 from peg %2 to peg %3")
-                   .arg(play.hint->disc)
-                   .arg(play.hint->from)
-                   .arg(play.hint->to);
+        // Beyond the exact range the fewest moves are not known: the hint is the move of the
+        // method that finishes the game there, and is told as no more than that.
+        if (shown.discs <= engine::exactRange) {
+            //: A hint in a game by hand: the first of the fewest moves from the position shown.
+            text = QCoreApplication::translate("Progress", "Hint: disc %1 from peg %2 to peg %3");
+        } else {
+            //: A hint in a game by hand of more discs than the fewest moves are known for: a
+            //: move that leads on to every disc on peg 4, but not always by the fewest moves.
+            text = QCoreApplication::translate("Progress",
+                                               "Hint: disc %1 from peg %2 to peg %3, on the way to "
+                                               "peg 4 (not always by the fewest moves)");
+        }
+        text = text.arg(play.hint->disc).arg(play.hint->from).arg(play.hint->to);
     } else if (play.picked) {
         //: A game by hand: the user has picked the peg to take a disc from, and picks the peg
         //: to put it on next.

@@ -33,6 +33,27 @@ std::optional<engine::Move> moveBetween(const BoardModel::Position& before,
     return engine::Move{after.tower[to][after.tower[to][0]], from, to};
 }
 
+// Shows a solution's displays with the game's count going on: the record numbers its moves
+// from the position the solution starts at, which the game reached after `before` moves.
+class CountedOn final : public engine::StepHook {
+public:
+    CountedOn(engine::StepHook& shown, engine::TowerState& state,
+              const engine::SolutionRecord& record, std::int64_t before) noexcept
+        : shown_(shown), state_(state), record_(record), before_(before) {}
+
+    void cetak() override {
+        state_.steps = before_ + record_.cursor();
+        shown_.cetak();
+    }
+    void finished() override { shown_.finished(); }
+
+private:
+    engine::StepHook& shown_;
+    engine::TowerState& state_;
+    const engine::SolutionRecord& record_;
+    std::int64_t before_;
+};
+
 // One call for each kind of command.
 template <class... Calls>
 struct Overloaded : Calls... {
@@ -76,7 +97,7 @@ RunControl::Abilities RunControl::abilities() const noexcept {
     }
     can.hold = running();
     can.resume = phase() == Phase::Held || (phase() == Phase::Ended && !atEnd);
-    can.previous = browsing() && (shown.steps > 0 || shown.closed);
+    can.previous = browsing() && (shown.steps > firstMove() || shown.closed);
     can.next = browsing() && !shown.closed;
     can.goTo = running() || browsing();
     can.stop = phase() == Phase::Held;
@@ -108,7 +129,8 @@ void RunControl::command(const Command& command) {
                    [this](C::Step step) { stepBy(step.by); },
                    [this](C::Boundary boundary) { goToBoundary(boundary.forward); },
                    [this](C::Edge edge) {
-                       edge.closing ? showDisplay(model_.lastMove(), true) : showDisplay(0, false);
+                       edge.closing ? showDisplay(model_.lastMove(), true)
+                                    : showDisplay(firstMove(), false);
                    },
                    [this](C::Jump jump) { showDisplay(jump.move, jump.closing); },
                    [this](C::Reach reach) {
@@ -182,16 +204,21 @@ bool RunControl::start(std::int16_t discs, engine::Method method) {
 void RunControl::runFrom(std::int16_t discs, std::int64_t from) {
     holdAsked_ = false;
     writer_->setPhase(Phase::Running);
-    display::StepDisplay display(state_, services_, lastDelay_);
+    display::StepDisplay display(state_, services_, lastDelay_, wait_);
     try {
         if (solvedFrom_) {
             // Goes on from the record's cursor, which is on the display shown after browsing.
-            engine::showRecord(state_, display, solutionRecord(), from);
+            CountedOn counted(display, state_, solutionRecord(), solutionFrom_);
+            engine::showRecord(state_, counted, solutionRecord(), from - solutionFrom_);
         } else {
             solution_.reset();
             engine::Solver(state_, display).run(discs, model_.method(), from);
         }
         writer_->setPhase(Phase::Ended);
+        if (solvedFrom_) {
+            // The solution has finished the game, which goes on with its moves as the game's.
+            continueGame();
+        }
     } catch (const display::RunHeld&) {
         writer_->setPhase(Phase::Held);
     } catch (const display::RunEnded&) {
@@ -239,7 +266,7 @@ void RunControl::stop() {
 
 void RunControl::showDisplay(std::int64_t move, bool closed) {
     const BoardModel::Position& shown = model_.position();
-    if (!browsing() || ended() || move < 0 || move > model_.lastMove() ||
+    if (!browsing() || ended() || move < firstMove() || move > model_.lastMove() ||
         (move == shown.steps && closed == shown.closed)) {
         return;
     }
@@ -272,7 +299,7 @@ void RunControl::stepBy(int direction) {
     } else if (direction < 0) {
         if (shown.closed) {
             showDisplay(last, false);
-        } else if (shown.steps > 0) {
+        } else if (shown.steps > firstMove()) {
             showDisplay(shown.steps - 1, false);
         }
     }
@@ -283,7 +310,7 @@ void RunControl::goToBoundary(bool forward) {
     const std::int64_t last = model_.lastMove();
     // A solution has no parts: its boundaries are its start and its end.
     if (solvedFrom_) {
-        forward ? showDisplay(last, true) : showDisplay(0, false);
+        forward ? showDisplay(last, true) : showDisplay(firstMove(), false);
         return;
     }
     // The run's end is its closing display, which lies past the last move's.
@@ -327,7 +354,7 @@ void RunControl::pickPeg(std::int16_t peg) {
     }
     // A held run that finishes a game hands the position shown back to the user.
     if (phase() == Phase::Held && model_.solving() && !model_.position().closed) {
-        takeOverFromSolution();
+        continueGame();
     }
     if (!playing()) {
         return;
@@ -336,7 +363,12 @@ void RunControl::pickPeg(std::int16_t peg) {
     play.refused.reset();
     play.hint.reset();
     if (!play.picked) {
-        play.picked = peg;
+        // An empty peg is refused as it is picked, not once the user has chosen where to.
+        if (const auto refusal = rules::checkTake(state_, peg)) {
+            play.refused = BoardModel::Play::Refused{*refusal, peg, peg};
+        } else {
+            play.picked = peg;
+        }
         writer_->setPlay(play);
     } else if (*play.picked == peg) {
         dropPick();
@@ -544,20 +576,32 @@ bool RunControl::solveFromHere() {
         return true;
     }
     solvedFrom_ = *from;
-    writer_->beginSolution(engine::solve(tables_, *from).length());
+    // The solution goes on from the game's moves, and the moves taken back are given up.
+    made_.resize(madeShown_);
+    solutionFrom_ = state_.steps;
+    writer_->beginSolution(solutionFrom_ + engine::solve(tables_, *from).length());
     lastDelay_ = 0;
-    runFrom(state_.discs, 0);
+    runFrom(state_.discs, solutionFrom_);
     return true;
 }
 
-void RunControl::takeOverFromSolution() {
+void RunControl::continueGame() {
+    // The solution's moves up to the display shown follow the user's, to be taken back alike.
+    engine::SolutionRecord& record = solutionRecord();
+    const std::int64_t shown = record.cursor();
+    record.moveTo(0);
+    while (record.cursor() < shown) {
+        made_.push_back(*record.next());
+    }
+    madeShown_ = made_.size();
     const std::int16_t discs = state_.discs;
     writer_->beginRun(discs, engine::Method::FewestMoves);
     solvedFrom_.reset();
-    made_.clear();
-    madeShown_ = 0;
     writer_->setPhase(Phase::Playing);
     BoardModel::Play play;
+    if (!made_.empty()) {
+        play.made = made_.back();
+    }
     play.fewestFromHere = fewestFromHere();
     writer_->setPlay(play);
     prepareFewest(discs);
@@ -583,9 +627,13 @@ void RunControl::hint() {
 
 std::optional<engine::Move> RunControl::placeSolutionDisplay(std::int64_t move) {
     engine::SolutionRecord& record = solutionRecord();
-    record.moveTo(move);
+    record.moveTo(move - solutionFrom_);
     engine::placePosition(state_, record.position());
     state_.steps = move;
+    // The solution's start was reached by the game's last move, as its run shows it.
+    if (record.cursor() == 0 && !made_.empty()) {
+        return made_.back();
+    }
     return record.lastMove();
 }
 

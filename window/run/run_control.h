@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "display/step_display.h"
 #include "engine/exact_tables.h"
 #include "engine/position.h"
 #include "engine/random_access.h"
@@ -216,6 +217,8 @@ public:
     void setSound(bool on) noexcept { services_.setSound(on); }
     // What sounds each display's beep: the system's alert unless a test listens.
     void setBell(std::function<void()> bell) { services_.setBell(std::move(bell)); }
+    // How each step of a run waits for the delay: busy rounds unless a test counts them.
+    void setWait(display::StepDisplay::Wait wait) noexcept { wait_ = wait; }
     // Where the tables of the fewest moves stop each build as it starts, for a test to hold one;
     // set before the first game.
     void setTableGate(engine::ExactTables::Gate gate) { tables_.setGate(std::move(gate)); }
@@ -245,8 +248,13 @@ private:
     // Builds the table of the fewest moves for a game's discs away from the event thread, and
     // tells the game shown once it is ready.
     void prepareFewest(std::int16_t discs);
-    // Makes the position shown of a held solution run the start of a game.
-    void takeOverFromSolution();
+    // Makes the display shown of the solution run the game's again, with the solution's moves
+    // up to it counted and taken back as the user's are.
+    void continueGame();
+    // The first display the run shown has: a solution's is the game's position it starts from.
+    [[nodiscard]] std::int64_t firstMove() const noexcept {
+        return solvedFrom_ ? solutionFrom_ : 0;
+    }
 
     engine::TowerState& state_;
     BoardModel model_;
@@ -267,6 +275,10 @@ private:
     FewestFromHere fewestFromHere_;
     // Where the run that solves a game started; none for a run of the program's methods.
     std::optional<engine::Position> solvedFrom_;
+    // The moves the game had made where the solution started: its displays count on from them.
+    std::int64_t solutionFrom_ = 0;
+    // How a run's step waits for its delay.
+    display::StepDisplay::Wait wait_ = display::wait;
 
     // What the user asked of a game that waits for the table being built.
     enum class Waiting { Nothing, Hint, Solution };
