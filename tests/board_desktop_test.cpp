@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, MenuDuringARun,
                          ByName{});
 
 // A game of six discs by the number keys through the X server: three legal moves, a refused
-// one, and the program finishing it in the fewest moves from there.
+// one, and the program finishing it in the fewest moves from there, counting on from the game's.
 TEST_F(BoardOnX, AGamePlayedByKeysIsFinishedBySolveFromHereInTheFewestMoves) {
     type(text1(), QStringLiteral("6"));
     type(text2(), QStringLiteral("0"));
@@ -294,11 +294,11 @@ TEST_F(BoardOnX, AGamePlayedByKeysIsFinishedBySolveFromHereInTheFewestMoves) {
     const std::int64_t fewest =
         engine::fewestMovesFrom(tables, std::get<engine::Position>(position)).value();
     pressKey("s");
+    // The solution counts on from the game's moves, and the game goes on once it is done.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return form->run().model().phase() == BoardModel::Phase::Ended; }, eventsArrive));
-    EXPECT_EQ(form->run().model().lastMove(), fewest);
-    EXPECT_EQ(steps(), fewest);
-    EXPECT_TRUE(form->run().model().position().closed);
+        [&] { return form->run().playing() && form->run().model().position().closed; },
+        eventsArrive));
+    EXPECT_EQ(steps(), 3 + fewest);
     EXPECT_EQ(form->run().model().position().pegs[3][0], 6) << "every disc on peg 4";
 }
 
