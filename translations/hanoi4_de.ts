@@ -582,7 +582,7 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <extracomment>Board menu, in a game by hand: show the first of the fewest moves from here.</extracomment>
+        <extracomment>Board menu, in a game by hand: mark the next move to make from here, the first of the fewest where they are known.</extracomment>
         <translation>Tipp</translation>
     </message>
     <message>

@@ -582,7 +582,7 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <extracomment>Board menu, in a game by hand: show the first of the fewest moves from here.</extracomment>
+        <extracomment>Board menu, in a game by hand: mark the next move to make from here, the first of the fewest where they are known.</extracomment>
         <translation>Pista</translation>
     </message>
     <message>

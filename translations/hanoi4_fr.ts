@@ -582,7 +582,7 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <extracomment>Board menu, in a game by hand: show the first of the fewest moves from here.</extracomment>
+        <extracomment>Board menu, in a game by hand: mark the next move to make from here, the first of the fewest where they are known.</extracomment>
         <translation>Indice</translation>
     </message>
     <message>

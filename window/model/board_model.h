@@ -56,7 +56,8 @@ public:
         std::optional<Refused> refused;
         // The move the display shown made last, when it was made by a move.
         std::optional<engine::Move> made;
-        // The move the user asked a hint for: the first of the fewest from the position shown.
+        // The move the user asked a hint for: the first of the fewest from the position shown
+        // within the exact range, of the method that always finishes above it.
         std::optional<engine::Move> hint;
         // The fewest moves from the position shown to the end, where they are known.
         std::optional<std::int64_t> fewestFromHere;

@@ -182,7 +182,8 @@ void BoardMenu::addCommands(QWidget& window, const WindowEntries& entries) {
     //: Board menu, in a game by hand: the program moves the discs on from the position shown.
     c.solve = command(QCoreApplication::translate("hanoi4::window::Form1", "Solve from here"),
                       Qt::Key_S, Command::Solve{});
-    //: Board menu, in a game by hand: show the first of the fewest moves from here.
+    //: Board menu, in a game by hand: mark the next move to make from here, the first of the
+    //: fewest where they are known.
     c.hint = command(QCoreApplication::translate("hanoi4::window::Form1", "Hint"), Qt::Key_H,
                      Command::Hint{});
 }
