@@ -1026,17 +1026,18 @@ public:
     // After each change of the model: a timer set since is set now.
     void noteSet(window::BoardAnnouncer::Clock::time_point now) {
         if (!timer_->isActive()) {
-            setAt_.reset();
-        } else if (!setAt_) {
+            set_ = false;
+        } else if (!set_) {
+            set_ = true;
             setAt_ = now;
         }
     }
 
     // As the clock passes.
     void ringIfDue(window::BoardAnnouncer::Clock::time_point now) {
-        if (setAt_ && timer_->isActive() &&
-            now >= *setAt_ + std::chrono::milliseconds(timer_->interval())) {
-            setAt_.reset();
+        if (set_ && timer_->isActive() &&
+            now >= setAt_ + std::chrono::milliseconds(timer_->interval())) {
+            set_ = false;
             QTimerEvent fired(timer_->timerId());
             QCoreApplication::sendEvent(timer_, &fired);
         }
@@ -1044,7 +1045,10 @@ public:
 
 private:
     QTimer* timer_;
-    std::optional<window::BoardAnnouncer::Clock::time_point> setAt_;
+    // A flag beside the time rather than an optional time, which GCC 12 takes for one read
+    // unset.
+    bool set_ = false;
+    window::BoardAnnouncer::Clock::time_point setAt_{};
 };
 
 // In a fast run no change of the board waits more than the merge interval to be told, even where
