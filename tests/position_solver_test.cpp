@@ -16,6 +16,7 @@
 
 #include "engine/position.h"
 #include "engine/solver.h"
+#include "tests/support/display_recorder.h"
 
 namespace hanoi4::engine {
 namespace {
@@ -62,7 +63,7 @@ void PrintTo(const Refusal& refusal, std::ostream* out) {
     *out << '"' << refusal.text << '"';
 }
 
-class PositionTextRefusal : public testing::TestWithParam<Refusal> {};
+class PositionTextRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(PositionTextRefusal, SaysWhatIsWrong) {
     const PositionOrProblem result = parsePosition(GetParam().text);
@@ -75,27 +76,27 @@ TEST_P(PositionTextRefusal, SaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PositionTextRefusal,
-    testing::Values(Refusal{"1:3,2 2: 3: 4:", PositionError::DiscMissing, 1},
-                    Refusal{"1:5,4 2:2 3:1 4:", PositionError::DiscMissing, 3},
-                    Refusal{"1:3,2,1 2:2 3: 4:", PositionError::DiscTwice, 2},
-                    Refusal{"1:2,1,1 2: 3: 4:", PositionError::DiscTwice, 1},
-                    // Doubled and missing: the enumeration's order puts the doubled first.
-                    Refusal{"1:0 2:1,1 3: 4:", PositionError::DiscTwice, 1},
-                    Refusal{"1:4,0 2: 3:1 4:1", PositionError::DiscTwice, 1},
-                    Refusal{"1:2,3,1 2: 3: 4:", PositionError::LargerOnSmaller, 3},
-                    Refusal{"1:1 2:2,3 3: 4:", PositionError::LargerOnSmaller, 3},
-                    Refusal{"1:101 2: 3: 4:", PositionError::TooManyDiscs, 101},
-                    Refusal{"1:99999999999999999999 2: 3: 4:", PositionError::TooManyDiscs, 101},
-                    Refusal{"1: 2: 3: 4:", PositionError::NoDiscs, 0},
-                    Refusal{"", PositionError::Malformed, 0},
-                    Refusal{"1:3,2,1 2: 3:", PositionError::Malformed, 0},
-                    Refusal{"1:3,2,1 3: 2: 4:", PositionError::Malformed, 0},
-                    Refusal{"1:3,2,1 2: 3: 4: 5:", PositionError::Malformed, 0},
-                    Refusal{"1:3,,1 2:2 3: 4:", PositionError::Malformed, 0},
-                    Refusal{"1:3,2, 2:1 3: 4:", PositionError::Malformed, 0},
-                    Refusal{"1:3, 2,1 2: 3: 4:", PositionError::Malformed, 0},
-                    Refusal{"1:-1 2: 3: 4:", PositionError::Malformed, 0},
-                    Refusal{"1:3,2,1 2: 3: 4:x", PositionError::Malformed, 0}));
+    ::testing::Values(Refusal{"1:3,2 2: 3: 4:", PositionError::DiscMissing, 1},
+                      Refusal{"1:5,4 2:2 3:1 4:", PositionError::DiscMissing, 3},
+                      Refusal{"1:3,2,1 2:2 3: 4:", PositionError::DiscTwice, 2},
+                      Refusal{"1:2,1,1 2: 3: 4:", PositionError::DiscTwice, 1},
+                      // Doubled and missing: the enumeration's order puts the doubled first.
+                      Refusal{"1:0 2:1,1 3: 4:", PositionError::DiscTwice, 1},
+                      Refusal{"1:4,0 2: 3:1 4:1", PositionError::DiscTwice, 1},
+                      Refusal{"1:2,3,1 2: 3: 4:", PositionError::LargerOnSmaller, 3},
+                      Refusal{"1:1 2:2,3 3: 4:", PositionError::LargerOnSmaller, 3},
+                      Refusal{"1:101 2: 3: 4:", PositionError::TooManyDiscs, 101},
+                      Refusal{"1:99999999999999999999 2: 3: 4:", PositionError::TooManyDiscs, 101},
+                      Refusal{"1: 2: 3: 4:", PositionError::NoDiscs, 0},
+                      Refusal{"", PositionError::Malformed, 0},
+                      Refusal{"1:3,2,1 2: 3:", PositionError::Malformed, 0},
+                      Refusal{"1:3,2,1 3: 2: 4:", PositionError::Malformed, 0},
+                      Refusal{"1:3,2,1 2: 3: 4: 5:", PositionError::Malformed, 0},
+                      Refusal{"1:3,,1 2:2 3: 4:", PositionError::Malformed, 0},
+                      Refusal{"1:3,2, 2:1 3: 4:", PositionError::Malformed, 0},
+                      Refusal{"1:3, 2,1 2: 3: 4:", PositionError::Malformed, 0},
+                      Refusal{"1:-1 2: 3: 4:", PositionError::Malformed, 0},
+                      Refusal{"1:3,2,1 2: 3: 4:x", PositionError::Malformed, 0}));
 
 TEST(PositionText, CountsOverAHundredAreRefusedAsSuch) {
     std::string text = "1:";
@@ -438,29 +439,12 @@ TEST(ExactTablesBuild, StopsWhenAskedLeavesNothingAndBuildsAfreshLater) {
 
 // --- Shown as a run -----------------------------------------------------------------------
 
-class Recorder final : public StepHook {
-public:
-    explicit Recorder(const TowerState& state) : state_(state) {}
-    void cetak() override {
-        shown.push_back(std::get<Position>(positionOf(state_)));
-        steps.push_back(state_.steps);
-    }
-    void finished() override { ++closings; }
-
-    std::vector<Position> shown;
-    std::vector<std::int64_t> steps;
-    int closings = 0;
-
-private:
-    const TowerState& state_;
-};
-
 TEST(ShownAsARun, EachMoveIsADisplayAndTheLastComesTwice) {
     const Position position = parsed("1:6,5,4,3 2:2 3:1 4:");
     const std::int64_t fewest = *fewestMovesFrom(tables(), position);
     for (const std::int64_t from : {std::int64_t{0}, std::int64_t{3}, fewest}) {
         TowerState state;
-        Recorder recorder(state);
+        testing::DisplayRecorder recorder(state);
         showSolution(state, recorder, solve(tables(), position), from);
         ASSERT_EQ(static_cast<std::int64_t>(recorder.shown.size()), fewest - from + 2);
         EXPECT_EQ(recorder.closings, 1);
@@ -471,7 +455,7 @@ TEST(ShownAsARun, EachMoveIsADisplayAndTheLastComesTwice) {
         EXPECT_EQ(recorder.shown[recorder.shown.size() - 2], recorder.shown.back());
     }
     TowerState state;
-    Recorder recorder(state);
+    testing::DisplayRecorder recorder(state);
     EXPECT_THROW(showSolution(state, recorder, solve(tables(), position), fewest + 1),
                  std::out_of_range);
     EXPECT_THROW(showSolution(state, recorder, solve(tables(), position), -1), std::out_of_range);

@@ -15,6 +15,7 @@
 
 #include "engine/position.h"
 #include "engine/position_solver.h"
+#include "tests/support/display_recorder.h"
 
 namespace hanoi4::engine {
 namespace {
@@ -150,33 +151,15 @@ TEST(SolutionRecord, RefusesAMoveOutsideTheSolutionWithoutMoving) {
     EXPECT_EQ(record.position(), there);
 }
 
-// Counts the displays a run shows, and where.
-class Displays final : public StepHook {
-public:
-    explicit Displays(const TowerState& state) : state_(state) {}
-    void cetak() override {
-        shown.push_back(std::get<Position>(positionOf(state_)));
-        steps.push_back(state_.steps);
-    }
-    void finished() override { ++closings; }
-
-    std::vector<Position> shown;
-    std::vector<std::int64_t> steps;
-    int closings = 0;
-
-private:
-    const TowerState& state_;
-};
-
 TEST(SolutionRecord, ShownAsARunFromAnyMoveAsTheSolutionIs) {
     const Position start = randomPosition(8, 13);
     const std::int64_t length = solve(tables, start).length();
     for (const std::int64_t from : {std::int64_t{0}, std::int64_t{5}, length}) {
         TowerState state;
-        Displays fromSolution(state);
+        testing::DisplayRecorder fromSolution(state);
         showSolution(state, fromSolution, solve(tables, start), from);
         TowerState recordState;
-        Displays fromRecord(recordState);
+        testing::DisplayRecorder fromRecord(recordState);
         SolutionRecord record(tables, start);
         // Browsed elsewhere first: the run starts from `from` all the same.
         record.moveTo(length / 2);
