@@ -1,37 +1,34 @@
 # Checks that every test of the build has a label, so that each part can be run alone with
 # `ctest -L`; lists those that have none.
 # Usage: cmake -DCTEST=ctest -DBUILD=build-folder -P check_labels.cmake
-execute_process(COMMAND "${CTEST}" -N --show-only=json-v1
-    WORKING_DIRECTORY "${BUILD}" OUTPUT_VARIABLE json RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
+#
+# ctest itself leaves out every test with a label matching "." (any label), so what it still
+# lists has none: one listing, where reading each test's properties from the JSON listing took
+# CMake's JSON functions a minute on a busy machine.
+execute_process(COMMAND "${CTEST}" -N
+    WORKING_DIRECTORY "${BUILD}" OUTPUT_VARIABLE all RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT all MATCHES "Total Tests: ([0-9]+)")
     message(FATAL_ERROR "ctest could not list the tests of ${BUILD}")
 endif()
-string(JSON count LENGTH "${json}" tests)
+set(count ${CMAKE_MATCH_1})
 if(count EQUAL 0)
     message(FATAL_ERROR "ctest listed no tests in ${BUILD}")
 endif()
-math(EXPR last "${count} - 1")
+execute_process(COMMAND "${CTEST}" -N -LE "."
+    WORKING_DIRECTORY "${BUILD}" OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "ctest could not list the unlabelled tests of ${BUILD}")
+endif()
 set(unlabelled "")
-foreach(i RANGE ${last})
-    string(JSON name GET "${json}" tests ${i} name)
+string(REPLACE "\n" ";" lines "${listing}")
+foreach(line IN LISTS lines)
     # A test program not built yet stands as one placeholder, which is no test; its tests are
     # checked once it is built, as it is before any test run.
-    if(name MATCHES "_NOT_BUILT$")
-        continue()
-    endif()
-    set(labelled FALSE)
-    string(JSON properties ERROR_VARIABLE none LENGTH "${json}" tests ${i} properties)
-    if(NOT none AND properties GREATER 0)
-        math(EXPR lastProperty "${properties} - 1")
-        foreach(p RANGE ${lastProperty})
-            string(JSON property GET "${json}" tests ${i} properties ${p} name)
-            if(property STREQUAL "LABELS")
-                set(labelled TRUE)
-            endif()
-        endforeach()
-    endif()
-    if(NOT labelled)
-        list(APPEND unlabelled "${name}")
+    if(line MATCHES "^ *Test +#[0-9]+: (.+)$")
+        set(name "${CMAKE_MATCH_1}")
+        if(NOT name MATCHES "_NOT_BUILT$")
+            list(APPEND unlabelled "${name}")
+        endif()
     endif()
 endforeach()
 if(unlabelled)
