@@ -22,6 +22,8 @@ KIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screen_reader_ki
 sys.path.insert(0, KIT)
 import sessions  # noqa: E402
 SKIPPED = 77
+# The program and its window come up within this, even on a busy machine.
+WINDOW_WITHIN = 60.0
 # A run at delay 0 may tell the screen reader of its board this often a second, and a few more
 # times at its start and end.
 MERGED_PER_SECOND = 5
@@ -109,7 +111,9 @@ def drive(session, program):
         return ["the listener did not start"]
     with open(os.path.join(session.folder, "program.log"), "w") as log:
         session.run_in(program, stdout=log, stderr=subprocess.STDOUT)
-    time.sleep(5)
+    # The first key must find the window there and active.
+    if not session.wait_for(r"WINDOW activate .*", 0, patience=WINDOW_WITHIN):
+        return ["the program's window never became active"]
 
     # A run of 40 discs at delay 0, some seconds long, started with Return in the delay field; the
     # rows it tells a screen reader of, against the time it takes.
@@ -135,12 +139,14 @@ def drive(session, program):
 
     # To the board, back to move 0, then each key: its press reaches the screen reader before
     # the notification of where the run now is.
+    # The window system delivers the keys in order, so each lands where the one before left the
+    # focus; only what a key tells the screen reader is waited for.
     session.key("Tab")
     session.key("Tab")
-    time.sleep(1)
-    session.key("ctrl+Home")
-    time.sleep(1)
     move = r"Move %s of %s: disc \d+ from peg \d to peg \d"
+    first = "Move 0 of %s: the start" % f"{last:,}"
+    if not session.wait_for(r"SHOW status bar\|%s" % first, session.key("ctrl+Home")):
+        return failures + ["Ctrl+Home on the board did not go back to move 0"]
     keys = [
         ("Right", "Right", move % (1, f"{last:,}")),
         ("Right", "Right", move % (2, f"{last:,}")),
@@ -162,12 +168,11 @@ def drive(session, program):
             failures.append("%s: the program acted before the screen reader had the press" % key)
         if told:
             print("%s: pressed, then told %r" % (key, told[1].partition("|")[2]))
-        time.sleep(0.5)
 
     # Go to move: the sentence comes after the box has lost the focus, which makes Orca cut short
     # what it is saying, and before the window has it back, whose words Orca would say first.
-    since = session.key("ctrl+g")
-    time.sleep(1)
+    if not session.wait_for(r"WINDOW activate dialog", session.key("ctrl+g")):
+        return failures + ["Ctrl+G did not open the Go to move box"]
     session.run_in("xdotool", "type", "--delay", "100", "20").wait()
     since = session.key("Return")
     steps = [r"WINDOW deactivate dialog", r"SHOW status bar\|%s" % (move % (20, f"{last:,}")),
@@ -185,28 +190,53 @@ def drive(session, program):
         else:
             print("Go to move: the box left, then told %r, then the window came back"
                   % seen[1][1].partition("|")[2])
-    time.sleep(1)
 
-    # The keypad is the screen reader's: its presses reach it, and nothing moves.
-    session.key("ctrl+Home")
-    time.sleep(1)
+    # The keypad is the screen reader's: its presses reach it, and nothing moves. Rather than
+    # wait a while for nothing, each keypad key is followed by keys whose answers are known:
+    # Down and Up, whose caret moves would start from elsewhere had the keypad key moved the
+    # caret; then Right, which the program tells of in the order of its keys, so that a move the
+    # keypad key made comes before Right's sentence. (Right leaves the caret at the top, which is
+    # why it comes last.) What is told must be what these keys alone make.
+    def then_known_keys(keypad=None):
+        if not session.wait_for(r"SHOW status bar\|%s" % first, session.key("ctrl+Home")):
+            return None, "Ctrl+Home did not go back to move 0"
+        since = time.time()
+        if keypad is not None:
+            key, name = keypad
+            if not session.wait_for(r"KEY press %s \d+" % name, session.key(key), patience=5):
+                return None, "%s: the screen reader never had its press" % key
+        session.key("Down")
+        session.key("Up")
+        told = session.wait_for(r"SHOW status bar\|%s" % (move % (1, f"{last:,}")),
+                                session.key("Right"))
+        if not told:
+            return None, "%s then Right did not make move 1: the keypad key moved the run, or " \
+                "Right was not told" % (keypad[0] if keypad else "Ctrl+Home")
+        deadline = time.time() + 5
+
+        def carets():
+            return [line.split(" ", 1)[1] for line in session.lines()
+                    if float(line.split()[0]) >= since and " CARET " in line]
+        while len(carets()) < 2 and time.time() < deadline:
+            time.sleep(0.1)
+        shown = [line.split(" ", 1)[1] for line in session.lines()
+                 if since <= float(line.split()[0]) <= told[0] and " SHOW " in line]
+        return shown + carets()[:2], ""
+
+    alone, why = then_known_keys()
+    if alone is None:
+        return failures + [why]
+    if len([event for event in alone if event.startswith("CARET")]) != 2:
+        return failures + ["Down and Up: the caret's moves were not told: %s" % alone]
     # Qt names a key by the text it types where it types one.
     for key, name in (("KP_Right", "KP_Right"), ("KP_Left", "KP_Left"), ("KP_Enter", "Return"),
                       ("KP_Add", r"\+"), ("KP_Down", "KP_Down")):
-        since = session.key(key)
-        press = session.wait_for(r"KEY press %s \d+" % name, since, patience=5)
-        time.sleep(1)
-        moved = [line for line in session.lines()
-                 if float(line.split()[0]) >= since and (" SHOW " in line or " CARET " in line)]
-        if not press:
-            failures.append("%s: the screen reader never had its press" % key)
-        if moved:
-            failures.append("%s acted on the board: %s" % (key, moved))
-
-    # Down moves the caret a row, which the screen reader is told of.
-    since = session.key("Down")
-    if not session.wait_for(r"CARET \d+", since, patience=5):
-        failures.append("Down: the caret's move was not told")
+        events, why = then_known_keys((key, name))
+        if events is None:
+            failures.append(why)
+        elif events != alone:
+            failures.append("%s acted on the board: after it came %s, where the keys alone give "
+                            "%s" % (key, events, alone))
     return failures
 
 
