@@ -1,5 +1,5 @@
 # Checks that every configure preset builds in a folder of its own, so that one preset's settings
-# (the ci preset's -Werror, say) never stick to the build of another.
+# (the asan preset's sanitizers, say) never stick to the build of another.
 # Usage: cmake -DPRESETS=CMakePresets.json -P check_presets.cmake
 file(READ "${PRESETS}" json)
 string(JSON count LENGTH "${json}" configurePresets)

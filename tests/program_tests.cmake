@@ -64,17 +64,16 @@ endforeach()
 # of its own made by the screen-reader kit in screen_reader_kit/.
 # Both run on the system's Python (/usr/bin/python3), whose accessibility bindings the test
 # packages install.
-# They time speech against the keys, so they run on the build without sanitizers alone, which a
-# screen reader's user runs; the sanitizers' slower program would only make them longer.
-if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
-    add_test(NAME screen_reader.orca
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_orca_test.py $<TARGET_FILE:hanoi4>)
-    add_test(NAME screen_reader.events
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_events_test.py $<TARGET_FILE:hanoi4>)
-    # Alone, as speech is timed against the keys and a busy machine delays both.
-    set_tests_properties(screen_reader.orca screen_reader.events PROPERTIES
-        LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 900 RUN_SERIAL ON)
-endif()
+# They check the words and their order with limits that only a fault exceeds, so they run beside
+# the other tests, on any build, however busy the machine.
+add_test(NAME screen_reader.orca
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_orca_test.py $<TARGET_FILE:hanoi4>)
+add_test(NAME screen_reader.events
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_events_test.py $<TARGET_FILE:hanoi4>)
+# Orca's test is the longest of all: started first, it runs beside the others rather than after.
+set_tests_properties(screen_reader.orca screen_reader.events PROPERTIES
+    LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 900)
+set_tests_properties(screen_reader.orca PROPERTIES COST 1000)
 
 # They skip, saying why, where their display server cannot run; a hang fails instead of blocking.
 set_tests_properties(wayland_window x11_exit desktop close_box screen_reader.xcb screen_reader.wayland

@@ -18,7 +18,9 @@ namespace hanoi4::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int eventsArrive = 20000;
+// Includes a whole build of the largest table once released: a second or so in a release build,
+// but many times that under the sanitizers on a busy machine. Only a fault waits all of it.
+constexpr int eventsArrive = 180000;
 // Tables of up to eight discs are built where they are needed, larger ones by the worker: the
 // largest, which takes a second or more, shows whether a stop request ends its build at once.
 constexpr int heldDiscs = 12;
