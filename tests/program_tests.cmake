@@ -117,3 +117,7 @@ target_compile_definitions(export_test PRIVATE HANOI4_PROGRAM="$<TARGET_FILE:han
 add_dependencies(export_test hanoi4)
 gtest_discover_tests(export_test DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 120 LABELS program)
+
+# The exports from the window's Export box, read back by the same readers.
+hanoi4_window_test(export_window_test export_window_test.cpp)
+target_link_libraries(export_window_test PRIVATE hanoi4_export_readers)

@@ -61,8 +61,15 @@ BoardPicture::BoardPicture(ExportView view, const ExportLook& look, std::int16_t
         view_.reset(numbers);
         view_->resize(numbersSize(look.font, discs, stepLabel_, closingLine_));
     }
-    view_->setPalette(look.palette);
-    view_->setFont(look.font);
+    // Every colour and every property of the font as given: a view's own palette and font, read
+    // from the window, mark only what was set on the view itself, and the rest would otherwise be
+    // the application's.
+    QPalette palette = look.palette;
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    view_->setPalette(palette);
+    QFont font = look.font;
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    view_->setFont(font);
     // Shown, so that the view follows the model, but on no screen.
     view_->setAttribute(Qt::WA_DontShowOnScreen);
     view_->show();
