@@ -135,10 +135,6 @@ Holding& holding() {
     return held;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 // A whole number of digits alone, as the export's options take them; none for anything else. One
 // too large for 64 bits reads as the largest, which no run reaches.
 std::optional<std::int64_t> wholeNumber(const QString& text) {
@@ -180,29 +176,41 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
     //: The help's line for --export; keep FILE, DISCS and the suffixes as they are.
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
-        tr("Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of "
-           "DISCS discs to FILE, without a window, and exit."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of "
+            "DISCS discs to FILE, without a window, and exit."),
         QStringLiteral("FILE"));
     const QCommandLineOption fewest(
         QStringLiteral("fewest"),
-        tr("With --export: move the tower in the fewest moves, not by the split of three."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --export: move the tower in the fewest moves, not by the split of three."));
     const QCommandLineOption from(
         QStringLiteral("from"),
-        tr("With --export: start with the display after move MOVE; 0 unless given."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --export: start with the display after move MOVE; 0 unless given."),
         QStringLiteral("MOVE"));
     const QCommandLineOption count(
         QStringLiteral("count"),
-        tr("With --export: take at most DISPLAYS displays; to the end of the run unless given, "
-           "one for a picture."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --export: take at most DISPLAYS displays; to the end of the run unless given, "
+            "one for a picture."),
         QStringLiteral("DISPLAYS"));
     const QCommandLineOption view(
         QStringLiteral("view"),
-        tr("With --export: draw the board as discs or as numbers; discs unless given."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --export: draw the board as discs or as numbers; discs unless given."),
         QStringLiteral("discs|numbers"));
     const QCommandLineOption pace(
         QStringLiteral("pace"),
-        tr("With --export: show each move of an animation for MS milliseconds; 500 unless "
-           "given."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --export: show each move of an animation for MS milliseconds; 500 unless "
+            "given."),
         QStringLiteral("MS"));
     for (const QCommandLineOption* option : {&exportTo, &fewest, &from, &count, &view, &pace}) {
         parser.addOption(*option);
@@ -248,7 +256,9 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
         for (const QCommandLineOption* option : {&fewest, &from, &count, &view, &pace}) {
             if (parser.isSet(*option)) {
                 //: %1 is an option of the export, such as --from, given without --export.
-                return mistaken(tr("'--%1' goes with --export.").arg(option->names().first()));
+                return mistaken(
+                    QCoreApplication::translate("CommandLine", "'--%1' goes with --export.")
+                        .arg(option->names().first()));
             }
         }
         return {Request::OpenWindow, {}};
@@ -256,7 +266,8 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
     ExportRequest exported;
     exported.file = parser.value(exportTo);
     if (extra.isEmpty()) {
-        return mistaken(tr("The number of discs is missing after --export FILE."));
+        return mistaken(QCoreApplication::translate(
+            "CommandLine", "The number of discs is missing after --export FILE."));
     }
     // Read as the window reads its field for the number of discs.
     const QString& discsText = extra.first();
@@ -265,9 +276,11 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
                                               static_cast<std::size_t>(discsText.size())));
     if (!discs.ok() || !engine::isValidDiscCount(discs.value())) {
         //: %1 is the highest number of discs, %2 what the user gave.
-        return mistaken(tr("The number of discs must be a whole number from 1 to %1, not '%2'.")
-                            .arg(engine::maxDiscs)
-                            .arg(discsText));
+        return mistaken(
+            QCoreApplication::translate(
+                "CommandLine", "The number of discs must be a whole number from 1 to %1, not '%2'.")
+                .arg(engine::maxDiscs)
+                .arg(discsText));
     }
     exported.discs = discs.value();
     exported.method =
@@ -278,8 +291,10 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
     for (const QCommandLineOption* option : {&from, &count, &pace}) {
         if (parser.isSet(*option) && !number(*option)) {
             //: %1 is an option such as --from, %2 what the user gave after it.
-            return mistaken(tr("'--%1' takes a whole number of 0 or more, not '%2'.")
-                                .arg(option->names().first(), parser.value(*option)));
+            return mistaken(
+                QCoreApplication::translate("CommandLine",
+                                            "'--%1' takes a whole number of 0 or more, not '%2'.")
+                    .arg(option->names().first(), parser.value(*option)));
         }
     }
     if (parser.isSet(from)) {
@@ -297,7 +312,9 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
             exported.view = ExportView::Numbers;
         } else if (asked != QLatin1String("discs")) {
             //: %1 is what the user gave after --view; discs and numbers stay in English.
-            return mistaken(tr("'--view' takes discs or numbers, not '%1'.").arg(asked));
+            return mistaken(QCoreApplication::translate(
+                                "CommandLine", "'--view' takes discs or numbers, not '%1'.")
+                                .arg(asked));
         }
     }
     return {Request::Export, {}, exported};

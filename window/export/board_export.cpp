@@ -23,10 +23,6 @@
 namespace hanoi4::window {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Export", text);
-}
-
 ExportProblem problem(ExportProblem::Why why, std::int64_t number = 0, std::int64_t from = 0) {
     return {why, number, from, {}};
 }
@@ -51,7 +47,7 @@ bool writePicture(QSaveFile& file, ExportKind kind, BoardPicture& picture, QStri
     svg.setSize(picture.size());
     svg.setViewBox(QRect(QPoint(), picture.size()));
     //: The title of an exported picture of the board.
-    svg.setTitle(tr("Tower of Hanoi with 4 pegs"));
+    svg.setTitle(QCoreApplication::translate("Export", "Tower of Hanoi with 4 pegs"));
     QPainter painter;
     if (!painter.begin(&svg)) {
         error = file.errorString();
@@ -202,55 +198,71 @@ QString explain(const ExportProblem& problem, const QString& file, Narrowing nar
     using Why = ExportProblem::Why;
     const bool options = narrowing == Narrowing::Options;
     //: How the first move of an export is given: keep the option's name as it is.
-    const QString fromName = options ? QStringLiteral("--from") : tr("From move");
+    const QString fromName =
+        options ? QStringLiteral("--from") : QCoreApplication::translate("Export", "From move");
     //: How the number of displays of an export is given.
-    const QString countName = options ? QStringLiteral("--count") : tr("Displays");
+    const QString countName =
+        options ? QStringLiteral("--count") : QCoreApplication::translate("Export", "Displays");
     switch (problem.why) {
         case Why::UnknownKind:
             //: %1 is the file's name as the user gave it.
-            return tr("'%1' names no kind of export: end the name in .png or .svg for a "
-                      "picture, .gif for an animation, or .pdf for a handout.")
+            return QCoreApplication::translate(
+                       "Export",
+                       "'%1' names no kind of export: end the name in .png or .svg for a "
+                       "picture, .gif for an animation, or .pdf for a handout.")
                 .arg(file);
         case Why::NoSuchMove:
             //: %1 is the run's last move; %2 names the field or option of the first move.
-            return tr("This run has the moves 0 to %1: give %2 one of them.")
+            return QCoreApplication::translate(
+                       "Export", "This run has the moves 0 to %1: give %2 one of them.")
                 .arg(numberText(problem.number), fromName);
         case Why::NoDisplays:
             //: %1 names the field or option of the number of displays.
-            return tr("An export holds at least one display: give %1 a number from 1 on.")
+            return QCoreApplication::translate(
+                       "Export",
+                       "An export holds at least one display: give %1 a number from 1 on.")
                 .arg(countName);
         case Why::PictureOfMany:
             //: %1 names the field or option of the number of displays.
-            return tr("A picture shows one position: leave %1 out, or end the file's name in "
-                      ".gif or .pdf for a range of moves.")
+            return QCoreApplication::translate(
+                       "Export",
+                       "A picture shows one position: leave %1 out, or end the file's name in "
+                       ".gif or .pdf for a range of moves.")
                 .arg(countName);
         case Why::TooManyFrames:
             if (options) {
                 //: %1 the displays asked for, %2 the most an export may hold, %3 the first
                 //: move asked for; keep --from and --count as they are.
-                return tr("This export would hold %1 displays, more than the %2 an export may "
-                          "have. Narrow it with --from and --count, such as --from %3 --count %4.")
+                return QCoreApplication::translate(
+                           "Export",
+                           "This export would hold %1 displays, more than the %2 an export may "
+                           "have. Narrow it with --from and --count, such as --from %3 --count %4.")
                     .arg(numberText(problem.number), numberText(maxExportFrames))
                     .arg(problem.from)
                     .arg(maxExportFrames);
             }
             //: %1 the displays asked for, %2 the most an export may hold.
-            return tr("This export would hold %1 displays, more than the %2 an export may have. "
-                      "Narrow it: give From move a later move, or Displays a number of %2 or "
-                      "fewer.")
+            return QCoreApplication::translate(
+                       "Export",
+                       "This export would hold %1 displays, more than the %2 an export may have. "
+                       "Narrow it: give From move a later move, or Displays a number of %2 or "
+                       "fewer.")
                 .arg(numberText(problem.number), numberText(maxExportFrames));
         case Why::RangeOfAGame:
-            return tr(
+            return QCoreApplication::translate(
+                "Export",
                 "A game by hand is exported as a picture of the position shown: end the "
                 "file's name in .png or .svg.");
         case Why::BadPace:
             //: %1 and %2 are the fewest and the most milliseconds a move of an animation.
-            return tr("The pace of an animation is from %1 to %2 milliseconds a move.")
+            return QCoreApplication::translate(
+                       "Export", "The pace of an animation is from %1 to %2 milliseconds a move.")
                 .arg(minPace)
                 .arg(maxPace);
         case Why::WriteFailed:
             //: %1 is the file's name, %2 what the system said went wrong.
-            return tr("%1 could not be written: %2").arg(file, problem.detail);
+            return QCoreApplication::translate("Export", "%1 could not be written: %2")
+                .arg(file, problem.detail);
     }
     return {};
 }

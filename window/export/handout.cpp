@@ -18,10 +18,6 @@
 namespace hanoi4::window {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Export", text);
-}
-
 constexpr int dotsPerInch = 300;
 constexpr double pointSize = 10.0;
 constexpr double headingSize = 14.0;
@@ -31,13 +27,13 @@ constexpr double pictureShare = 0.45;
 QString methodName(engine::Method method) {
     return method == engine::Method::SplitOfThree
                //: A handout's heading names the method that moved the tower.
-               ? tr("by the split of three")
-               : tr("by the fewest moves");
+               ? QCoreApplication::translate("Export", "by the split of three")
+               : QCoreApplication::translate("Export", "by the fewest moves");
 }
 
 QString moveLine(const engine::Move& move, std::int64_t number) {
     //: A line of a handout: %1 the move's number, %2 the disc's size, %3 and %4 pegs 1 to 4.
-    return tr("Move %1: disc %2 from peg %3 to peg %4")
+    return QCoreApplication::translate("Export", "Move %1: disc %2 from peg %3 to peg %4")
         .arg(numberText(number))
         .arg(move.disc)
         .arg(move.from)
@@ -47,12 +43,15 @@ QString moveLine(const engine::Move& move, std::int64_t number) {
 QString caption(std::int64_t display, bool closed) {
     if (display == 0) {
         //: Below a position drawn in a handout: the tower before the first move.
-        return tr("The start");
+        return QCoreApplication::translate("Export", "The start");
     }
     //: Below a position drawn in a handout: %1 is the move it follows.
-    const QString after = tr("After move %1").arg(numberText(display));
+    const QString after =
+        QCoreApplication::translate("Export", "After move %1").arg(numberText(display));
     //: Below the last position drawn in a handout, when the tower has arrived.
-    return closed ? after + QLatin1String(" \u2014 ") + tr("the end") : after;
+    return closed ? after + QLatin1String(" \u2014 ") +
+                        QCoreApplication::translate("Export", "the end")
+                  : after;
 }
 
 }  // namespace
@@ -66,9 +65,10 @@ bool writeHandout(QIODevice& out, const ExportRequest& request, std::int64_t cou
     writer.setCreator(QStringLiteral("hanoi4"));
     const std::int64_t lastDisplay = request.from + count - 1;
     //: A handout's title: %1 the number of discs, %2 how they were moved.
-    const QString title = tr("Tower of Hanoi with 4 pegs: %1 discs %2")
-                              .arg(request.discs)
-                              .arg(methodName(request.method));
+    const QString title =
+        QCoreApplication::translate("Export", "Tower of Hanoi with 4 pegs: %1 discs %2")
+            .arg(request.discs)
+            .arg(methodName(request.method));
     writer.setTitle(title);
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -92,11 +92,11 @@ bool writeHandout(QIODevice& out, const ExportRequest& request, std::int64_t cou
     painter.drawText(QPointF(0, y + headingMetrics.ascent()), title);
     y += headingMetrics.lineSpacing();
     painter.setFont(body);
-    const QString range =
-        lastDisplay == request.from
-            ? caption(request.from, false)
-            //: Below a handout's title: the moves it lists, %1 to %2.
-            : tr("Moves %1 to %2").arg(numberText(request.from + 1), numberText(lastDisplay));
+    const QString range = lastDisplay == request.from
+                              ? caption(request.from, false)
+                              //: Below a handout's title: the moves it lists, %1 to %2.
+                              : QCoreApplication::translate("Export", "Moves %1 to %2")
+                                    .arg(numberText(request.from + 1), numberText(lastDisplay));
     painter.drawText(QPointF(0, y + bodyMetrics.ascent()), range);
     y += 2 * line;
 

@@ -27,10 +27,6 @@
 namespace hanoi4::window {
 namespace {
 
-QString text(const char* english) {
-    return QCoreApplication::translate("hanoi4::window::Form1", english);
-}
-
 // The board's looks that the export takes, and the view it shows.
 struct BoxLook {
     ExportLook look;
@@ -56,35 +52,41 @@ public:
         }
         file_->setText(QDir(folder).filePath(QStringLiteral("tower-of-hanoi.png")));
         //: The Export box: shown in the Displays field while it is empty.
-        count_->setPlaceholderText(text("to the end"));
+        count_->setPlaceholderText(
+            QCoreApplication::translate("hanoi4::window::Form1", "to the end"));
         //: The Export box: the view that draws the export, as the board's menu names them.
-        view_->addItem(text("Discs"));
-        view_->addItem(text("Numbers"));
+        view_->addItem(QCoreApplication::translate("hanoi4::window::Form1", "Discs"));
+        view_->addItem(QCoreApplication::translate("hanoi4::window::Form1", "Numbers"));
         view_->setCurrentIndex(look_.showsDiscs ? 0 : 1);
         pace_->setRange(minPace, maxPace);
         pace_->setSingleStep(10);
         pace_->setValue(defaultPace);
         //: The Export box: the unit after the pace of an animation; keep the space before it.
-        pace_->setSuffix(text(" ms"));
+        pace_->setSuffix(QCoreApplication::translate("hanoi4::window::Form1", " ms"));
 
         //: The Export box: opens the desktop's box for choosing where to save.
-        auto* choose = new QPushButton(text("Choose\u2026"), this);
+        auto* choose = new QPushButton(
+            QCoreApplication::translate("hanoi4::window::Form1", "Choose\u2026"), this);
         auto* fileRow = new QHBoxLayout;
         fileRow->addWidget(file_, 1);
         fileRow->addWidget(choose);
         auto* form = new QFormLayout;
         //: The Export box: the file to write; its suffix tells the kind.
-        form->addRow(text("&File (.png, .svg, .gif, .pdf):"), fileRow);
+        form->addRow(
+            QCoreApplication::translate("hanoi4::window::Form1", "&File (.png, .svg, .gif, .pdf):"),
+            fileRow);
         //: The Export box: the display the export starts with, the position after that move.
-        form->addRow(text("&From move:"), from_);
+        form->addRow(QCoreApplication::translate("hanoi4::window::Form1", "&From move:"), from_);
         //: The Export box: how many displays an animation or a handout takes.
-        form->addRow(text("&Displays:"), count_);
-        form->addRow(text("&View:"), view_);
+        form->addRow(QCoreApplication::translate("hanoi4::window::Form1", "&Displays:"), count_);
+        form->addRow(QCoreApplication::translate("hanoi4::window::Form1", "&View:"), view_);
         //: The Export box: how long an animation shows each move.
-        form->addRow(text("&Pace of an animation:"), pace_);
+        form->addRow(QCoreApplication::translate("hanoi4::window::Form1", "&Pace of an animation:"),
+                     pace_);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         //: The Export box's button that writes the file.
-        buttons->button(QDialogButtonBox::Ok)->setText(text("Export"));
+        buttons->button(QDialogButtonBox::Ok)
+            ->setText(QCoreApplication::translate("hanoi4::window::Form1", "Export"));
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(form);
         layout->addWidget(buttons);
@@ -101,7 +103,8 @@ public:
 private:
     void chooseFile() {
         //: The filter of the box for choosing where an export is saved.
-        const QString filter = text("Pictures, animations and handouts (*.png *.svg *.gif *.pdf)");
+        const QString filter = QCoreApplication::translate(
+            "hanoi4::window::Form1", "Pictures, animations and handouts (*.png *.svg *.gif *.pdf)");
         const QString chosen =
             QFileDialog::getSaveFileName(this, windowTitle(), file_->text(), filter);
         if (!chosen.isEmpty()) {
