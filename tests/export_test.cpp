@@ -12,6 +12,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/export_readers.h"
 
@@ -145,19 +146,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every frame of an animation shows its display as the picture of that display does: the part of
-// the picture each frame leaves out is the one the frame before it shows.
-TEST(CommandLineExportFrames, EachFrameShowsItsDisplay) {
+// the picture each frame leaves out is the one the frames before it show.
+struct FramesCase {
+    const char* name;
+    int discs;
+    int count;
+    std::vector<int> displays;
+};
+void PrintTo(const FramesCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommandLineExportFrames : public ::testing::TestWithParam<FramesCase> {};
+
+TEST_P(CommandLineExportFrames, EachFrameShowsItsDisplay) {
+    const FramesCase& c = GetParam();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ASSERT_EQ(runProgram(folder.path(), {"--export", "run.gif", "5"}).status, 0);
+    const QString discs = QString::number(c.discs);
+    ASSERT_EQ(runProgram(folder.path(),
+                         {"--export", "run.gif", discs, "--count", QString::number(c.count)})
+                  .status,
+              0);
     const GifRead gif = readGif(folder.filePath(QStringLiteral("run.gif")));
-    // Thirteen moves by the split of three.
-    ASSERT_EQ(gif.frames, 14);
-    for (const int display : {0, 1, 6, 10, 13}) {
+    ASSERT_TRUE(gif.error.isEmpty()) << gif.error.toStdString();
+    ASSERT_EQ(gif.frames, c.count);
+    for (const int display : c.displays) {
         SCOPED_TRACE(display);
         const QString png = QStringLiteral("display%1.png").arg(display);
         ASSERT_EQ(
-            runProgram(folder.path(), {"--export", png, "5", "--from", QString::number(display)})
+            runProgram(folder.path(), {"--export", png, discs, "--from", QString::number(display)})
                 .status,
             0);
         const QImage picture = readPng(folder.filePath(png));
@@ -174,6 +192,23 @@ TEST(CommandLineExportFrames, EachFrameShowsItsDisplay) {
         EXPECT_EQ(differing, 0);
     }
 }
+
+std::vector<int> upTo(int last) {
+    std::vector<int> all;
+    for (int display = 0; display <= last; ++display) {
+        all.push_back(display);
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CommandLineExportFrames,
+    ::testing::Values(
+        // Every display of a whole run: 25 moves by the split of three.
+        FramesCase{"every_display_of_seven_discs", 7, 26, upTo(25)},
+        // Far into a long animation, where the compressor's table has started afresh many times.
+        FramesCase{"far_into_thirty_discs", 30, 1024, {1, 255, 700, 1023}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
     const char* name;

@@ -65,7 +65,7 @@ bool writeAnimation(QSaveFile& file, const ExportRequest& request, std::int64_t 
                                         [&](const engine::TowerState& state, bool closed) {
                                             picture.show(state, closed);
                                             picture.paintInto(frame);
-                                            return gif.add(frame);
+                                            return gif.add(frame, picture.lastChange());
                                         });
     if (!written || !gif.finish()) {
         error = gif.error();

@@ -43,7 +43,7 @@ QSize numbersSize(const QFont& font, std::int16_t discs, const std::string& step
 
 BoardPicture::BoardPicture(ExportView view, const ExportLook& look, std::int16_t discs,
                            engine::Method method)
-    : writer_(model_) {
+    : writer_(model_), highlight_(look.highlight) {
     const display::BoardWords words = display::boardWords(InstalledTranslator());
     stepLabel_ = words.stepLabel;
     closingLine_ = words.closingLine;
@@ -54,6 +54,7 @@ BoardPicture::BoardPicture(ExportView view, const ExportLook& look, std::int16_t
         auto* discView = new DiscView(model_);
         discView->setHighlight(look.highlight);
         view_.reset(discView);
+        discs_ = discView;
         view_->resize(look.size);
     } else {
         auto* numbers = new SurfaceView(model_);
@@ -82,6 +83,7 @@ QSize BoardPicture::size() const {
 }
 
 void BoardPicture::show(const engine::TowerState& state, bool closed) {
+    before_ = model_.position();
     platform::TextSurface& printout = writer_.printout();
     display::printBoard(printout, state, stepLabel_);
     if (closed) {
@@ -100,6 +102,38 @@ void BoardPicture::show(const BoardModel::Position& position) {
                   state.tower[peg + 1].begin());
     }
     show(state, position.closed);
+}
+
+std::optional<std::vector<QRect>> BoardPicture::lastChange() const {
+    const BoardModel::Position& after = model_.position();
+    if (discs_ == nullptr || highlight_ || before_.discs != after.discs) {
+        return std::nullopt;
+    }
+    const DiscView::Layout parts = discs_->layout(after.discs);
+    // A letter may reach a little past its line's box, as the bar of a T does.
+    const auto withOverhang = [](QRect line) { return line.adjusted(-4, 0, 4, 0); };
+    std::vector<QRect> changed = {withOverhang(parts.stepLine), withOverhang(parts.closingLine)};
+    for (std::size_t peg = 0; peg < after.pegs.size(); ++peg) {
+        const auto& was = before_.pegs[peg];
+        const auto& now = after.pegs[peg];
+        // From the lowest level that changed to the highest, as wide as the largest disc there.
+        int lowest = 0;
+        int highest = 0;
+        int largest = 0;
+        for (int level = 1; level <= std::max(was[0], now[0]); ++level) {
+            if (was[level] != now[level]) {
+                lowest = lowest == 0 ? level : lowest;
+                highest = level;
+                largest = std::max<int>({largest, was[level], now[level]});
+            }
+        }
+        if (lowest > 0) {
+            const int column = static_cast<int>(peg) + 1;
+            changed.push_back(parts.disc(column, lowest, largest, after.discs)
+                                  .united(parts.disc(column, highest, largest, after.discs)));
+        }
+    }
+    return changed;
 }
 
 void BoardPicture::paint(QPainter& painter) const {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "board_export.h"
 #include "engine/tower_state.h"
@@ -16,6 +18,8 @@
 class QPainter;
 
 namespace hanoi4::window {
+
+class DiscView;
 
 class BoardPicture {
 public:
@@ -31,6 +35,10 @@ public:
     void show(const engine::TowerState& state, bool closed);
     // Draws a position of a game by hand.
     void show(const BoardModel::Position& position);
+    // Where the last show() may have changed the picture, when that can be told without
+    // comparing the pictures: for the discs without the last move's mark, the step line, the
+    // closing line and the places of the discs that moved, as the view itself repaints them.
+    [[nodiscard]] std::optional<std::vector<QRect>> lastChange() const;
     // Paints the board with its background at the painter's origin, in size().
     void paint(QPainter& painter) const;
     // Paints the board over the whole of `image`, which is size() large.
@@ -43,6 +51,11 @@ private:
     std::string closingLine_;
     // The view, never on the screen: a window of its own that shows nowhere.
     std::unique_ptr<QWidget> view_;
+    // The discs' view, when it is the one that draws.
+    const DiscView* discs_ = nullptr;
+    bool highlight_ = false;
+    // The position shown before the last show().
+    BoardModel::Position before_;
 };
 
 }  // namespace hanoi4::window
