@@ -39,7 +39,7 @@ void gifRender(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * frames);
 }
-BENCHMARK(gifRender)->Name("gif_render")->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(gifRender)->Name("gif_render")->Arg(1024)->Unit(benchmark::kMillisecond);
 
 void gifExport(benchmark::State& state) {
     QTemporaryDir folder;
@@ -54,6 +54,6 @@ void gifExport(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(gifExport)->Name("gif_export")->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(gifExport)->Name("gif_export")->Arg(1024)->Unit(benchmark::kMillisecond);
 
 }  // namespace
