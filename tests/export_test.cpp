@@ -190,6 +190,16 @@ TEST_P(CommandLineExportFrames, EachFrameShowsItsDisplay) {
             }
         }
         EXPECT_EQ(differing, 0);
+        // The whole frame, the step line and the closing line too, is as an animation of that
+        // display alone shows it: its one frame is written whole.
+        const QString alone = QStringLiteral("display%1.gif").arg(display);
+        ASSERT_EQ(runProgram(folder.path(), {"--export", alone, discs, "--from",
+                                             QString::number(display), "--count", "1"})
+                      .status,
+                  0);
+        const GifRead one = readGif(folder.filePath(alone));
+        ASSERT_EQ(one.frames, 1);
+        EXPECT_TRUE(frame == one.shown[0]);
     }
 }
 
