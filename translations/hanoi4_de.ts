@@ -63,21 +63,16 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <translation>Das Fenster kann nicht geöffnet werden: Die Qt-Plattform „%1“ ist nicht installiert oder kann hier nicht starten.</translation>
     </message>
     <message>
-        <source>Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of DISCS discs to FILE, without a window, and exit.</source>
-        <extracomment>The help&apos;s line for --export; keep FILE, DISCS and the suffixes as they are.</extracomment>
-        <translation>Ein Bild (.png, .svg), eine Animation (.gif) oder ein Handout (.pdf) eines Laufs mit DISCS Scheiben nach FILE schreiben, ohne Fenster, und beenden.</translation>
-    </message>
-    <message>
         <source>With --export: move the tower in the fewest moves, not by the split of three.</source>
         <translation>Mit --export: den Turm in möglichst wenigen Zügen versetzen, nicht durch die Dreierteilung.</translation>
     </message>
     <message>
         <source>With --export: start with the display after move MOVE; 0 unless given.</source>
-        <translation>Mit --export: mit der Anzeige nach Zug MOVE beginnen; ohne Angabe 0.</translation>
+        <translation>Mit --export: mit der Anzeige nach Zug ZUG beginnen; ohne Angabe 0.</translation>
     </message>
     <message>
         <source>With --export: take at most DISPLAYS displays; to the end of the run unless given, one for a picture.</source>
-        <translation>Mit --export: höchstens DISPLAYS Anzeigen nehmen; ohne Angabe bis zum Ende des Laufs, eine für ein Bild.</translation>
+        <translation>Mit --export: höchstens ANZEIGEN Anzeigen nehmen; ohne Angabe bis zum Ende des Laufs, eine für ein Bild.</translation>
     </message>
     <message>
         <source>With --export: draw the board as discs or as numbers; discs unless given.</source>
@@ -94,7 +89,7 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
     </message>
     <message>
         <source>The number of discs is missing after --export FILE.</source>
-        <translation>Nach --export FILE fehlt die Zahl der Scheiben.</translation>
+        <translation>Nach --export DATEI fehlt die Zahl der Scheiben.</translation>
     </message>
     <message>
         <source>The number of discs must be a whole number from 1 to %1, not &apos;%2&apos;.</source>
@@ -110,6 +105,26 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <source>&apos;--view&apos; takes discs or numbers, not &apos;%1&apos;.</source>
         <extracomment>%1 is what the user gave after --view; discs and numbers stay in English.</extracomment>
         <translation>„--view“ nimmt discs oder numbers, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The help&apos;s name for the file --export writes; written in capitals, as the help&apos;s descriptions name it.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>The help&apos;s name for the move --from takes, in capitals.</extracomment>
+        <translation>ZUG</translation>
+    </message>
+    <message>
+        <source>DISPLAYS</source>
+        <extracomment>The help&apos;s name for the number --count takes, in capitals.</extracomment>
+        <translation>ANZEIGEN</translation>
+    </message>
+    <message>
+        <source>Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of DISCS discs to FILE, without a window, and exit.</source>
+        <extracomment>The help&apos;s line for --export: FILE is the name the option&apos;s value has in the help, DISCS stands for the number of discs; the suffixes stay as they are.</extracomment>
+        <translation>Ein Bild (.png, .svg), eine Animation (.gif) oder ein Handout (.pdf) eines Laufs mit ANZAHL Scheiben nach DATEI schreiben, ohne Fenster, und beenden.</translation>
     </message>
 </context>
 <context>

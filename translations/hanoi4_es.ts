@@ -63,21 +63,16 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <translation>La ventana no puede abrirse: la plataforma de Qt «%1» no está instalada o no puede iniciarse aquí.</translation>
     </message>
     <message>
-        <source>Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of DISCS discs to FILE, without a window, and exit.</source>
-        <extracomment>The help&apos;s line for --export; keep FILE, DISCS and the suffixes as they are.</extracomment>
-        <translation>Escribir una imagen (.png, .svg), una animación (.gif) o un folleto (.pdf) de una partida de DISCS discos en FILE, sin ventana, y salir.</translation>
-    </message>
-    <message>
         <source>With --export: move the tower in the fewest moves, not by the split of three.</source>
         <translation>Con --export: mover la torre con el menor número de movimientos, no por la división en tres.</translation>
     </message>
     <message>
         <source>With --export: start with the display after move MOVE; 0 unless given.</source>
-        <translation>Con --export: empezar por la vista tras el movimiento MOVE; 0 si no se indica.</translation>
+        <translation>Con --export: empezar por la vista tras el movimiento MOVIMIENTO; 0 si no se indica.</translation>
     </message>
     <message>
         <source>With --export: take at most DISPLAYS displays; to the end of the run unless given, one for a picture.</source>
-        <translation>Con --export: tomar como mucho DISPLAYS vistas; hasta el final si no se indica, una para una imagen.</translation>
+        <translation>Con --export: tomar como mucho VISTAS vistas; hasta el final si no se indica, una para una imagen.</translation>
     </message>
     <message>
         <source>With --export: draw the board as discs or as numbers; discs unless given.</source>
@@ -94,7 +89,7 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
     </message>
     <message>
         <source>The number of discs is missing after --export FILE.</source>
-        <translation>Falta el número de discos tras --export FILE.</translation>
+        <translation>Falta el número de discos tras --export ARCHIVO.</translation>
     </message>
     <message>
         <source>The number of discs must be a whole number from 1 to %1, not &apos;%2&apos;.</source>
@@ -110,6 +105,26 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <source>&apos;--view&apos; takes discs or numbers, not &apos;%1&apos;.</source>
         <extracomment>%1 is what the user gave after --view; discs and numbers stay in English.</extracomment>
         <translation>«--view» admite discs o numbers, no «%1».</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The help&apos;s name for the file --export writes; written in capitals, as the help&apos;s descriptions name it.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>The help&apos;s name for the move --from takes, in capitals.</extracomment>
+        <translation>MOVIMIENTO</translation>
+    </message>
+    <message>
+        <source>DISPLAYS</source>
+        <extracomment>The help&apos;s name for the number --count takes, in capitals.</extracomment>
+        <translation>VISTAS</translation>
+    </message>
+    <message>
+        <source>Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of DISCS discs to FILE, without a window, and exit.</source>
+        <extracomment>The help&apos;s line for --export: FILE is the name the option&apos;s value has in the help, DISCS stands for the number of discs; the suffixes stay as they are.</extracomment>
+        <translation>Escribir una imagen (.png, .svg), una animación (.gif) o un folleto (.pdf) de una partida de NÚMERO discos en ARCHIVO, sin ventana, y salir.</translation>
     </message>
 </context>
 <context>

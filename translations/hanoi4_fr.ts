@@ -63,21 +63,16 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <translation>La fenêtre ne peut pas s’ouvrir&#xa0;: la plateforme Qt «&#xa0;%1&#xa0;» n’est pas installée ou ne peut pas démarrer ici.</translation>
     </message>
     <message>
-        <source>Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of DISCS discs to FILE, without a window, and exit.</source>
-        <extracomment>The help&apos;s line for --export; keep FILE, DISCS and the suffixes as they are.</extracomment>
-        <translation>Écrire une image (.png, .svg), une animation (.gif) ou un document (.pdf) d’une partie de DISCS disques dans FILE, sans fenêtre, et quitter.</translation>
-    </message>
-    <message>
         <source>With --export: move the tower in the fewest moves, not by the split of three.</source>
         <translation>Avec --export&#xa0;: déplacer la tour en un minimum de coups, pas par le partage par trois.</translation>
     </message>
     <message>
         <source>With --export: start with the display after move MOVE; 0 unless given.</source>
-        <translation>Avec --export&#xa0;: commencer par l’affichage après le coup MOVE&#xa0;; 0 par défaut.</translation>
+        <translation>Avec --export&#xa0;: commencer par l’affichage après le coup COUP&#xa0;; 0 par défaut.</translation>
     </message>
     <message>
         <source>With --export: take at most DISPLAYS displays; to the end of the run unless given, one for a picture.</source>
-        <translation>Avec --export&#xa0;: prendre au plus DISPLAYS affichages&#xa0;; jusqu’à la fin par défaut, un seul pour une image.</translation>
+        <translation>Avec --export&#xa0;: prendre au plus AFFICHAGES affichages&#xa0;; jusqu’à la fin par défaut, un seul pour une image.</translation>
     </message>
     <message>
         <source>With --export: draw the board as discs or as numbers; discs unless given.</source>
@@ -94,7 +89,7 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
     </message>
     <message>
         <source>The number of discs is missing after --export FILE.</source>
-        <translation>Le nombre de disques manque après --export FILE.</translation>
+        <translation>Le nombre de disques manque après --export FICHIER.</translation>
     </message>
     <message>
         <source>The number of discs must be a whole number from 1 to %1, not &apos;%2&apos;.</source>
@@ -110,6 +105,26 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <source>&apos;--view&apos; takes discs or numbers, not &apos;%1&apos;.</source>
         <extracomment>%1 is what the user gave after --view; discs and numbers stay in English.</extracomment>
         <translation>«&#xa0;--view&#xa0;» prend discs ou numbers, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The help&apos;s name for the file --export writes; written in capitals, as the help&apos;s descriptions name it.</extracomment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>The help&apos;s name for the move --from takes, in capitals.</extracomment>
+        <translation>COUP</translation>
+    </message>
+    <message>
+        <source>DISPLAYS</source>
+        <extracomment>The help&apos;s name for the number --count takes, in capitals.</extracomment>
+        <translation>AFFICHAGES</translation>
+    </message>
+    <message>
+        <source>Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of DISCS discs to FILE, without a window, and exit.</source>
+        <extracomment>The help&apos;s line for --export: FILE is the name the option&apos;s value has in the help, DISCS stands for the number of discs; the suffixes stay as they are.</extracomment>
+        <translation>Écrire une image (.png, .svg), une animation (.gif) ou un document (.pdf) d’une partie de NOMBRE disques dans FICHIER, sans fenêtre, et quitter.</translation>
     </message>
 </context>
 <context>

@@ -173,14 +173,17 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
         QCoreApplication::translate("CommandLine", "Show the program's version and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    //: The help's line for --export; keep FILE, DISCS and the suffixes as they are.
+    //: The help's line for --export: FILE is the name the option's value has in the help, DISCS
+    //: stands for the number of discs; the suffixes stay as they are.
     const QCommandLineOption exportTo(
         QStringLiteral("export"),
         QCoreApplication::translate(
             "CommandLine",
             "Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of "
             "DISCS discs to FILE, without a window, and exit."),
-        QStringLiteral("FILE"));
+        //: The help's name for the file --export writes; written in capitals, as the help's
+        //: descriptions name it.
+        QCoreApplication::translate("CommandLine", "FILE"));
     const QCommandLineOption fewest(
         QStringLiteral("fewest"),
         QCoreApplication::translate(
@@ -191,14 +194,16 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
         QCoreApplication::translate(
             "CommandLine",
             "With --export: start with the display after move MOVE; 0 unless given."),
-        QStringLiteral("MOVE"));
+        //: The help's name for the move --from takes, in capitals.
+        QCoreApplication::translate("CommandLine", "MOVE"));
     const QCommandLineOption count(
         QStringLiteral("count"),
         QCoreApplication::translate(
             "CommandLine",
             "With --export: take at most DISPLAYS displays; to the end of the run unless given, "
             "one for a picture."),
-        QStringLiteral("DISPLAYS"));
+        //: The help's name for the number --count takes, in capitals.
+        QCoreApplication::translate("CommandLine", "DISPLAYS"));
     const QCommandLineOption view(
         QStringLiteral("view"),
         QCoreApplication::translate(
