@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,9 +73,12 @@ public:
         fileRow->addWidget(choose);
         auto* form = new QFormLayout;
         //: The Export box: the file to write; its suffix tells the kind.
-        form->addRow(
+        auto* fileLabel = new QLabel(
             QCoreApplication::translate("hanoi4::window::Form1", "&File (.png, .svg, .gif, .pdf):"),
-            fileRow);
+            this);
+        // Its key reaches the field, which a row of two widgets would not give it by itself.
+        fileLabel->setBuddy(file_);
+        form->addRow(fileLabel, fileRow);
         //: The Export box: the display the export starts with, the position after that move.
         form->addRow(QCoreApplication::translate("hanoi4::window::Form1", "&From move:"), from_);
         //: The Export box: how many displays an animation or a handout takes.
