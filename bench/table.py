@@ -111,6 +111,9 @@ def goals():
         # A step back in a held solution costs what a step of a run does, however long the
         # solution.
         rows.append((platform, "solution_step_back/100", platform, "step/100", 1.5))
+    # An animated export written within 1.5 times the drawing of its frames alone; exports are
+    # drawn offscreen wherever they are asked for.
+    rows.append(("offscreen", "gif_export/1024", "offscreen", "gif_render/1024", 1.5))
     return rows
 
 

@@ -42,7 +42,7 @@ field() {
 depends=$(field Depends)
 echo "Depends: $depends"
 # The names are matched whole, so libqt6widgets6 does not pass for a libqt6widgets6-dev.
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libc6 libstdc\\+\\+6; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libgif7 libc6 libstdc\\+\\+6; do
     grep -Eq "(^|, )${needed}( \\(|,|$)" <<<"$depends" || fail "Depends does not name $needed"
 done
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"

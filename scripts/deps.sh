@@ -44,10 +44,15 @@ install_missing() {
 # What building the program and opening its window need: the toolchain, Qt with its private
 # headers, through which the close box reaches the program while a modal box is open, Qt's SVG icon
 # engine, which shows the window's icon, and Qt's Linguist tools with their CMake support, which
-# keep the translations current and build them.
+# keep the translations current and build them. The exports need two more: Qt's SVG module with
+# its headers (qt6-svg-dev), whose generator writes the pictures that stay sharp at any size, and
+# giflib with its headers (libgif-dev), which writes the animations: a small C library that does
+# one thing, is in every distribution and kept up to date there, and whose decoder reads the
+# animations back in the tests; Qt has no GIF writer of its own. Building the program needs their
+# headers, so scripts/run installs them too; the package installs only their libraries.
 # shellcheck disable=SC2034
 RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libqt6svg6 qt6-l10n-tools
-    qt6-tools-dev)
+    qt6-tools-dev qt6-svg-dev libgif-dev)
 
 # What the build of the tests and benchmarks (the default preset) needs besides: GoogleTest, Google
 # Benchmark, and libxcb's headers with pkg-config, which find them, for the test that presses the
@@ -71,11 +76,12 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # pastes it; and Orca, the screen reader Debian ships, with speech-dispatcher, whose generic module
 # writes Orca's speech to a file for the test that hears the program through it, and the Python
 # bindings of the accessibility bus, through which that test and the test of the bus's events
-# listen as a screen reader does.
+# listen as a screen reader does; and poppler's pdfinfo and pdftoppm (poppler-utils), which read
+# the exported handouts back as a reader of PDF files does, with none of Qt's code.
 # shellcheck disable=SC2034
 TEST_PACKAGES=(desktop-file-utils lintian appstream man-db weston qt6-wayland xvfb xdotool
     dbus-daemon at-spi2-core shellcheck qt6-translations-l10n openbox xclip orca speech-dispatcher
-    python3-pyatspi)
+    python3-pyatspi poppler-utils)
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 # shellcheck disable=SC2034

@@ -59,7 +59,9 @@ QStringList windowsEntries() {
                         "Method: split of three",
                         "Method: fewest moves",
                         "-",
-                        "Sound"});
+                        "Sound",
+                        "-",
+                        "Export\u2026"});
 }
 
 // Prints and publishes the display of `state` on `model`, as the window's services do.

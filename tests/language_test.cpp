@@ -283,14 +283,20 @@ const Language translatedLanguages[] = {
      QLocale(QLocale::German, QLocale::Germany),
      "OK",
      "Abbrechen",
-     {"hanoi", "pause", "argument", "name", "text", "version", "min"}},
+     {"hanoi", "pause", "argument", "name", "text", "version", "min", "animation", "handout",
+      // The suffixes of the files the help names, and the words --view takes, typed as they are.
+      "png", "svg", "gif", "pdf", "discs", "numbers"}},
     {"fr",
      QLocale(QLocale::French, QLocale::France),
      "OK",
      "Annuler",
      {"hanoi", "pause", "argument", "options", "version", "machine", "place", "position",
-      "possible", "min"}},
-    {"es", QLocale(QLocale::Spanish, QLocale::Spain), "Aceptar", "Cancelar", {"hanoi", "min"}},
+      "possible", "min", "animation", "png", "svg", "gif", "pdf", "discs", "numbers"}},
+    {"es",
+     QLocale(QLocale::Spanish, QLocale::Spain),
+     "Aceptar",
+     "Cancelar",
+     {"hanoi", "min", "png", "svg", "gif", "pdf", "discs", "numbers"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Translated, Languages, ::testing::ValuesIn(translatedLanguages), ByName());

@@ -103,3 +103,20 @@ foreach(scenario untouched moved maximised unwritable)
     set_tests_properties(window_place.${scenario} PROPERTIES
         LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120)
 endforeach()
+
+# The exports written by the real program with no display, read back by other readers: giflib's
+# decoder, Qt's SVG renderer and image reader, and poppler's pdfinfo and pdftoppm.
+find_package(GIF REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+add_library(hanoi4_export_readers STATIC support/export_readers.cpp support/export_readers.h)
+target_link_libraries(hanoi4_export_readers PUBLIC Qt6::Gui Qt6::Svg PRIVATE GIF::GIF)
+add_executable(export_test export_test.cpp)
+target_link_libraries(export_test PRIVATE hanoi4_export_readers GTest::gtest)
+target_compile_definitions(export_test PRIVATE HANOI4_PROGRAM="$<TARGET_FILE:hanoi4>")
+add_dependencies(export_test hanoi4)
+gtest_discover_tests(export_test DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT 120 LABELS program)
+
+# The exports from the window's Export box, read back by the same readers.
+hanoi4_window_test(export_window_test export_window_test.cpp)
+target_link_libraries(export_window_test PRIVATE hanoi4_export_readers)

@@ -62,6 +62,170 @@ und nach jedem Zug wird die ganze Stellung als Zahlengitter ausgegeben.</transla
         <extracomment>%1 names one of Qt&apos;s platforms, such as xcb or wayland, as the user gave it.</extracomment>
         <translation>Das Fenster kann nicht geöffnet werden: Die Qt-Plattform „%1“ ist nicht installiert oder kann hier nicht starten.</translation>
     </message>
+    <message>
+        <source>With --export: move the tower in the fewest moves, not by the split of three.</source>
+        <translation>Mit --export: den Turm in möglichst wenigen Zügen versetzen, nicht durch die Dreierteilung.</translation>
+    </message>
+    <message>
+        <source>With --export: start with the display after move MOVE; 0 unless given.</source>
+        <translation>Mit --export: mit der Anzeige nach Zug ZUG beginnen; ohne Angabe 0.</translation>
+    </message>
+    <message>
+        <source>With --export: take at most DISPLAYS displays; to the end of the run unless given, one for a picture.</source>
+        <translation>Mit --export: höchstens ANZEIGEN Anzeigen nehmen; ohne Angabe bis zum Ende des Laufs, eine für ein Bild.</translation>
+    </message>
+    <message>
+        <source>With --export: draw the board as discs or as numbers; discs unless given.</source>
+        <translation>Mit --export: das Brett als Scheiben (discs) oder als Zahlen (numbers) zeichnen; ohne Angabe Scheiben.</translation>
+    </message>
+    <message>
+        <source>With --export: show each move of an animation for MS milliseconds; 500 unless given.</source>
+        <translation>Mit --export: jeden Zug einer Animation MS Millisekunden lang zeigen; ohne Angabe 500.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; goes with --export.</source>
+        <extracomment>%1 is an option of the export, such as --from, given without --export.</extracomment>
+        <translation>„--%1“ gehört zu --export.</translation>
+    </message>
+    <message>
+        <source>The number of discs is missing after --export FILE.</source>
+        <translation>Nach --export DATEI fehlt die Zahl der Scheiben.</translation>
+    </message>
+    <message>
+        <source>The number of discs must be a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 is the highest number of discs, %2 what the user gave.</extracomment>
+        <translation>Die Zahl der Scheiben muss eine ganze Zahl von 1 bis %1 sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; takes a whole number of 0 or more, not &apos;%2&apos;.</source>
+        <extracomment>%1 is an option such as --from, %2 what the user gave after it.</extracomment>
+        <translation>„--%1“ nimmt eine ganze Zahl ab 0, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>&apos;--view&apos; takes discs or numbers, not &apos;%1&apos;.</source>
+        <extracomment>%1 is what the user gave after --view; discs and numbers stay in English.</extracomment>
+        <translation>„--view“ nimmt discs oder numbers, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The help&apos;s name for the file --export writes; written in capitals, as the help&apos;s descriptions name it.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>The help&apos;s name for the move --from takes, in capitals.</extracomment>
+        <translation>ZUG</translation>
+    </message>
+    <message>
+        <source>DISPLAYS</source>
+        <extracomment>The help&apos;s name for the number --count takes, in capitals.</extracomment>
+        <translation>ANZEIGEN</translation>
+    </message>
+    <message>
+        <source>Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of DISCS discs to FILE, without a window, and exit.</source>
+        <extracomment>The help&apos;s line for --export: FILE is the name the option&apos;s value has in the help, DISCS stands for the number of discs; the suffixes stay as they are.</extracomment>
+        <translation>Ein Bild (.png, .svg), eine Animation (.gif) oder ein Handout (.pdf) eines Laufs mit ANZAHL Scheiben nach DATEI schreiben, ohne Fenster, und beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Tower of Hanoi with 4 pegs</source>
+        <extracomment>The title of an exported picture of the board.</extracomment>
+        <translation>Türme von Hanoi mit 4 Stäben</translation>
+    </message>
+    <message>
+        <source>From move</source>
+        <extracomment>How the first move of an export is given: keep the option&apos;s name as it is.</extracomment>
+        <translation>Ab Zug</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <extracomment>How the number of displays of an export is given.</extracomment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no kind of export: end the name in .png or .svg for a picture, .gif for an animation, or .pdf for a handout.</source>
+        <extracomment>%1 is the file&apos;s name as the user gave it.</extracomment>
+        <translation>„%1“ nennt keine Art des Exports: Den Namen mit .png oder .svg für ein Bild, .gif für eine Animation oder .pdf für ein Handout enden lassen.</translation>
+    </message>
+    <message>
+        <source>This run has the moves 0 to %1: give %2 one of them.</source>
+        <extracomment>%1 is the run&apos;s last move; %2 names the field or option of the first move.</extracomment>
+        <translation>Dieser Lauf hat die Züge 0 bis %1: Bei %2 einen davon angeben.</translation>
+    </message>
+    <message>
+        <source>An export holds at least one display: give %1 a number from 1 on.</source>
+        <extracomment>%1 names the field or option of the number of displays.</extracomment>
+        <translation>Ein Export enthält mindestens eine Anzeige: Bei %1 eine Zahl ab 1 angeben.</translation>
+    </message>
+    <message>
+        <source>A picture shows one position: leave %1 out, or end the file&apos;s name in .gif or .pdf for a range of moves.</source>
+        <extracomment>%1 names the field or option of the number of displays.</extracomment>
+        <translation>Ein Bild zeigt eine Stellung: %1 weglassen, oder den Dateinamen für eine Folge von Zügen mit .gif oder .pdf enden lassen.</translation>
+    </message>
+    <message>
+        <source>This export would hold %1 displays, more than the %2 an export may have. Narrow it with --from and --count, such as --from %3 --count %4.</source>
+        <extracomment>%1 the displays asked for, %2 the most an export may hold, %3 the first move asked for; keep --from and --count as they are.</extracomment>
+        <translation>Dieser Export hätte %1 Anzeigen, mehr als die %2, die ein Export haben darf. Mit --from und --count eingrenzen, etwa --from %3 --count %4.</translation>
+    </message>
+    <message>
+        <source>This export would hold %1 displays, more than the %2 an export may have. Narrow it: give From move a later move, or Displays a number of %2 or fewer.</source>
+        <extracomment>%1 the displays asked for, %2 the most an export may hold.</extracomment>
+        <translation>Dieser Export hätte %1 Anzeigen, mehr als die %2, die ein Export haben darf. Eingrenzen: Bei „Ab Zug“ einen späteren Zug angeben, oder bei „Anzeigen“ eine Zahl bis %2.</translation>
+    </message>
+    <message>
+        <source>A game by hand is exported as a picture of the position shown: end the file&apos;s name in .png or .svg.</source>
+        <translation>Ein Spiel von Hand wird als Bild der gezeigten Stellung exportiert: Den Dateinamen mit .png oder .svg enden lassen.</translation>
+    </message>
+    <message>
+        <source>The pace of an animation is from %1 to %2 milliseconds a move.</source>
+        <extracomment>%1 and %2 are the fewest and the most milliseconds a move of an animation.</extracomment>
+        <translation>Das Tempo einer Animation liegt bei %1 bis %2 Millisekunden je Zug.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what the system said went wrong.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>by the split of three</source>
+        <translation>durch die Dreierteilung</translation>
+    </message>
+    <message>
+        <source>by the fewest moves</source>
+        <translation>in möglichst wenigen Zügen</translation>
+    </message>
+    <message>
+        <source>Move %1: disc %2 from peg %3 to peg %4</source>
+        <extracomment>A line of a handout: %1 the move&apos;s number, %2 the disc&apos;s size, %3 and %4 pegs 1 to 4.</extracomment>
+        <translation>Zug %1: Scheibe %2 von Stab %3 auf Stab %4</translation>
+    </message>
+    <message>
+        <source>The start</source>
+        <extracomment>Below a position drawn in a handout: the tower before the first move.</extracomment>
+        <translation>Der Anfang</translation>
+    </message>
+    <message>
+        <source>After move %1</source>
+        <extracomment>Below a position drawn in a handout: %1 is the move it follows.</extracomment>
+        <translation>Nach Zug %1</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <extracomment>Below the last position drawn in a handout, when the tower has arrived.</extracomment>
+        <translation>das Ende</translation>
+    </message>
+    <message>
+        <source>Tower of Hanoi with 4 pegs: %1 discs %2</source>
+        <extracomment>A handout&apos;s title: %1 the number of discs, %2 how they were moved.</extracomment>
+        <translation>Türme von Hanoi mit 4 Stäben: %1 Scheiben %2</translation>
+    </message>
+    <message>
+        <source>Moves %1 to %2</source>
+        <extracomment>Below a handout&apos;s title: the moves it lists, %1 to %2.</extracomment>
+        <translation>Züge %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>MethodPane</name>
@@ -594,6 +758,69 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
         <source>The move number cannot be negative.</source>
         <extracomment>Go to move was given a number below 0; the run&apos;s moves are numbered from 0.</extracomment>
         <translation>Die Zugnummer darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <extracomment>Board menu: write the position shown, or a range of the run&apos;s moves, to a picture, an animation or a handout.</extracomment>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>to the end</source>
+        <extracomment>The Export box: shown in the Displays field while it is empty.</extracomment>
+        <translation>bis zum Ende</translation>
+    </message>
+    <message>
+        <source>Discs</source>
+        <extracomment>The Export box: the view that draws the export, as the board&apos;s menu names them.</extracomment>
+        <translation>Scheiben</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <extracomment>The Export box: the unit after the pace of an animation; keep the space before it.</extracomment>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <extracomment>The Export box: opens the desktop&apos;s box for choosing where to save.</extracomment>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>&amp;File (.png, .svg, .gif, .pdf):</source>
+        <extracomment>The Export box: the file to write; its suffix tells the kind.</extracomment>
+        <translation>&amp;Datei (.png, .svg, .gif, .pdf):</translation>
+    </message>
+    <message>
+        <source>&amp;From move:</source>
+        <extracomment>The Export box: the display the export starts with, the position after that move.</extracomment>
+        <translation>&amp;Ab Zug:</translation>
+    </message>
+    <message>
+        <source>&amp;Displays:</source>
+        <extracomment>The Export box: how many displays an animation or a handout takes.</extracomment>
+        <translation>A&amp;nzeigen:</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>An&amp;sicht:</translation>
+    </message>
+    <message>
+        <source>&amp;Pace of an animation:</source>
+        <extracomment>The Export box: how long an animation shows each move.</extracomment>
+        <translation>&amp;Tempo einer Animation:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The Export box&apos;s button that writes the file.</extracomment>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Pictures, animations and handouts (*.png *.svg *.gif *.pdf)</source>
+        <extracomment>The filter of the box for choosing where an export is saved.</extracomment>
+        <translation>Bilder, Animationen und Handouts (*.png *.svg *.gif *.pdf)</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,170 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <extracomment>%1 names one of Qt&apos;s platforms, such as xcb or wayland, as the user gave it.</extracomment>
         <translation>La ventana no puede abrirse: la plataforma de Qt «%1» no está instalada o no puede iniciarse aquí.</translation>
     </message>
+    <message>
+        <source>With --export: move the tower in the fewest moves, not by the split of three.</source>
+        <translation>Con --export: mover la torre con el menor número de movimientos, no por la división en tres.</translation>
+    </message>
+    <message>
+        <source>With --export: start with the display after move MOVE; 0 unless given.</source>
+        <translation>Con --export: empezar por la vista tras el movimiento MOVIMIENTO; 0 si no se indica.</translation>
+    </message>
+    <message>
+        <source>With --export: take at most DISPLAYS displays; to the end of the run unless given, one for a picture.</source>
+        <translation>Con --export: tomar como mucho VISTAS vistas; hasta el final si no se indica, una para una imagen.</translation>
+    </message>
+    <message>
+        <source>With --export: draw the board as discs or as numbers; discs unless given.</source>
+        <translation>Con --export: dibujar el tablero como discos (discs) o como números (numbers); discos si no se indica.</translation>
+    </message>
+    <message>
+        <source>With --export: show each move of an animation for MS milliseconds; 500 unless given.</source>
+        <translation>Con --export: mostrar cada movimiento de una animación durante MS milisegundos; 500 si no se indica.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; goes with --export.</source>
+        <extracomment>%1 is an option of the export, such as --from, given without --export.</extracomment>
+        <translation>«--%1» va con --export.</translation>
+    </message>
+    <message>
+        <source>The number of discs is missing after --export FILE.</source>
+        <translation>Falta el número de discos tras --export ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>The number of discs must be a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 is the highest number of discs, %2 what the user gave.</extracomment>
+        <translation>El número de discos debe ser un entero de 1 a %1, no «%2».</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; takes a whole number of 0 or more, not &apos;%2&apos;.</source>
+        <extracomment>%1 is an option such as --from, %2 what the user gave after it.</extracomment>
+        <translation>«--%1» admite un entero de 0 o más, no «%2».</translation>
+    </message>
+    <message>
+        <source>&apos;--view&apos; takes discs or numbers, not &apos;%1&apos;.</source>
+        <extracomment>%1 is what the user gave after --view; discs and numbers stay in English.</extracomment>
+        <translation>«--view» admite discs o numbers, no «%1».</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The help&apos;s name for the file --export writes; written in capitals, as the help&apos;s descriptions name it.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>The help&apos;s name for the move --from takes, in capitals.</extracomment>
+        <translation>MOVIMIENTO</translation>
+    </message>
+    <message>
+        <source>DISPLAYS</source>
+        <extracomment>The help&apos;s name for the number --count takes, in capitals.</extracomment>
+        <translation>VISTAS</translation>
+    </message>
+    <message>
+        <source>Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of DISCS discs to FILE, without a window, and exit.</source>
+        <extracomment>The help&apos;s line for --export: FILE is the name the option&apos;s value has in the help, DISCS stands for the number of discs; the suffixes stay as they are.</extracomment>
+        <translation>Escribir una imagen (.png, .svg), una animación (.gif) o un folleto (.pdf) de una partida de NÚMERO discos en ARCHIVO, sin ventana, y salir.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Tower of Hanoi with 4 pegs</source>
+        <extracomment>The title of an exported picture of the board.</extracomment>
+        <translation>Torres de Hanói con 4 postes</translation>
+    </message>
+    <message>
+        <source>From move</source>
+        <extracomment>How the first move of an export is given: keep the option&apos;s name as it is.</extracomment>
+        <translation>Desde el movimiento</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <extracomment>How the number of displays of an export is given.</extracomment>
+        <translation>Vistas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no kind of export: end the name in .png or .svg for a picture, .gif for an animation, or .pdf for a handout.</source>
+        <extracomment>%1 is the file&apos;s name as the user gave it.</extracomment>
+        <translation>«%1» no nombra ningún tipo de exportación: termine el nombre en .png o .svg para una imagen, .gif para una animación o .pdf para un folleto.</translation>
+    </message>
+    <message>
+        <source>This run has the moves 0 to %1: give %2 one of them.</source>
+        <extracomment>%1 is the run&apos;s last move; %2 names the field or option of the first move.</extracomment>
+        <translation>Esta partida tiene los movimientos 0 a %1: indique uno de ellos en %2.</translation>
+    </message>
+    <message>
+        <source>An export holds at least one display: give %1 a number from 1 on.</source>
+        <extracomment>%1 names the field or option of the number of displays.</extracomment>
+        <translation>Una exportación tiene al menos una vista: indique en %1 un número desde 1.</translation>
+    </message>
+    <message>
+        <source>A picture shows one position: leave %1 out, or end the file&apos;s name in .gif or .pdf for a range of moves.</source>
+        <extracomment>%1 names the field or option of the number of displays.</extracomment>
+        <translation>Una imagen muestra una sola posición: omita %1, o termine el nombre del archivo en .gif o .pdf para una serie de movimientos.</translation>
+    </message>
+    <message>
+        <source>This export would hold %1 displays, more than the %2 an export may have. Narrow it with --from and --count, such as --from %3 --count %4.</source>
+        <extracomment>%1 the displays asked for, %2 the most an export may hold, %3 the first move asked for; keep --from and --count as they are.</extracomment>
+        <translation>Esta exportación tendría %1 vistas, más de las %2 permitidas. Redúzcala con --from y --count, por ejemplo --from %3 --count %4.</translation>
+    </message>
+    <message>
+        <source>This export would hold %1 displays, more than the %2 an export may have. Narrow it: give From move a later move, or Displays a number of %2 or fewer.</source>
+        <extracomment>%1 the displays asked for, %2 the most an export may hold.</extracomment>
+        <translation>Esta exportación tendría %1 vistas, más de las %2 permitidas. Redúzcala: indique en «Desde el movimiento» uno posterior, o en «Vistas» un número de %2 o menos.</translation>
+    </message>
+    <message>
+        <source>A game by hand is exported as a picture of the position shown: end the file&apos;s name in .png or .svg.</source>
+        <translation>Una partida a mano se exporta como imagen de la posición mostrada: termine el nombre del archivo en .png o .svg.</translation>
+    </message>
+    <message>
+        <source>The pace of an animation is from %1 to %2 milliseconds a move.</source>
+        <extracomment>%1 and %2 are the fewest and the most milliseconds a move of an animation.</extracomment>
+        <translation>El ritmo de una animación va de %1 a %2 milisegundos por movimiento.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what the system said went wrong.</extracomment>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>by the split of three</source>
+        <translation>por la división en tres</translation>
+    </message>
+    <message>
+        <source>by the fewest moves</source>
+        <translation>con el menor número de movimientos</translation>
+    </message>
+    <message>
+        <source>Move %1: disc %2 from peg %3 to peg %4</source>
+        <extracomment>A line of a handout: %1 the move&apos;s number, %2 the disc&apos;s size, %3 and %4 pegs 1 to 4.</extracomment>
+        <translation>Movimiento %1: disco %2 del poste %3 al poste %4</translation>
+    </message>
+    <message>
+        <source>The start</source>
+        <extracomment>Below a position drawn in a handout: the tower before the first move.</extracomment>
+        <translation>El comienzo</translation>
+    </message>
+    <message>
+        <source>After move %1</source>
+        <extracomment>Below a position drawn in a handout: %1 is the move it follows.</extracomment>
+        <translation>Tras el movimiento %1</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <extracomment>Below the last position drawn in a handout, when the tower has arrived.</extracomment>
+        <translation>el final</translation>
+    </message>
+    <message>
+        <source>Tower of Hanoi with 4 pegs: %1 discs %2</source>
+        <extracomment>A handout&apos;s title: %1 the number of discs, %2 how they were moved.</extracomment>
+        <translation>Torres de Hanói con 4 postes: %1 discos %2</translation>
+    </message>
+    <message>
+        <source>Moves %1 to %2</source>
+        <extracomment>Below a handout&apos;s title: the moves it lists, %1 to %2.</extracomment>
+        <translation>Movimientos %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>MethodPane</name>
@@ -594,6 +758,69 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <source>The move number cannot be negative.</source>
         <extracomment>Go to move was given a number below 0; the run&apos;s moves are numbered from 0.</extracomment>
         <translation>El número de movimiento no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <extracomment>Board menu: write the position shown, or a range of the run&apos;s moves, to a picture, an animation or a handout.</extracomment>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>to the end</source>
+        <extracomment>The Export box: shown in the Displays field while it is empty.</extracomment>
+        <translation>hasta el final</translation>
+    </message>
+    <message>
+        <source>Discs</source>
+        <extracomment>The Export box: the view that draws the export, as the board&apos;s menu names them.</extracomment>
+        <translation>Discos</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <extracomment>The Export box: the unit after the pace of an animation; keep the space before it.</extracomment>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <extracomment>The Export box: opens the desktop&apos;s box for choosing where to save.</extracomment>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>&amp;File (.png, .svg, .gif, .pdf):</source>
+        <extracomment>The Export box: the file to write; its suffix tells the kind.</extracomment>
+        <translation>&amp;Archivo (.png, .svg, .gif, .pdf):</translation>
+    </message>
+    <message>
+        <source>&amp;From move:</source>
+        <extracomment>The Export box: the display the export starts with, the position after that move.</extracomment>
+        <translation>&amp;Desde el movimiento:</translation>
+    </message>
+    <message>
+        <source>&amp;Displays:</source>
+        <extracomment>The Export box: how many displays an animation or a handout takes.</extracomment>
+        <translation>&amp;Vistas:</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>Vi&amp;sta del tablero:</translation>
+    </message>
+    <message>
+        <source>&amp;Pace of an animation:</source>
+        <extracomment>The Export box: how long an animation shows each move.</extracomment>
+        <translation>&amp;Ritmo de una animación:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The Export box&apos;s button that writes the file.</extracomment>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Pictures, animations and handouts (*.png *.svg *.gif *.pdf)</source>
+        <extracomment>The filter of the box for choosing where an export is saved.</extracomment>
+        <translation>Imágenes, animaciones y folletos (*.png *.svg *.gif *.pdf)</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,170 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <extracomment>%1 names one of Qt&apos;s platforms, such as xcb or wayland, as the user gave it.</extracomment>
         <translation>La fenêtre ne peut pas s’ouvrir&#xa0;: la plateforme Qt «&#xa0;%1&#xa0;» n’est pas installée ou ne peut pas démarrer ici.</translation>
     </message>
+    <message>
+        <source>With --export: move the tower in the fewest moves, not by the split of three.</source>
+        <translation>Avec --export&#xa0;: déplacer la tour en un minimum de coups, pas par le partage par trois.</translation>
+    </message>
+    <message>
+        <source>With --export: start with the display after move MOVE; 0 unless given.</source>
+        <translation>Avec --export&#xa0;: commencer par l’affichage après le coup COUP&#xa0;; 0 par défaut.</translation>
+    </message>
+    <message>
+        <source>With --export: take at most DISPLAYS displays; to the end of the run unless given, one for a picture.</source>
+        <translation>Avec --export&#xa0;: prendre au plus AFFICHAGES affichages&#xa0;; jusqu’à la fin par défaut, un seul pour une image.</translation>
+    </message>
+    <message>
+        <source>With --export: draw the board as discs or as numbers; discs unless given.</source>
+        <translation>Avec --export&#xa0;: dessiner le plateau en disques (discs) ou en nombres (numbers)&#xa0;; disques par défaut.</translation>
+    </message>
+    <message>
+        <source>With --export: show each move of an animation for MS milliseconds; 500 unless given.</source>
+        <translation>Avec --export&#xa0;: montrer chaque coup d’une animation pendant MS millisecondes&#xa0;; 500 par défaut.</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; goes with --export.</source>
+        <extracomment>%1 is an option of the export, such as --from, given without --export.</extracomment>
+        <translation>«&#xa0;--%1&#xa0;» va avec --export.</translation>
+    </message>
+    <message>
+        <source>The number of discs is missing after --export FILE.</source>
+        <translation>Le nombre de disques manque après --export FICHIER.</translation>
+    </message>
+    <message>
+        <source>The number of discs must be a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <extracomment>%1 is the highest number of discs, %2 what the user gave.</extracomment>
+        <translation>Le nombre de disques doit être un entier de 1 à %1, et non «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&apos;--%1&apos; takes a whole number of 0 or more, not &apos;%2&apos;.</source>
+        <extracomment>%1 is an option such as --from, %2 what the user gave after it.</extracomment>
+        <translation>«&#xa0;--%1&#xa0;» prend un entier positif ou nul, et non «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&apos;--view&apos; takes discs or numbers, not &apos;%1&apos;.</source>
+        <extracomment>%1 is what the user gave after --view; discs and numbers stay in English.</extracomment>
+        <translation>«&#xa0;--view&#xa0;» prend discs ou numbers, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The help&apos;s name for the file --export writes; written in capitals, as the help&apos;s descriptions name it.</extracomment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>The help&apos;s name for the move --from takes, in capitals.</extracomment>
+        <translation>COUP</translation>
+    </message>
+    <message>
+        <source>DISPLAYS</source>
+        <extracomment>The help&apos;s name for the number --count takes, in capitals.</extracomment>
+        <translation>AFFICHAGES</translation>
+    </message>
+    <message>
+        <source>Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of DISCS discs to FILE, without a window, and exit.</source>
+        <extracomment>The help&apos;s line for --export: FILE is the name the option&apos;s value has in the help, DISCS stands for the number of discs; the suffixes stay as they are.</extracomment>
+        <translation>Écrire une image (.png, .svg), une animation (.gif) ou un document (.pdf) d’une partie de NOMBRE disques dans FICHIER, sans fenêtre, et quitter.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Tower of Hanoi with 4 pegs</source>
+        <extracomment>The title of an exported picture of the board.</extracomment>
+        <translation>Tours de Hanoï à&#xa0;4 piquets</translation>
+    </message>
+    <message>
+        <source>From move</source>
+        <extracomment>How the first move of an export is given: keep the option&apos;s name as it is.</extracomment>
+        <translation>À partir du coup</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <extracomment>How the number of displays of an export is given.</extracomment>
+        <translation>Affichages</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no kind of export: end the name in .png or .svg for a picture, .gif for an animation, or .pdf for a handout.</source>
+        <extracomment>%1 is the file&apos;s name as the user gave it.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» ne désigne aucun type d’export&#xa0;: terminez le nom par .png ou .svg pour une image, .gif pour une animation ou .pdf pour un document.</translation>
+    </message>
+    <message>
+        <source>This run has the moves 0 to %1: give %2 one of them.</source>
+        <extracomment>%1 is the run&apos;s last move; %2 names the field or option of the first move.</extracomment>
+        <translation>Cette partie a les coups 0 à %1&#xa0;: donnez l’un d’eux à %2.</translation>
+    </message>
+    <message>
+        <source>An export holds at least one display: give %1 a number from 1 on.</source>
+        <extracomment>%1 names the field or option of the number of displays.</extracomment>
+        <translation>Un export contient au moins un affichage&#xa0;: donnez à %1 un nombre à partir de 1.</translation>
+    </message>
+    <message>
+        <source>A picture shows one position: leave %1 out, or end the file&apos;s name in .gif or .pdf for a range of moves.</source>
+        <extracomment>%1 names the field or option of the number of displays.</extracomment>
+        <translation>Une image montre une seule position&#xa0;: omettez %1, ou terminez le nom du fichier par .gif ou .pdf pour une suite de coups.</translation>
+    </message>
+    <message>
+        <source>This export would hold %1 displays, more than the %2 an export may have. Narrow it with --from and --count, such as --from %3 --count %4.</source>
+        <extracomment>%1 the displays asked for, %2 the most an export may hold, %3 the first move asked for; keep --from and --count as they are.</extracomment>
+        <translation>Cet export aurait %1 affichages, plus que les %2 permis. Réduisez-le avec --from et --count, par exemple --from %3 --count %4.</translation>
+    </message>
+    <message>
+        <source>This export would hold %1 displays, more than the %2 an export may have. Narrow it: give From move a later move, or Displays a number of %2 or fewer.</source>
+        <extracomment>%1 the displays asked for, %2 the most an export may hold.</extracomment>
+        <translation>Cet export aurait %1 affichages, plus que les %2 permis. Réduisez-le&#xa0;: donnez à «&#xa0;À partir du coup&#xa0;» un coup plus tardif, ou à «&#xa0;Affichages&#xa0;» un nombre de %2 au plus.</translation>
+    </message>
+    <message>
+        <source>A game by hand is exported as a picture of the position shown: end the file&apos;s name in .png or .svg.</source>
+        <translation>Une partie à la main s’exporte en image de la position affichée&#xa0;: terminez le nom du fichier par .png ou .svg.</translation>
+    </message>
+    <message>
+        <source>The pace of an animation is from %1 to %2 milliseconds a move.</source>
+        <extracomment>%1 and %2 are the fewest and the most milliseconds a move of an animation.</extracomment>
+        <translation>Le rythme d’une animation va de %1 à %2 millisecondes par coup.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what the system said went wrong.</extracomment>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>by the split of three</source>
+        <translation>par le partage par trois</translation>
+    </message>
+    <message>
+        <source>by the fewest moves</source>
+        <translation>en un minimum de coups</translation>
+    </message>
+    <message>
+        <source>Move %1: disc %2 from peg %3 to peg %4</source>
+        <extracomment>A line of a handout: %1 the move&apos;s number, %2 the disc&apos;s size, %3 and %4 pegs 1 to 4.</extracomment>
+        <translation>Coup %1&#xa0;: disque %2 du piquet %3 au piquet %4</translation>
+    </message>
+    <message>
+        <source>The start</source>
+        <extracomment>Below a position drawn in a handout: the tower before the first move.</extracomment>
+        <translation>Le départ</translation>
+    </message>
+    <message>
+        <source>After move %1</source>
+        <extracomment>Below a position drawn in a handout: %1 is the move it follows.</extracomment>
+        <translation>Après le coup %1</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <extracomment>Below the last position drawn in a handout, when the tower has arrived.</extracomment>
+        <translation>la fin</translation>
+    </message>
+    <message>
+        <source>Tower of Hanoi with 4 pegs: %1 discs %2</source>
+        <extracomment>A handout&apos;s title: %1 the number of discs, %2 how they were moved.</extracomment>
+        <translation>Tours de Hanoï à&#xa0;4 piquets&#xa0;: %1 disques %2</translation>
+    </message>
+    <message>
+        <source>Moves %1 to %2</source>
+        <extracomment>Below a handout&apos;s title: the moves it lists, %1 to %2.</extracomment>
+        <translation>Coups %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>MethodPane</name>
@@ -594,6 +758,69 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <source>The move number cannot be negative.</source>
         <extracomment>Go to move was given a number below 0; the run&apos;s moves are numbered from 0.</extracomment>
         <translation>Le numéro du coup ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <extracomment>Board menu: write the position shown, or a range of the run&apos;s moves, to a picture, an animation or a handout.</extracomment>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>to the end</source>
+        <extracomment>The Export box: shown in the Displays field while it is empty.</extracomment>
+        <translation>jusqu’à la fin</translation>
+    </message>
+    <message>
+        <source>Discs</source>
+        <extracomment>The Export box: the view that draws the export, as the board&apos;s menu names them.</extracomment>
+        <translation>Disques</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <extracomment>The Export box: the unit after the pace of an animation; keep the space before it.</extracomment>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <extracomment>The Export box: opens the desktop&apos;s box for choosing where to save.</extracomment>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>&amp;File (.png, .svg, .gif, .pdf):</source>
+        <extracomment>The Export box: the file to write; its suffix tells the kind.</extracomment>
+        <translation>&amp;Fichier (.png, .svg, .gif, .pdf)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;From move:</source>
+        <extracomment>The Export box: the display the export starts with, the position after that move.</extracomment>
+        <translation>&amp;À partir du coup&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Displays:</source>
+        <extracomment>The Export box: how many displays an animation or a handout takes.</extracomment>
+        <translation>A&amp;ffichages&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;View:</source>
+        <translation>&amp;Vue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Pace of an animation:</source>
+        <extracomment>The Export box: how long an animation shows each move.</extracomment>
+        <translation>&amp;Rythme d’une animation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The Export box&apos;s button that writes the file.</extracomment>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Pictures, animations and handouts (*.png *.svg *.gif *.pdf)</source>
+        <extracomment>The filter of the box for choosing where an export is saved.</extracomment>
+        <translation>Images, animations et documents (*.png *.svg *.gif *.pdf)</translation>
     </message>
 </context>
 <context>

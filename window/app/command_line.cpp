@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "engine/random_access.h"
+#include "platform/conversions.h"
 #include "window/words/translation.h"
 
 namespace hanoi4::window {
@@ -132,6 +135,19 @@ Holding& holding() {
     return held;
 }
 
+// A whole number of digits alone, as the export's options take them; none for anything else. One
+// too large for 64 bits reads as the largest, which no run reaches.
+std::optional<std::int64_t> wholeNumber(const QString& text) {
+    if (text.isEmpty() || !std::ranges::all_of(text, [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        })) {
+        return std::nullopt;
+    }
+    bool fits = false;
+    const qlonglong value = text.toLongLong(&fits);
+    return fits ? value : std::numeric_limits<std::int64_t>::max();
+}
+
 void print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -157,6 +173,53 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
         QCoreApplication::translate("CommandLine", "Show the program's version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    //: The help's line for --export: FILE is the name the option's value has in the help, DISCS
+    //: stands for the number of discs; the suffixes stay as they are.
+    const QCommandLineOption exportTo(
+        QStringLiteral("export"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of "
+            "DISCS discs to FILE, without a window, and exit."),
+        //: The help's name for the file --export writes; written in capitals, as the help's
+        //: descriptions name it.
+        QCoreApplication::translate("CommandLine", "FILE"));
+    const QCommandLineOption fewest(
+        QStringLiteral("fewest"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --export: move the tower in the fewest moves, not by the split of three."));
+    const QCommandLineOption from(
+        QStringLiteral("from"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --export: start with the display after move MOVE; 0 unless given."),
+        //: The help's name for the move --from takes, in capitals.
+        QCoreApplication::translate("CommandLine", "MOVE"));
+    const QCommandLineOption count(
+        QStringLiteral("count"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --export: take at most DISPLAYS displays; to the end of the run unless given, "
+            "one for a picture."),
+        //: The help's name for the number --count takes, in capitals.
+        QCoreApplication::translate("CommandLine", "DISPLAYS"));
+    const QCommandLineOption view(
+        QStringLiteral("view"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --export: draw the board as discs or as numbers; discs unless given."),
+        QStringLiteral("discs|numbers"));
+    const QCommandLineOption pace(
+        QStringLiteral("pace"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "With --export: show each move of an animation for MS milliseconds; 500 unless "
+            "given."),
+        QStringLiteral("MS"));
+    for (const QCommandLineOption* option : {&exportTo, &fewest, &from, &count, &view, &pace}) {
+        parser.addOption(*option);
+    }
 
     QStringList own = arguments;
     if (stage == Stage::BeforeToolkit) {
@@ -175,13 +238,17 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
         return {Request::Mistake,
                 QStringLiteral("%1: %2\n%3").arg(programName, parser.errorText(), usage(parser))};
     }
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+    const auto mistaken = [&parser](const QString& mistake) {
+        return CommandLine{Request::Mistake,
+                           QStringLiteral("%1: %2\n%3").arg(programName, mistake, usage(parser))};
+    };
+    const QStringList extra = parser.positionalArguments();
+    // The number of discs of an export is the one argument the program takes.
+    const bool exporting = parser.isSet(exportTo);
+    if (extra.size() > (exporting ? 1 : 0)) {
         //: %1 is the argument given that the program does not take.
-        const QString mistake =
-            QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                .arg(extra.first());
-        return {Request::Mistake,
-                QStringLiteral("%1: %2\n%3").arg(programName, mistake, usage(parser))};
+        return mistaken(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                            .arg(extra.last()));
     }
     if (parser.isSet(help)) {
         return {Request::Help, usage(parser)};
@@ -190,17 +257,102 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
         return {Request::Version,
                 QStringLiteral("%1 %2\n").arg(programName, QStringLiteral(HANOI4_VERSION))};
     }
-    return {Request::OpenWindow, {}};
+    if (!exporting) {
+        for (const QCommandLineOption* option : {&fewest, &from, &count, &view, &pace}) {
+            if (parser.isSet(*option)) {
+                //: %1 is an option of the export, such as --from, given without --export.
+                return mistaken(
+                    QCoreApplication::translate("CommandLine", "'--%1' goes with --export.")
+                        .arg(option->names().first()));
+            }
+        }
+        return {Request::OpenWindow, {}};
+    }
+    ExportRequest exported;
+    exported.file = parser.value(exportTo);
+    if (extra.isEmpty()) {
+        return mistaken(QCoreApplication::translate(
+            "CommandLine", "The number of discs is missing after --export FILE."));
+    }
+    // Read as the window reads its field for the number of discs.
+    const QString& discsText = extra.first();
+    const platform::Int16Reading discs =
+        platform::toInt16(std::u16string_view(reinterpret_cast<const char16_t*>(discsText.utf16()),
+                                              static_cast<std::size_t>(discsText.size())));
+    if (!discs.ok() || !engine::isValidDiscCount(discs.value())) {
+        //: %1 is the highest number of discs, %2 what the user gave.
+        return mistaken(
+            QCoreApplication::translate(
+                "CommandLine", "The number of discs must be a whole number from 1 to %1, not '%2'.")
+                .arg(engine::maxDiscs)
+                .arg(discsText));
+    }
+    exported.discs = discs.value();
+    exported.method =
+        parser.isSet(fewest) ? engine::Method::FewestMoves : engine::Method::SplitOfThree;
+    const auto number = [&](const QCommandLineOption& option) -> std::optional<std::int64_t> {
+        return wholeNumber(parser.value(option));
+    };
+    for (const QCommandLineOption* option : {&from, &count, &pace}) {
+        if (parser.isSet(*option) && !number(*option)) {
+            //: %1 is an option such as --from, %2 what the user gave after it.
+            return mistaken(
+                QCoreApplication::translate("CommandLine",
+                                            "'--%1' takes a whole number of 0 or more, not '%2'.")
+                    .arg(option->names().first(), parser.value(*option)));
+        }
+    }
+    if (parser.isSet(from)) {
+        exported.from = *number(from);
+    }
+    if (parser.isSet(count)) {
+        exported.count = *number(count);
+    }
+    if (parser.isSet(pace)) {
+        exported.pace = static_cast<int>(std::min<std::int64_t>(*number(pace), maxPace + 1));
+    }
+    if (parser.isSet(view)) {
+        const QString asked = parser.value(view);
+        if (asked == QLatin1String("numbers")) {
+            exported.view = ExportView::Numbers;
+        } else if (asked != QLatin1String("discs")) {
+            //: %1 is what the user gave after --view; discs and numbers stay in English.
+            return mistaken(QCoreApplication::translate(
+                                "CommandLine", "'--view' takes discs or numbers, not '%1'.")
+                                .arg(asked));
+        }
+    }
+    return {Request::Export, {}, exported};
+}
+
+bool asksForExport(const QStringList& arguments) {
+    return readCommandLine(arguments, Stage::BeforeToolkit).request == Request::Export;
+}
+
+int exportFromCommandLine(const QStringList& arguments) {
+    const CommandLine line = readCommandLine(arguments, Stage::AfterToolkit);
+    if (line.request != Request::Export) {
+        return answerCommandLine(arguments, Stage::AfterToolkit).value_or(exitUsage);
+    }
+    const std::optional<ExportProblem> problem = exportBoard(line.exported);
+    if (!problem) {
+        return exitSuccess;
+    }
+    print(stderr, QStringLiteral("%1: %2\n")
+                      .arg(programName, explain(*problem, line.exported.file, Narrowing::Options)));
+    return problem->why == ExportProblem::Why::WriteFailed ? exitExportFailed : exitUsage;
 }
 
 bool answeredWithoutWindow(const QStringList& arguments) {
-    return readCommandLine(arguments, Stage::BeforeToolkit).request != Request::OpenWindow;
+    const Request request = readCommandLine(arguments, Stage::BeforeToolkit).request;
+    return request != Request::OpenWindow && request != Request::Export;
 }
 
 std::optional<int> answerCommandLine(const QStringList& arguments, Stage stage) {
     const CommandLine line = readCommandLine(arguments, stage);
     switch (line.request) {
         case Request::OpenWindow:
+        case Request::Export:
             return std::nullopt;
         case Request::Help:
         case Request::Version:

@@ -5,16 +5,20 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "window/export/board_export.h"
+
 namespace hanoi4::window {
 
 // What the command line asks of the program.
-enum class Request { OpenWindow, Help, Version, Mistake };
+enum class Request { OpenWindow, Help, Version, Mistake, Export };
 
 // A request with the text the program prints for it: help and version go to standard output, a
-// mistake to standard error; opening the window prints nothing.
+// mistake to standard error; opening the window prints nothing. An export is written as
+// `exported` says, without a window.
 struct CommandLine {
     Request request;
     QString text;
+    ExportRequest exported{};
 };
 
 // Whether Qt has yet taken its own options (-platform NAME and the like) out of the arguments.
@@ -29,6 +33,17 @@ enum class Stage { BeforeToolkit, AfterToolkit };
 
 // The arguments get their answer without the window: help, the version or a mistake.
 [[nodiscard]] bool answeredWithoutWindow(const QStringList& arguments);
+
+// The arguments ask for an export (--export), which needs no display.
+[[nodiscard]] bool asksForExport(const QStringList& arguments);
+
+// Writes the export the arguments ask for, with the application made, and returns the exit
+// status: 0 when it is written, 2 when it is refused or the command line is mistaken, 1 when it
+// could not be written. What went wrong goes to standard error.
+[[nodiscard]] int exportFromCommandLine(const QStringList& arguments);
+
+// The exit status of an export that could not be written.
+inline constexpr int exitExportFailed = 1;
 
 // Prints what the request calls for and returns the exit status when the program is to end
 // without a window.

@@ -24,12 +24,20 @@ int main(int argc, char* argv[]) {
         const Translations translations;
         return answerCommandLine(arguments, Stage::BeforeToolkit).value_or(0);
     }
+    // An export shows nothing, so it needs no display: it draws on Qt's offscreen platform.
+    const bool exporting = hanoi4::window::asksForExport(arguments);
+    if (exporting) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     // Without a display, or with a platform that cannot start, the program says so in a line
     // rather than let Qt abort.
     std::optional<hanoi4::window::ToolkitStart> start(std::in_place, arguments);
     QApplication app(argc, argv);
     start.reset();
     const Translations translations;
+    if (exporting) {
+        return hanoi4::window::exportFromCommandLine(QApplication::arguments());
+    }
     if (const auto status = answerCommandLine(QApplication::arguments(), Stage::AfterToolkit)) {
         return *status;
     }

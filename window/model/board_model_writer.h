@@ -1,8 +1,9 @@
 #pragma once
 // The writing side of the board model: the one way to change what every view of the board shows.
 // Only the run's library links the target that exports this header (hanoi4_model_writer), and the
-// tests' and benchmarks' stand-in for it, so a view that includes it fails to build. Event thread
-// only, as the model it writes.
+// tests' and benchmarks' stand-in for it, so a view that includes it fails to build; the exports
+// link it too, privately, for a model of their own that no window shows. Event thread only, as
+// the model it writes.
 
 #include <cstdint>
 

@@ -38,6 +38,8 @@ BoardMenu::BoardMenu(QWidget& window, RunControl& run, SurfaceView& numbers, Dis
                                   separator(), choices_.method, choices_.highlight,
                                   separator(), choices_.split,  choices_.fewest,
                                   separator(), choices_.sound};
+    // What the board shows, taken away: last, as it leaves the run as it is.
+    const QList<QAction*> takeAway = {separator(), c.exportBoard};
     // The keys without a menu entry of their own: the run's parts, its first and closing display,
     // and in a game the pegs to take from and to put on, by their numbers.
     const auto key = [this](QKeySequence key, Command command) {
@@ -56,6 +58,7 @@ BoardMenu::BoardMenu(QWidget& window, RunControl& run, SurfaceView& numbers, Dis
     };
     for (QWidget* board : {static_cast<QWidget*>(&numbers), static_cast<QWidget*>(&discs)}) {
         board->addActions(menu);
+        board->addActions(takeAway);
         // The entries' shortcuts and the keys without an entry act on the board's key presses,
         // which screen readers hear first.
         new BoardKeys(board, keys);
@@ -186,6 +189,10 @@ void BoardMenu::addCommands(QWidget& window, const WindowEntries& entries) {
     //: fewest where they are known.
     c.hint = command(QCoreApplication::translate("hanoi4::window::Form1", "Hint"), Qt::Key_H,
                      Command::Hint{});
+    //: Board menu: write the position shown, or a range of the run's moves, to a picture, an
+    //: animation or a handout.
+    c.exportBoard = entry(QCoreApplication::translate("hanoi4::window::Form1", "Export\u2026"),
+                          Qt::CTRL | Qt::Key_E, entries.exportBoard);
 }
 
 void BoardMenu::enable() {
@@ -204,6 +211,8 @@ void BoardMenu::enable() {
     c.redo->setEnabled(can.redo);
     c.solve->setEnabled(can.solve);
     c.hint->setEnabled(can.hint);
+    // Whatever the board shows can be taken away, once it shows a run or a game.
+    c.exportBoard->setEnabled(run_.phase() != RunControl::Phase::Idle && !run_.ended());
 }
 
 }  // namespace hanoi4::window

@@ -33,6 +33,7 @@ public:
     struct WindowEntries {
         std::function<void()> goToMove;
         std::function<void()> playByHand;
+        std::function<void()> exportBoard;
     };
 
     // Puts the menu on both views of the board; the entries are the window's, as its children.
@@ -63,6 +64,7 @@ private:
         QAction* redo;
         QAction* solve;
         QAction* hint;
+        QAction* exportBoard;
     } commands_{};
     Choices choices_{};
 };

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "board_menu.h"
+#include "export_box.h"
 #include "field_tips.h"
 #include "form_layout.h"
 #include "kept_choices.h"
@@ -76,7 +77,11 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
     // Owned by the window like every control; it follows the focus by itself.
     new FocusRing(this);
     menu_ = new BoardMenu(*this, run_, *view_, *discs_,
-                          {[this] { goToMove(*this, run_); }, [this] { playByHand(); }});
+                          {[this] { goToMove(*this, run_); }, [this] { playByHand(); },
+                           [this] {
+                               exportAsked(*this, run_, *boardInView(),
+                                           menu_->choices().highlight->isChecked());
+                           }});
     connectHandlers();
     load();
     kept_ = new KeptChoices({this, menu_->choices(), view_, discs_, &run_});

@@ -15,6 +15,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
+#include "window/board/board_colours.h"
 #include "window/board/design.h"
 
 namespace hanoi4::window {
@@ -28,10 +29,6 @@ constexpr QRect fromTwips(int left, int top, int width, int height) {
 }
 constexpr QSize clientSize = designedSize;
 constexpr int surfaceWidth = designedBoardWidth;  // the controls start here
-
-// Qt offers no desktop colour, so the classic desktop blue stands in, with white text on it.
-constexpr QColor desktopColour{0x3A, 0x6E, 0xA5};
-constexpr QColor desktopText{0xFF, 0xFF, 0xFF};
 
 // The widest texts the fields must show whole: the largest count, and the lowest delay.
 const QString widestCount = QStringLiteral("100");

@@ -1,0 +1,80 @@
+#pragma once
+// An animated GIF written frame by frame through giflib: each frame after the first holds only
+// the part of the picture that changed, the rest left transparent over the frame before, so that
+// a move costs a few lines of the picture rather than the whole of it.
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class QIODevice;
+struct GifFileType;
+
+namespace hanoi4::window {
+
+class GifWriter {
+public:
+    // Writes to `out` frames of `size`, each shown for `pace` milliseconds, played over and over.
+    GifWriter(QIODevice& out, QSize size, int pace);
+    ~GifWriter();
+    GifWriter(const GifWriter&) = delete;
+    GifWriter& operator=(const GifWriter&) = delete;
+
+    // Adds `frame`, of the size given and in QImage::Format_RGB32. False when it could not be
+    // written; error() says why. `changed`, when given, holds every place where the frame may
+    // differ from the one before: only there is it compared, and the rest is taken as it was.
+    bool add(const QImage& frame, const std::optional<std::vector<QRect>>& changed = {});
+    // Ends the file. False when it could not be written.
+    bool finish();
+    [[nodiscard]] QString error() const { return error_; }
+
+private:
+    bool begin(const QImage& first);
+    // The colour map's index for `colour`, taken into the map while there is room, and otherwise
+    // the nearest colour's in it.
+    std::uint8_t indexOf(std::uint32_t colour);
+    bool putFrame(int left, int top, int width, int height, bool transparent);
+    // The frame's pace, its place, and its own colour map when it needs one.
+    bool putHeader(int left, int top, int width, int height, bool transparent, bool ownMap);
+    // Writes the indices of the frame's part through giflib as codes compressed here: most of a
+    // move's part is as before, and long runs of the transparent index are compressed a run at a
+    // time rather than a pixel at a time.
+    bool putCompressed();
+    // The rows of the part that changed, and in each the columns from the first changed pixel to
+    // the last; a row with none has an empty span.
+    struct Span {
+        int from = 0;
+        int to = -1;
+    };
+    bool addKnown(const QImage& frame, const std::vector<QRect>& changed);
+    bool failed(int code);
+
+    QIODevice& out_;
+    QSize size_;
+    int delay_;  // in hundredths of a second
+    GifFileType* gif_ = nullptr;
+    QString error_;
+    // The frame shown so far, which the next one is compared with.
+    QImage shown_;
+    // The colours in the map, and where each colour met so far is found in it.
+    std::vector<std::uint32_t> colours_;
+    std::unordered_map<std::uint32_t, std::uint8_t> index_;
+    // The colours written in the file's own map; a frame that needs any of the rest carries a map
+    // of its own.
+    std::size_t globalColours_ = 0;
+    // The indices of the part of the frame being written.
+    std::vector<std::uint8_t> pixels_;
+    std::vector<Span> spans_;
+    // The compressor's table: for a code and the index after it, the code of the two together,
+    // marked with the generation it was made in, so that starting afresh clears nothing.
+    std::vector<std::uint32_t> table_;
+    std::uint32_t generation_ = 0;
+    std::vector<std::uint8_t> blocks_;
+};
+
+}  // namespace hanoi4::window

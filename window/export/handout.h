@@ -1,0 +1,24 @@
+#pragma once
+// The PDF handout of a range of moves: each move on a line of its own, with the position drawn
+// at the range's start and after every few moves, through Qt's PDF writer.
+
+#include <QFont>
+#include <QString>
+#include <cstdint>
+
+#include "board_export.h"
+
+class QIODevice;
+
+namespace hanoi4::window {
+
+class BoardPicture;
+
+// Writes the handout of `count` displays from `request.from` to `out`, drawing with `picture`
+// and writing in `font`, at the handout's own sizes.
+// False when it could not be written, with `error` set where there is more to say than the
+// device does.
+bool writeHandout(QIODevice& out, const ExportRequest& request, std::int64_t count,
+                  BoardPicture& picture, const QFont& font, QString& error);
+
+}  // namespace hanoi4::window
