@@ -15,6 +15,7 @@
 #include "board_menu.h"
 #include "field_tips.h"
 #include "form_layout.h"
+#include "game_files.h"
 #include "kept_choices.h"
 #include "move_question.h"
 #include "refusal_boxes.h"
@@ -77,6 +78,8 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
     new FocusRing(this);
     menu_ = new BoardMenu(*this, run_, *view_, *discs_,
                           {[this] { goToMove(*this, run_); }, [this] { playByHand(); }});
+    files_ = new GameFiles(
+        {this, &run_, text1_, {view_, discs_}, [this] { return askToGiveUpGame(*this); }});
     connectHandlers();
     load();
     kept_ = new KeptChoices({this, menu_->choices(), view_, discs_, &run_});
