@@ -246,7 +246,9 @@ Texts Languages::shownTexts() {
 
     using window::readCommandLine;
     texts["help"] = readCommandLine({QStringLiteral("hanoi4"), QStringLiteral("--help")}).text;
-    texts["mistake"] = readCommandLine({QStringLiteral("hanoi4"), QStringLiteral("42")}).text;
+    texts["mistake"] = readCommandLine({QStringLiteral("hanoi4"), QStringLiteral("a.hanoi4"),
+                                        QStringLiteral("42")})
+                           .text;
     return texts;
 }
 

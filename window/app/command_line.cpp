@@ -157,6 +157,11 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
         QCoreApplication::translate("CommandLine", "Show the program's version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        //: The help's line for the one argument; FILE stays as it is.
+        QCoreApplication::translate("CommandLine", "A game file to open (*.hanoi4)."),
+        QStringLiteral("[FILE]"));
 
     QStringList own = arguments;
     if (stage == Stage::BeforeToolkit) {
@@ -175,11 +180,11 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
         return {Request::Mistake,
                 QStringLiteral("%1: %2\n%3").arg(programName, parser.errorText(), usage(parser))};
     }
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
         //: %1 is the argument given that the program does not take.
         const QString mistake =
-            QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                .arg(extra.first());
+            QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(files[1]);
         return {Request::Mistake,
                 QStringLiteral("%1: %2\n%3").arg(programName, mistake, usage(parser))};
     }
@@ -190,7 +195,7 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
         return {Request::Version,
                 QStringLiteral("%1 %2\n").arg(programName, QStringLiteral(HANOI4_VERSION))};
     }
-    return {Request::OpenWindow, {}};
+    return {Request::OpenWindow, {}, files.value(0)};
 }
 
 bool answeredWithoutWindow(const QStringList& arguments) {

@@ -89,9 +89,10 @@ GameFiles::GameFiles(const Window& window)
 
     auto* between = new QAction(&window_);
     between->setSeparator(true);
-    const QList<QAction*> entries = {open_, recentEntry_, save_, saveAs_, resume_, between};
+    // Last, so that the run's entries keep their places, the first of them where the menu opens.
+    const QList<QAction*> entries = {between, open_, recentEntry_, save_, saveAs_, resume_};
     for (QWidget* board : window.boards) {
-        board->insertActions(board->actions().value(0), entries);
+        board->addActions(entries);
     }
 
     QFile list(recentListPath());

@@ -33,7 +33,7 @@ public:
         std::function<bool()> askToGiveUp;
     };
 
-    // Puts the entries at the top of the boards' menu and takes files dropped on the window; a
+    // Puts the entries at the end of the boards' menu and takes files dropped on the window; a
     // child of the window.
     explicit GameFiles(const Window& window);
 
