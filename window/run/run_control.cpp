@@ -502,6 +502,20 @@ bool RunControl::open(const rules::SavedGame& saved) {
     return true;
 }
 
+bool RunControl::clear() {
+    if (running() || ended()) {
+        return false;
+    }
+    solvedFrom_.reset();
+    solution_.reset();
+    made_.clear();
+    madeShown_ = 0;
+    gameStart_.reset();
+    state_ = engine::TowerState{};
+    writer_->reset();
+    return true;
+}
+
 std::optional<std::int64_t> RunControl::fewestFromHere() const {
     if (rules::allOnLastPeg(state_)) {
         return 0;

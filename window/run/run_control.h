@@ -223,6 +223,8 @@ public:
     // make again, or a run held at its display. Refused (false) while a run goes on and once the
     // program has ended; whatever was shown is given up.
     bool open(const rules::SavedGame& saved);
+    // Shows the board of a first start again, with no run or game; refused as open() is.
+    bool clear();
 
     // Off, no display beeps; the waits stay as they are.
     void setSound(bool on) noexcept { services_.setSound(on); }

@@ -26,6 +26,7 @@ class CloseWhileBlocked;
 class DiscView;
 class FormLayout;
 class GameFiles;
+class SetupMode;
 class KeptChoices;
 class MethodPane;
 class ProgressLine;
@@ -49,6 +50,8 @@ public:
 
     // The window's game files: open, save, and the game kept after every move.
     [[nodiscard]] GameFiles& files() noexcept { return *files_; }
+    // Setting up any position on the board.
+    [[nodiscard]] SetupMode& setup() noexcept { return *setup_; }
 
     static void defaultQuit();
 
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<FormLayout> layout_;
     BoardMenu* menu_ = nullptr;
     GameFiles* files_ = nullptr;
+    SetupMode* setup_ = nullptr;
     // The choices as the last start left them; written as they change, and at the end.
     KeptChoices* kept_ = nullptr;
     // Tells screen readers of the board's changes; owned by the window like every control.

@@ -238,7 +238,7 @@ void GameFiles::askToOpen() {
 }
 
 void GameFiles::keep() {
-    if (!run_.playing()) {
+    if (!keeping_ || !run_.playing()) {
         return;
     }
     const auto saved = run_.saved();
