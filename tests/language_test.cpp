@@ -290,8 +290,8 @@ const Language translatedLanguages[] = {
      QLocale(QLocale::French, QLocale::France),
      "OK",
      "Annuler",
-     {"hanoi", "pause", "argument", "options", "version", "machine", "place", "position",
-      "possible", "min"}},
+     {"hanoi", "pause", "argument", "arguments", "options", "version", "machine", "place",
+      "position", "possible", "min"}},
     {"es", QLocale(QLocale::Spanish, QLocale::Spain), "Aceptar", "Cancelar", {"hanoi", "min"}},
 };
 

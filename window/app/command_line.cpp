@@ -157,11 +157,14 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
         QCoreApplication::translate("CommandLine", "Show the program's version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    //: The help's name for the one argument, a game file, written in capitals as options' values
+    //: are.
+    const QString file = QCoreApplication::translate("CommandLine", "FILE");
     parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        //: The help's line for the one argument; FILE stays as it is.
+        file,
+        //: The help's line for the one argument.
         QCoreApplication::translate("CommandLine", "A game file to open (*.hanoi4)."),
-        QStringLiteral("[FILE]"));
+        QLatin1Char('[') + file + QLatin1Char(']'));
 
     QStringList own = arguments;
     if (stage == Stage::BeforeToolkit) {
