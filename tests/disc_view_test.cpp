@@ -59,7 +59,17 @@ QStringList windowsEntries() {
                         "Method: split of three",
                         "Method: fewest moves",
                         "-",
-                        "Sound"});
+                        "Sound",
+                        "-",
+                        "Open\u2026",
+                        "Open recent",
+                        "Save",
+                        "Save as\u2026",
+                        "Resume last game",
+                        "-",
+                        "Set up a position",
+                        "Copy position",
+                        "Paste position"});
 }
 
 // Prints and publishes the display of `state` on `model`, as the window's services do.
