@@ -1,4 +1,4 @@
-// Replays the fuzzer's seed corpus as an ordinary test, so that every build checks it.
+// Replays the fuzzers' seed corpora as ordinary tests, so that every build checks them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz/field_check.h"
+#include "fuzz/game_file_check.h"
 
 namespace {
 
@@ -19,6 +20,21 @@ TEST(FieldCorpus, EverySeedAgreesWithTheReference) {
         const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
         EXPECT_EQ(hanoi4::fuzz::checkFieldTexts(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                 bytes.size()),
+                  "")
+            << entry.path();
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0) << "no seeds in " << corpus;
+}
+
+TEST(GameFileCorpus, EverySeedKeepsTheReadersRules) {
+    const std::filesystem::path corpus = HANOI4_GAME_CORPUS;
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_EQ(hanoi4::fuzz::checkGameFile(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                              bytes.size()),
                   "")
             << entry.path();
         ++seeds;

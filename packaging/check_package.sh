@@ -67,6 +67,7 @@ files=(
     ./usr/share/applications/"$id".desktop
     ./usr/share/icons/hicolor/scalable/apps/"$id".svg
     ./usr/share/metainfo/"$id".metainfo.xml
+    ./usr/share/mime/packages/"$id".xml
     ./usr/share/man/man1/hanoi4.1.gz
     ./usr/share/man/man1/hanoi4-transcript.1.gz
     ./usr/share/doc/hanoi4/changelog.gz

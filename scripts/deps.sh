@@ -76,12 +76,14 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # pastes it; and Orca, the screen reader Debian ships, with speech-dispatcher, whose generic module
 # writes Orca's speech to a file for the test that hears the program through it, and the Python
 # bindings of the accessibility bus, through which that test and the test of the bus's events
-# listen as a screen reader does; and poppler's pdfinfo and pdftoppm (poppler-utils), which read
-# the exported handouts back as a reader of PDF files does, with none of Qt's code.
+# listen as a screen reader does; poppler's pdfinfo and pdftoppm (poppler-utils), which read
+# the exported handouts back as a reader of PDF files does, with none of Qt's code; and
+# shared-mime-info's update-mime-database with GLib's gio, which build a database of the game
+# files' type in a folder of the test's own and look a file's type up in it as a file manager does.
 # shellcheck disable=SC2034
 TEST_PACKAGES=(desktop-file-utils lintian appstream man-db weston qt6-wayland xvfb xdotool
     dbus-daemon at-spi2-core shellcheck qt6-translations-l10n openbox xclip orca speech-dispatcher
-    python3-pyatspi poppler-utils)
+    python3-pyatspi poppler-utils shared-mime-info libglib2.0-bin)
 
 # What the fuzzer needs besides: clang and its libFuzzer and sanitizer runtimes.
 # shellcheck disable=SC2034

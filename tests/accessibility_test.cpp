@@ -519,6 +519,30 @@ TEST_F(HeardBoard, EachMoveTakenByHandIsHeardAsOneSentenceInEitherView) {
     }
 }
 
+// Setting up a position, a screen reader hears each disc chosen and where it was put, in words of
+// their own, whichever view is shown.
+TEST_F(HeardBoard, SettingUpIsHeardDiscByDisc) {
+    type(text1(), "3");
+    shownBoard()->setFocus();
+    ListeningScreenReader reader(shownBoard());
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    QTest::keyClick(shownBoard(), Qt::Key_E, Qt::ControlModifier);
+    const auto heard = [](const char* sentence) {
+        return std::find(sentencesHeard().begin(), sentencesHeard().end(),
+                         QString::fromUtf8(sentence)) != sentencesHeard().end();
+    };
+    EXPECT_TRUE(heard("Disc 1 chosen, on peg 1."));
+    sentencesHeard().clear();
+    QTest::keyClick(shownBoard(), Qt::Key_Down);
+    EXPECT_TRUE(heard("Disc 2 chosen, on peg 1."));
+    QTest::keyClick(shownBoard(), Qt::Key_4);
+    EXPECT_TRUE(heard("Disc 2 put on peg 4."));
+    QTest::keyClick(shownBoard(), Qt::Key_Escape);
+    EXPECT_TRUE(heard("The board is as it was."));
+}
+
 // A screen reader slowed down may ask a sentence's name after the notification has gone quiet: it
 // is still there to read. A later sentence shows its own notification alone, and none said before.
 TEST_F(HeardBoard, ASentenceCanBeReadAfterItsNotificationHasGoneQuiet) {

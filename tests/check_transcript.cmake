@@ -1,8 +1,8 @@
 # Runs the transcript tool and compares its output byte for byte with a kept transcript, or with
-# -DTAIL=ON only the end of the output with a kept closing display. OPTIONS are further arguments,
-# separated by |.
+# -DTAIL=ON only the end of the output with a kept closing display, or with -DHEAD=ON the output
+# with the start of a kept transcript. OPTIONS are further arguments, separated by |.
 #   cmake -DTOOL=... [-DMETHOD=--fewest] -DDISCS=... [-DOPTIONS=--from|5] -DEXPECTED=file
-#         [-DTAIL=ON] [-DWINDOW_WORDS=program] -P check_transcript.cmake
+#         [-DTAIL=ON | -DHEAD=ON] [-DWINDOW_WORDS=program] -P check_transcript.cmake
 # With -DWINDOW_WORDS=program, which prints the window's board words, it first checks that the
 # environment gives the window another language than English, so that an English transcript in it
 # shows that the tool keeps to English.
@@ -23,6 +23,13 @@ if(TAIL)
     if(length GREATER_EQUAL wanted)
         math(EXPR start "${length} - ${wanted}")
         string(SUBSTRING "${output}" ${start} -1 output)
+    endif()
+endif()
+if(HEAD)
+    string(LENGTH "${output}" length)
+    string(SUBSTRING "${expected}" 0 ${length} expected)
+    if(length EQUAL 0)
+        set(expected "-")
     endif()
 endif()
 if(NOT status EQUAL 0 OR NOT output STREQUAL expected)

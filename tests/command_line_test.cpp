@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -65,8 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--help", "--bogus"},
                  Request::Mistake,
                  "hanoi4: Unknown option 'bogus'."},
-        ReadCase{
-            "stray_argument", {"five"}, Request::Mistake, "hanoi4: Unexpected argument 'five'."}),
+        ReadCase{"a_file", {"game.hanoi4"}, Request::OpenWindow, ""},
+        ReadCase{"stray_argument",
+                 {"game.hanoi4", "five"},
+                 Request::Mistake,
+                 "hanoi4: Unexpected argument 'five'."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadCommandLine, AMistakeShowsTheUsageAfterItsOneLine) {
@@ -156,8 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"-platform"},
                  Request::Mistake,
                  "hanoi4: Missing value after '-platform'."},
-        ReadCase{
-            "stray_argument", {"five"}, Request::Mistake, "hanoi4: Unexpected argument 'five'."}),
+        ReadCase{"a_file", {"game.hanoi4"}, Request::OpenWindow, ""},
+        ReadCase{"stray_argument",
+                 {"game.hanoi4", "five"},
+                 Request::Mistake,
+                 "hanoi4: Unexpected argument 'five'."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DescribeProgram, NamesTheShippedDesktopEntryAndMetadata) {
@@ -255,7 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
                 versionLine,
                 ""},
         RunCase{"unknown_option", {"--bogus"}, true, 2, "", "hanoi4: Unknown option 'bogus'.\n"},
-        RunCase{"stray_argument", {"five"}, true, 2, "", "hanoi4: Unexpected argument 'five'.\n"},
+        RunCase{"stray_argument",
+                {"game.hanoi4", "five"},
+                true,
+                2,
+                "",
+                "hanoi4: Unexpected argument 'five'.\n"},
         RunCase{"unknown_option_without_display",
                 {"--bogus"},
                 false,
@@ -269,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "hanoi4: Unknown option 'bogus'.\n"},
         RunCase{"stray_argument_without_display",
-                {"five"},
+                {"game.hanoi4", "five"},
                 false,
                 2,
                 "",
@@ -301,11 +313,46 @@ TEST(RunProgram, HelpAndMistakesSpeakTheFirstOfTheUsersLanguagesThatTheProgramSp
         if (c.usage == usageLine.trimmed()) {
             EXPECT_EQ(help.out, english);
         }
-        const Ran mistake = runProgram({QStringLiteral("42")}, true, language);
+        const Ran mistake =
+            runProgram({QStringLiteral("game.hanoi4"), QStringLiteral("42")}, true, language);
         EXPECT_EQ(mistake.exitCode, 2);
         EXPECT_EQ(mistake.err.section(QLatin1Char('\n'), 0, 0), c.mistake);
         EXPECT_EQ(mistake.err.section(QLatin1Char('\n'), 1), help.out);
     }
+}
+
+// A game file named on the command line opens in the window: the game shown is the one kept
+// after every move, which the program writes as soon as the game is on the board.
+TEST(RunProgram, OpensTheGameFileNamedOnTheCommandLine) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray game = "hanoi4 game 1\nstart 1:3 2:2 3: 4:1\nmoves 2-3 4-3\nshown 1\n";
+    QFile file(folder.filePath(QStringLiteral("mine.hanoi4")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(game);
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       folder.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(HANOI4_PROGRAM), {file.fileName()});
+    QFile kept(folder.filePath(QStringLiteral("data/hanoi4/last-game.hanoi4")));
+    QByteArray shown;
+    for (QDeadlineTimer limit(20000); !limit.hasExpired() && shown.isEmpty();) {
+        program.waitForFinished(50);
+        if (kept.open(QIODevice::ReadOnly)) {
+            shown = kept.readAll();
+            kept.close();
+        }
+    }
+    program.kill();
+    program.waitForFinished(20000);
+    // The same game, written back by the program: its start, both moves and the one shown.
+    EXPECT_EQ(shown, QByteArray("hanoi4 game 1\nstart 1:3 2:2 3: 4:1\nmoves 2-3 4-3\nshown 1\n"));
 }
 
 // Where Qt's platform cannot start, the program says why in one line, never with Qt's abort.

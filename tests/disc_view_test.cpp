@@ -61,7 +61,17 @@ QStringList windowsEntries() {
                         "-",
                         "Sound",
                         "-",
-                        "Export\u2026"});
+                        "Export\u2026",
+                        "-",
+                        "Open\u2026",
+                        "Open recent",
+                        "Save",
+                        "Save as\u2026",
+                        "Resume last game",
+                        "-",
+                        "Set up a position",
+                        "Copy position",
+                        "Paste position"});
 }
 
 // Prints and publishes the display of `state` on `model`, as the window's services do.

@@ -246,7 +246,9 @@ Texts Languages::shownTexts() {
 
     using window::readCommandLine;
     texts["help"] = readCommandLine({QStringLiteral("hanoi4"), QStringLiteral("--help")}).text;
-    texts["mistake"] = readCommandLine({QStringLiteral("hanoi4"), QStringLiteral("42")}).text;
+    texts["mistake"] = readCommandLine({QStringLiteral("hanoi4"), QStringLiteral("a.hanoi4"),
+                                        QStringLiteral("42")})
+                           .text;
     return texts;
 }
 
@@ -290,8 +292,9 @@ const Language translatedLanguages[] = {
      QLocale(QLocale::French, QLocale::France),
      "OK",
      "Annuler",
-     {"hanoi", "pause", "argument", "options", "version", "machine", "place", "position",
-      "possible", "min", "animation", "png", "svg", "gif", "pdf", "discs", "numbers"}},
+     {"hanoi", "pause", "argument", "arguments", "options", "version", "machine", "place",
+      "position", "possible", "min", "animation", "png", "svg", "gif", "pdf", "discs",
+      "numbers"}},
     {"es",
      QLocale(QLocale::Spanish, QLocale::Spain),
      "Aceptar",

@@ -2,7 +2,9 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +21,8 @@
 #include "platform/conversions.h"
 #include "platform/text_surface.h"
 #include "platform/window_services.h"
+#include "rules/game_file.h"
+#include "rules/hand_move.h"
 
 namespace {
 
@@ -27,7 +31,8 @@ using hanoi4::engine::Method;
 constexpr std::string_view usage =
     "usage: hanoi4-transcript [--fewest] DISCS [--from MOVE] [--count DISPLAYS]\n"
     "       hanoi4-transcript --position TEXT [--solve] [--from MOVE] [--count DISPLAYS]\n"
-    "       hanoi4-transcript --position TEXT --fewest-count\n";
+    "       hanoi4-transcript --position TEXT --fewest-count\n"
+    "       hanoi4-transcript --game FILE [--from MOVE] [--count DISPLAYS]\n";
 
 // The help: the usage, what the tool does and its options with a line each, in the layout of
 // hanoi4 --help.
@@ -43,6 +48,9 @@ std::string help() {
            "\n"
            "Options:\n"
            "  --position TEXT       Start from a position such as \"1:5,4,3 2: 3:2,1 4:\".\n"
+           "  --position-file FILE  Start from the position written in FILE.\n"
+           "  --game FILE           Print the displays of a game file of hanoi4 up to the\n"
+           "                        one it shows.\n"
            "  --solve               With --position, print the moves to every disc on peg 4.\n"
            "  --fewest-count        With --position, print only the fewest moves to every\n"
            "                        disc on peg 4, within the exact range.\n"
@@ -97,6 +105,7 @@ private:
 };
 
 struct Options {
+    std::optional<hanoi4::rules::SavedGame> game;
     Method method = Method::SplitOfThree;
     std::optional<std::int64_t> discs;
     std::optional<hanoi4::engine::Position> position;
@@ -129,6 +138,96 @@ std::int64_t wholeNumber(std::string_view what, std::string_view text) {
     return value;
 }
 
+// The whole of the file at `path`, or a refusal naming it.
+std::string fileText(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+        throw Refused{"cannot open '" + std::string(path) + "'"};
+    }
+    std::string text{std::istreambuf_iterator<char>(file), {}};
+    if (file.bad()) {
+        throw Refused{"cannot read '" + std::string(path) + "'"};
+    }
+    return text;
+}
+
+// The position written in a file, over one line or several.
+hanoi4::engine::Position positionFromFile(const char* path) {
+    std::string text = fileText(path);
+    for (char& c : text) {
+        c = c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+    }
+    const auto first = text.find_first_not_of(' ');
+    text = first == std::string::npos ? std::string() : text.substr(first);
+    text.erase(text.find_last_not_of(' ') + 1);
+    const auto read = hanoi4::engine::parsePosition(text);
+    if (const auto* problem = std::get_if<hanoi4::engine::PositionProblem>(&read)) {
+        throw Refused{"the position in '" + std::string(path) +
+                      "' cannot be used: " + hanoi4::engine::describe(*problem)};
+    }
+    return std::get<hanoi4::engine::Position>(read);
+}
+
+// The game or run in a game file of the window's.
+hanoi4::rules::SavedGame gameFromFile(const char* path) {
+    const auto read = hanoi4::rules::readGameFile(fileText(path));
+    if (const auto* problem = std::get_if<hanoi4::rules::GameFileProblem>(&read)) {
+        throw Refused{"'" + std::string(path) +
+                      "' cannot be used: " + hanoi4::rules::describe(*problem)};
+    }
+    return std::get<hanoi4::rules::SavedGame>(read);
+}
+
+// A game file's displays from display `from`, at most `count` of them: a game's from its start to
+// the display it shows, with the closing line once every disc is on peg 4; a run's up to the
+// display it is held at, as the run printed them.
+int printGame(const hanoi4::rules::SavedGame& saved, std::int64_t from, std::int64_t count) {
+    std::ios::sync_with_stdio(false);
+    if (const auto* run = std::get_if<hanoi4::rules::RunRecord>(&saved)) {
+        // The run's displays through the one held, and the closing one after the last.
+        const std::int64_t held = run->shown - from + 1 + (run->closing ? 1 : 0);
+        PrintingServices services(std::min(count, held));
+        hanoi4::engine::TowerState state;
+        hanoi4::display::StepDisplay display(state, services);
+        try {
+            hanoi4::engine::Solver(state, display).run(run->discs, run->method, from);
+        } catch (const hanoi4::display::RunEnded&) {
+            // The last display asked for is out.
+        }
+    } else {
+        const auto& game = std::get<hanoi4::rules::GameRecord>(saved);
+        hanoi4::engine::TowerState state = hanoi4::engine::towerStateOf(game.start);
+        hanoi4::platform::TextSurface surface;
+        const auto shown = static_cast<std::int64_t>(game.shown);
+        for (std::int64_t display = 0; display <= shown && display - from < count; ++display) {
+            if (display > 0) {
+                const hanoi4::engine::Move& move =
+                    game.moves[static_cast<std::size_t>(display - 1)];
+                hanoi4::rules::makeHandMove(state, move.from, move.to);
+            }
+            if (display < from) {
+                continue;
+            }
+            surface.clear();
+            hanoi4::display::printBoard(surface, state);
+            if (state.tower[4][0] == state.discs) {
+                hanoi4::display::printClosingLine(surface);
+            }
+            std::cout << surface.text() << "----\n";
+        }
+    }
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
+// The last display a game file's transcript can start at.
+std::int64_t lastDisplayOf(const hanoi4::rules::SavedGame& saved) {
+    if (const auto* run = std::get_if<hanoi4::rules::RunRecord>(&saved)) {
+        return run->shown;
+    }
+    return static_cast<std::int64_t>(std::get<hanoi4::rules::GameRecord>(saved).shown);
+}
+
 Options readOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -153,6 +252,16 @@ Options readOptions(int argc, char** argv) {
                               "' cannot be used: " + hanoi4::engine::describe(*problem)};
             }
             options.position = std::get<hanoi4::engine::Position>(read);
+        } else if (arg == "--position-file") {
+            if (i + 1 == argc) {
+                throw Refused{"--position-file needs a file after it"};
+            }
+            options.position = positionFromFile(argv[++i]);
+        } else if (arg == "--game") {
+            if (i + 1 == argc) {
+                throw Refused{"--game needs a file after it"};
+            }
+            options.game = gameFromFile(argv[++i]);
         } else if (arg == "--solve" || arg == "--fewest-count") {
             const FromPosition asked =
                 arg == "--solve" ? FromPosition::Solve : FromPosition::FewestCount;
@@ -180,6 +289,16 @@ Options readOptions(int argc, char** argv) {
             }
             options.discs = discs.value();
         }
+    }
+    if (options.game) {
+        if (options.discs || options.position || options.fromPosition || options.fewestGiven) {
+            throw Refused{"--game goes with --from and --count alone"};
+        }
+        if (options.from > lastDisplayOf(*options.game)) {
+            throw Refused{"MOVE must be from 0 to " + std::to_string(lastDisplayOf(*options.game)) +
+                          ", the display the game shows"};
+        }
+        return options;
     }
     if (options.position) {
         if (options.discs) {
@@ -233,6 +352,9 @@ int main(int argc, char** argv) {
     } catch (const Refused& refused) {
         std::cerr << "hanoi4-transcript: " << refused.message << "\n" << usage;
         return 2;
+    }
+    if (options.game) {
+        return printGame(*options.game, options.from, options.count);
     }
     if (options.fromPosition == FromPosition::FewestCount) {
         const auto fewest = hanoi4::engine::fewestMovesFrom(tables, *options.position);

@@ -226,6 +226,16 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <extracomment>Below a handout&apos;s title: the moves it lists, %1 to %2.</extracomment>
         <translation>Coups %1 à %2</translation>
     </message>
+    <message>
+        <source>A game file to open (*.hanoi4).</source>
+        <extracomment>The help&apos;s line for the one argument.</extracomment>
+        <translation>Un fichier de partie à ouvrir (*.hanoi4).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The help&apos;s name for the one argument, a game file, written in capitals as options&apos; values are.</extracomment>
+        <translation>FICHIER</translation>
+    </message>
 </context>
 <context>
     <name>MethodPane</name>
@@ -821,6 +831,143 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <source>Pictures, animations and handouts (*.png *.svg *.gif *.pdf)</source>
         <extracomment>The filter of the box for choosing where an export is saved.</extracomment>
         <translation>Images, animations et documents (*.png *.svg *.gif *.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>hanoi4::window::GameFiles</name>
+    <message>
+        <source>Tower of Hanoi games (*.hanoi4)</source>
+        <extracomment>The kind of file in the Open and Save boxes; keep the pattern in brackets as it is.</extracomment>
+        <translation>Parties des Tours de Hanoï (*.hanoi4)</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <extracomment>Board menu: open a game saved in a file.</extracomment>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Board menu: save the game or run shown to its file.</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <extracomment>Board menu: save the game or run shown to a file to choose.</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <extracomment>Board menu: a list of the game files opened or saved last.</extracomment>
+        <translation>Ouvrir un fichier récent</translation>
+    </message>
+    <message>
+        <source>Resume last game</source>
+        <extracomment>Board menu: bring back the game that was being played when the program last ended.</extracomment>
+        <translation>Reprendre la dernière partie</translation>
+    </message>
+    <message>
+        <source>No game has been kept yet: one is kept after every move of a game.</source>
+        <extracomment>Said when Resume last game finds no game kept from a start before.</extracomment>
+        <translation>Aucune partie n’a encore été conservée : une partie est conservée après chaque coup.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <extracomment>A file could not be opened; %1 is its name, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Tower of Hanoi game.</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>%1 n’est pas une partie des Tours de Hanoï.</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a later version of the program.</source>
+        <translation>%1 a été enregistré par une version plus récente du programme.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged at line %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the number of the line where it is damaged.</extracomment>
+        <translation>%1 est endommagé à la ligne %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds an impossible position at line %2.</source>
+        <extracomment>%1 is a file&apos;s name, %2 the line of the position no discs can stand in.</extracomment>
+        <translation>%1 contient une position impossible à la ligne %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds an illegal move at line %2: move %3 is not allowed.</source>
+        <extracomment>%1 is a file&apos;s name, %2 a line number, %3 the move&apos;s number in the game.</extracomment>
+        <translation>%1 contient un coup interdit à la ligne %2 : le coup %3 n’est pas permis.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1: %2
+The game shown is as it was.</source>
+        <extracomment>A save failed; %1 is the file&apos;s name, %2 the system&apos;s reason. The game is kept.</extracomment>
+        <translation>La partie n’a pas pu être enregistrée dans %1 : %2
+La partie affichée est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Save the game</source>
+        <extracomment>The title of the box that chooses where to save a game.</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <extracomment>The title of the box that chooses a game file to open.</extracomment>
+        <translation>Ouvrir une partie</translation>
+    </message>
+</context>
+<context>
+    <name>hanoi4::window::SetupMode</name>
+    <message>
+        <source>Set up a position</source>
+        <extracomment>Board menu: put any disc on any peg, then start a game from there.</extracomment>
+        <translation>Composer une position</translation>
+    </message>
+    <message>
+        <source>Copy position</source>
+        <extracomment>Board menu: put the position shown on the clipboard as text, such as 1:3 2:2,1 3: 4:.</extracomment>
+        <translation>Copier la position</translation>
+    </message>
+    <message>
+        <source>Paste position</source>
+        <extracomment>Board menu: set up the position written on the clipboard, such as 1:3 2:2,1 3: 4:.</extracomment>
+        <translation>Coller une position</translation>
+    </message>
+    <message>
+        <source>Setting up a position. Up and Down choose a disc, 1 to 4 put it on a peg, Return starts the game, Escape leaves the board as it was.</source>
+        <extracomment>Said to screen readers as setting up a position begins.</extracomment>
+        <translation>Composition d’une position. Haut et Bas choisissent un disque, 1 à 4 le posent sur un piquet, Entrée commence la partie, Échap laisse le plateau tel qu’il était.</translation>
+    </message>
+    <message>
+        <source>Disc %1 chosen, on peg %2.</source>
+        <extracomment>Said to screen readers: %1 is a disc&apos;s size, %2 the peg it stands on.</extracomment>
+        <translation>Disque %1 choisi, sur le piquet %2.</translation>
+    </message>
+    <message>
+        <source>Disc %1 put on peg %2.</source>
+        <extracomment>Said to screen readers: %1 is a disc&apos;s size, %2 the peg it was put on.</extracomment>
+        <translation>Disque %1 posé sur le piquet %2.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no position. A position is written as 1:6,5,4,3 2:2 3:1 4: (each peg, a colon, and its discs from the bottom up).</source>
+        <extracomment>A paste that holds no position; the example is the form a position is written in.</extracomment>
+        <translation>Le presse-papiers ne contient aucune position. Une position s’écrit 1:6,5,4,3 2:2 3:1 4: (chaque piquet, deux-points et ses disques de bas en haut).</translation>
+    </message>
+    <message>
+        <source>Position set up from the clipboard: %1.</source>
+        <extracomment>Said to screen readers: %1 is the position pasted, in its text form.</extracomment>
+        <translation>Position composée depuis le presse-papiers : %1.</translation>
+    </message>
+    <message>
+        <source>The game starts from the position set up.</source>
+        <extracomment>Said to screen readers as a game starts from the position set up.</extracomment>
+        <translation>La partie commence à la position composée.</translation>
+    </message>
+    <message>
+        <source>The board is as it was.</source>
+        <extracomment>Said to screen readers when setting up is left with Escape.</extracomment>
+        <translation>Le plateau est tel qu’il était.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,9 @@ public:
     // A running run's progress is said once in this long, and only when it has moved on.
     static constexpr std::chrono::seconds progressInterval{15};
 
+    // Says `sentence` to screen readers, as the board's own sentences are said.
+    void say(const QString& sentence) { tell(sentence); }
+
 signals:
     // A sentence has been given to screen readers; for tests.
     void told(const QString& sentence);

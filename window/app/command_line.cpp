@@ -220,6 +220,14 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
     for (const QCommandLineOption* option : {&exportTo, &fewest, &from, &count, &view, &pace}) {
         parser.addOption(*option);
     }
+    //: The help's name for the one argument without --export, a game file, written in capitals as
+    //: options' values are.
+    const QString file = QCoreApplication::translate("CommandLine", "FILE");
+    parser.addPositionalArgument(
+        file,
+        //: The help's line for the one argument.
+        QCoreApplication::translate("CommandLine", "A game file to open (*.hanoi4)."),
+        QLatin1Char('[') + file + QLatin1Char(']'));
 
     QStringList own = arguments;
     if (stage == Stage::BeforeToolkit) {
@@ -242,13 +250,13 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
         return CommandLine{Request::Mistake,
                            QStringLiteral("%1: %2\n%3").arg(programName, mistake, usage(parser))};
     };
+    // One argument at most: a game file to open, or with --export the number of discs.
     const QStringList extra = parser.positionalArguments();
-    // The number of discs of an export is the one argument the program takes.
     const bool exporting = parser.isSet(exportTo);
-    if (extra.size() > (exporting ? 1 : 0)) {
+    if (extra.size() > 1) {
         //: %1 is the argument given that the program does not take.
         return mistaken(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                            .arg(extra.last()));
+                            .arg(extra[1]));
     }
     if (parser.isSet(help)) {
         return {Request::Help, usage(parser)};
@@ -266,7 +274,7 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
                         .arg(option->names().first()));
             }
         }
-        return {Request::OpenWindow, {}};
+        return {Request::OpenWindow, {}, {}, extra.value(0)};
     }
     ExportRequest exported;
     exported.file = parser.value(exportTo);

@@ -19,15 +19,18 @@ struct CommandLine {
     Request request;
     QString text;
     ExportRequest exported{};
+    // The game file to open in the window, as given; empty when none is.
+    QString file{};
 };
 
 // Whether Qt has yet taken its own options (-platform NAME and the like) out of the arguments.
 enum class Stage { BeforeToolkit, AfterToolkit };
 
 // Reads the arguments as main or QCoreApplication::arguments() gives them, the program's name
-// first. Before the toolkit, Qt's own options, with their values, are passed over as Qt 6 takes
-// them (with one dash or two); one of them without the value it needs is a mistake, as is any
-// other option the program does not know. So a mistake is answered before Qt looks for a display.
+// first. One argument that is no option names a game file to open; a second is a mistake. Before
+// the toolkit, Qt's own options, with their values, are passed over as Qt 6 takes them (with one
+// dash or two); one of them without the value it needs is a mistake, as is any other option the
+// program does not know. So a mistake is answered before Qt looks for a display.
 [[nodiscard]] CommandLine readCommandLine(const QStringList& arguments,
                                           Stage stage = Stage::AfterToolkit);
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <optional>
 
 #include "window/access/menu_entry_accessible.h"
@@ -7,6 +8,7 @@
 #include "window/board/disc_view.h"
 #include "window/board/surface_accessible.h"
 #include "window/shell/form1.h"
+#include "window/shell/game_files.h"
 #include "window/words/translation.h"
 
 int main(int argc, char* argv[]) {
@@ -46,5 +48,12 @@ int main(int argc, char* argv[]) {
     hanoi4::window::installAccessibleMenuEntries();
     hanoi4::window::Form1 form;
     form.show();
+    // A file named on the command line opens once the window is up, so that a refusal's message
+    // has the window to stand over.
+    const QString file =
+        hanoi4::window::readCommandLine(QApplication::arguments(), Stage::AfterToolkit).file;
+    if (!file.isEmpty()) {
+        QTimer::singleShot(0, &form, [&form, file] { form.files().open(file); });
+    }
     return QApplication::exec();
 }

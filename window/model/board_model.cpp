@@ -47,6 +47,17 @@ void BoardModelWriter::beginSolution(std::int64_t moves) {
     emit model_.runStarted();
 }
 
+void BoardModelWriter::reset() {
+    model_.lastMove_ = 0;
+    model_.solving_ = false;
+    emit model_.runStarted();
+    setPhase(BoardModel::Phase::Idle);
+    setPlay({});
+    model_.printout_.clear();
+    model_.position_ = {};
+    emit model_.displayChanged();
+}
+
 void BoardModelWriter::setPhase(BoardModel::Phase phase) {
     if (phase != model_.phase_) {
         model_.phase_ = phase;

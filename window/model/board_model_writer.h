@@ -27,6 +27,8 @@ public:
     // fewest moves, or by a bounded method where they are not known.
     void beginSolution(std::int64_t moves);
     void setPhase(BoardModel::Phase phase);
+    // Back to the board of a first start: no run, no position, nothing printed.
+    void reset();
     // Makes the display just printed on printout() the board's: the position of `state`,
     // with the closing line when `closed`. Every view has it on the screen when this returns.
     void publish(const engine::TowerState& state, bool closed);

@@ -340,6 +340,7 @@ bool RunControl::play(std::int16_t discs) {
     writer_->beginRun(discs, engine::Method::FewestMoves);
     solvedFrom_.reset();
     engine::setPositionAfter(state_, discs, 0, engine::Method::FewestMoves);
+    gameStart_ = engine::Position::tower(discs);
     prepareFewest(discs);
     made_.clear();
     madeShown_ = 0;
@@ -439,6 +440,82 @@ void RunControl::showGameDisplay(std::optional<engine::Move> made) {
     services_.beep();
 }
 
+std::optional<rules::SavedGame> RunControl::saved() {
+    if (ended() || running() || phase() == Phase::Idle) {
+        return std::nullopt;
+    }
+    if (playing() || solvedFrom_) {
+        if (!gameStart_) {
+            return std::nullopt;
+        }
+        rules::GameRecord game{*gameStart_, made_, madeShown_};
+        if (solvedFrom_) {
+            // The solution's moves up to the display shown follow the user's, as when the game
+            // goes on from there; those taken back before it started are given up.
+            game.moves.resize(madeShown_);
+            engine::SolutionRecord& record = solutionRecord();
+            const std::int64_t shown = record.cursor();
+            record.moveTo(0);
+            while (record.cursor() < shown) {
+                game.moves.push_back(*record.next());
+            }
+            game.shown = game.moves.size();
+        }
+        return game;
+    }
+    const BoardModel::Position& shown = model_.position();
+    return rules::RunRecord{shown.discs, model_.method(), shown.steps, shown.closed};
+}
+
+bool RunControl::open(const rules::SavedGame& saved) {
+    if (running() || ended()) {
+        return false;
+    }
+    solvedFrom_.reset();
+    solution_.reset();
+    lastDelay_ = 0;
+    if (const auto* run = std::get_if<rules::RunRecord>(&saved)) {
+        writer_->beginRun(run->discs, run->method);
+        engine::setPositionAfter(state_, run->discs, run->shown, run->method);
+        const display::BoardWords words = display::boardWords(services_);
+        display::printBoard(writer_->printout(), state_, words.stepLabel);
+        if (run->closing) {
+            display::printClosingLine(writer_->printout(), words.closingLine);
+        }
+        writer_->publish(state_, run->closing);
+        writer_->setPhase(run->closing ? Phase::Ended : Phase::Held);
+        return true;
+    }
+    const auto& game = std::get<rules::GameRecord>(saved);
+    const auto discs = static_cast<std::int16_t>(game.start.discs());
+    writer_->beginRun(discs, engine::Method::FewestMoves);
+    state_ = engine::towerStateOf(game.start);
+    gameStart_ = game.start;
+    made_ = game.moves;
+    madeShown_ = std::min(game.shown, made_.size());
+    for (std::size_t i = 0; i < madeShown_; ++i) {
+        rules::makeHandMove(state_, made_[i].from, made_[i].to);
+    }
+    prepareFewest(discs);
+    writer_->setPhase(Phase::Playing);
+    showGameDisplay(madeShown_ > 0 ? std::optional(made_[madeShown_ - 1]) : std::nullopt);
+    return true;
+}
+
+bool RunControl::clear() {
+    if (running() || ended()) {
+        return false;
+    }
+    solvedFrom_.reset();
+    solution_.reset();
+    made_.clear();
+    madeShown_ = 0;
+    gameStart_.reset();
+    state_ = engine::TowerState{};
+    writer_->reset();
+    return true;
+}
+
 std::optional<std::int64_t> RunControl::fewestFromHere() const {
     if (rules::allOnLastPeg(state_)) {
         return 0;
@@ -454,7 +531,8 @@ std::optional<std::int64_t> RunControl::fewestFromHere() const {
         }
     }
     // The start's is the method's count: no tower of four pegs moves in fewer.
-    if (state_.tower[1][0] == state_.discs) {
+    if (state_.tower[1][0] == state_.discs || state_.tower[2][0] == state_.discs ||
+        state_.tower[3][0] == state_.discs) {
         return engine::fewestMoves(state_.discs);
     }
     return std::nullopt;

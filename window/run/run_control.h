@@ -19,6 +19,7 @@
 #include "engine/solver.h"
 #include "engine/tower_state.h"
 #include "platform/text_surface.h"
+#include "rules/game_file.h"
 #include "rules/hand_move.h"
 #include "rules/start_check.h"
 #include "window/model/board_model.h"
@@ -213,6 +214,18 @@ public:
     // like solveFromHere(), once the table is ready when it is still being built.
     void hint();
 
+    // What a file keeps of the board shown: a game with its start, its moves (those taken back
+    // included) and how many are shown, or a run held at the display shown; a solution is kept
+    // as the game it finishes, with its moves up to the display shown. Nothing while a run goes
+    // on, before the first run or game, and once the program has ended.
+    [[nodiscard]] std::optional<rules::SavedGame> saved();
+    // Shows a game or a run as saved: a game at its display shown, with the moves after it to
+    // make again, or a run held at its display. Refused (false) while a run goes on and once the
+    // program has ended; whatever was shown is given up.
+    bool open(const rules::SavedGame& saved);
+    // Shows the board of a first start again, with no run or game; refused as open() is.
+    bool clear();
+
     // Off, no display beeps; the waits stay as they are.
     void setSound(bool on) noexcept { services_.setSound(on); }
     // What sounds each display's beep: the system's alert unless a test listens.
@@ -272,6 +285,8 @@ private:
     // The game's moves, those taken back included, and how many of them the display shows.
     std::vector<engine::Move> made_;
     std::size_t madeShown_ = 0;
+    // Where the game's moves start from: the tower on peg 1, or a position opened from a file.
+    std::optional<engine::Position> gameStart_;
     FewestFromHere fewestFromHere_;
     // Where the run that solves a game started; none for a run of the program's methods.
     std::optional<engine::Position> solvedFrom_;

@@ -16,10 +16,12 @@
 #include "export_box.h"
 #include "field_tips.h"
 #include "form_layout.h"
+#include "game_files.h"
 #include "kept_choices.h"
 #include "move_question.h"
 #include "refusal_boxes.h"
 #include "rules/forecast.h"
+#include "setup_mode.h"
 #include "window/access/board_announcer.h"
 #include "window/access/focus_ring.h"
 #include "window/board/disc_view.h"
@@ -82,7 +84,21 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
                                exportAsked(*this, run_, *boardInView(),
                                            menu_->choices().highlight->isChecked());
                            }});
+    files_ = new GameFiles(
+        {this, &run_, text1_, {view_, discs_}, [this] { return askToGiveUpGame(*this); }});
     connectHandlers();
+    setup_ =
+        new SetupMode({this, &run_, text1_, discs_, view_, files_, [this] {
+                           // The count as Play by hand reads it, refused alike.
+                           const auto check =
+                               rules::checkStart(reading(*text1_), platform::Int16Reading(0));
+                           if (const auto* refusal = std::get_if<rules::Refusal>(&check)) {
+                               showRefusal(*this, *refusal, run_.translator(), *text1_, *text2_);
+                               return std::optional<int>();
+                           }
+                           return std::optional<int>(std::get<std::int16_t>(check));
+                       }});
+    connect(setup_, &SetupMode::said, announcer_, &BoardAnnouncer::say);
     load();
     kept_ = new KeptChoices({this, menu_->choices(), view_, discs_, &run_});
     closeWhileBlocked_ = std::make_unique<CloseWhileBlocked>(*this, [this] { run_.end(); });

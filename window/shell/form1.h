@@ -25,6 +25,8 @@ class BoardMenu;
 class CloseWhileBlocked;
 class DiscView;
 class FormLayout;
+class GameFiles;
+class SetupMode;
 class KeptChoices;
 class MethodPane;
 class ProgressLine;
@@ -45,6 +47,11 @@ public:
     // The window's run, which owns everything about it but the run's record.
     [[nodiscard]] RunControl& run() noexcept { return run_; }
     [[nodiscard]] const RunControl& run() const noexcept { return run_; }
+
+    // The window's game files: open, save, and the game kept after every move.
+    [[nodiscard]] GameFiles& files() noexcept { return *files_; }
+    // Setting up any position on the board.
+    [[nodiscard]] SetupMode& setup() noexcept { return *setup_; }
 
     static void defaultQuit();
 
@@ -93,6 +100,8 @@ private:
     MethodPane* pane_ = nullptr;
     std::unique_ptr<FormLayout> layout_;
     BoardMenu* menu_ = nullptr;
+    GameFiles* files_ = nullptr;
+    SetupMode* setup_ = nullptr;
     // The choices as the last start left them; written as they change, and at the end.
     KeptChoices* kept_ = nullptr;
     // Tells screen readers of the board's changes; owned by the window like every control.
