@@ -528,7 +528,7 @@ TEST_F(HeardBoard, SettingUpIsHeardDiscByDisc) {
     if (!reader.listening()) {
         GTEST_SKIP() << "this platform has no accessibility to switch on";
     }
-    QTest::keyClick(shownBoard(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(shownBoard(), Qt::Key_U, Qt::ControlModifier);
     const auto heard = [](const char* sentence) {
         return std::find(sentencesHeard().begin(), sentencesHeard().end(),
                          QString::fromUtf8(sentence)) != sentencesHeard().end();

@@ -79,7 +79,7 @@ protected:
     void beginWith(const QString& discs) {
         type(text1(), discs);
         shownBoard()->setFocus();
-        press(Qt::Key_E, Qt::ControlModifier);
+        press(Qt::Key_U, Qt::ControlModifier);
         ASSERT_TRUE(form->setup().active());
     }
     // Return, then the game's start checked against the search.

@@ -47,7 +47,7 @@ SetupMode::SetupMode(const Window& window)
         return action;
     };
     //: Board menu: put any disc on any peg, then start a game from there.
-    setUp_ = entry(tr("Set up a position"), Qt::CTRL | Qt::Key_E);
+    setUp_ = entry(tr("Set up a position"), Qt::CTRL | Qt::Key_U);
     //: Board menu: put the position shown on the clipboard as text, such as 1:3 2:2,1 3: 4:.
     copy_ = entry(tr("Copy position"), Qt::CTRL | Qt::SHIFT | Qt::Key_C);
     //: Board menu: set up the position written on the clipboard, such as 1:3 2:2,1 3: 4:.
