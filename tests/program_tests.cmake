@@ -89,7 +89,7 @@ target_link_libraries(task_bar_test PRIVATE
 gtest_discover_tests(task_bar_test DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 60 LABELS program)
 
 # The pixel tests of both views again at twice the scale, read from a real X server's screen.
-foreach(pixels board_pixels_test disc_view_test)
+foreach(pixels board_pixels_test disc_view_test colours_test)
     add_test(NAME scaled.${pixels}
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scaled_test.sh $<TARGET_FILE:${pixels}>)
     set_tests_properties(scaled.${pixels} PROPERTIES

@@ -124,6 +124,11 @@ void SurfaceView::setHighlight(bool on) {
     }
 }
 
+void SurfaceView::setColours(const ColourScheme& scheme) {
+    colours_ = scheme;
+    viewport()->update();
+}
+
 SurfaceView::Mark SurfaceView::markedCells() const {
     const std::optional<engine::Move> move = highlight_ ? lastMoveShown(model_) : std::nullopt;
     if (!move) {
@@ -182,7 +187,7 @@ QRect SurfaceView::cellRect(const Cell& cell) const {
 void SurfaceView::drawMark(QPainter& painter, std::size_t line) const {
     // The peg picked in a game: a dashed frame, which tells it from the last move's.
     if (picked_ && picked_->line == line) {
-        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
+        painter.setPen(QPen(colours_.marks, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(cellRect(*picked_).adjusted(0, 0, -1, -1));
     }
@@ -197,15 +202,15 @@ void SurfaceView::drawMark(QPainter& painter, std::size_t line) const {
         // A frame rather than a fill, so that the number keeps its own colours.
         const QRect frame = cellRect(cell);
         painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), thickness),
-                         lastMoveColour);
+                         colours_.lastMove);
         painter.fillRect(
             QRect(frame.left(), frame.bottom() - thickness + 1, frame.width(), thickness),
-            lastMoveColour);
+            colours_.lastMove);
         painter.fillRect(QRect(frame.left(), frame.top(), thickness, frame.height()),
-                         lastMoveColour);
+                         colours_.lastMove);
         painter.fillRect(
             QRect(frame.right() - thickness + 1, frame.top(), thickness, frame.height()),
-            lastMoveColour);
+            colours_.lastMove);
     }
 }
 

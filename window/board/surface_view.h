@@ -12,6 +12,7 @@
 
 #include "platform/text_surface.h"
 #include "window/board/design.h"
+#include "window/look/colour_scheme.h"
 #include "window/model/board_model.h"
 
 class QKeyEvent;
@@ -67,10 +68,14 @@ public:
     [[nodiscard]] int zoom() const noexcept { return zoom_; }
     void setZoom(int zoom);
 
-    // Marks the last move: a frame in lastMoveColour round the two numbers it changed. Off until
-    // set.
+    // Marks the last move: a frame in the scheme's lastMove colour round the two numbers it
+    // changed. Off until set.
     void setHighlight(bool on);
     [[nodiscard]] bool highlight() const noexcept { return highlight_; }
+
+    // The colours of the marks; the text and its selection take the window's palette, which the
+    // scheme also sets. The standard scheme until set.
+    void setColours(const ColourScheme& scheme);
 
 signals:
     void zoomChanged(int zoom);
@@ -146,6 +151,7 @@ private:
     // The cells marked on the screen.
     Mark marked_;
     std::optional<Cell> picked_;
+    ColourScheme colours_ = colourScheme(Colours::Standard);
     // The board's menu, made at the first opening; it stays open while a run goes on.
     QMenu* menu_ = nullptr;
 };
