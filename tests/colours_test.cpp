@@ -124,10 +124,10 @@ protected:
         worst = std::min(worst, ratio);
     }
 
-    // A game of ten discs with the first disc moved to peg 2 and peg 1 picked: every mark on the
-    // board at once, and discs of ten colours stacked.
-    void setUpGame(QWidget* board) {
-        type(text1(), "10");
+    // A game of `count` discs with the first disc moved to peg 2 and peg 1 picked: every mark on
+    // the board at once, and discs of as many colours stacked.
+    void setUpGame(QWidget* board, int count = 10) {
+        type(text1(), QString::number(count));
         entry("Play by hand")->trigger();
         board->setFocus();
         QTest::keyClick(board, Qt::Key_1);
@@ -164,6 +164,9 @@ protected:
                 QColor(picture.pixel(x, at.top() + inside)), 3.0);
     }
 
+    // Every part of the picture of a game of `count` discs.
+    void measureDiscs(int count);
+
     void TearDown() override {
         std::cout << "contrast in " << GetParam().name << ":\n";
         for (const auto& [what, ratio] : table_) {
@@ -177,11 +180,24 @@ protected:
 };
 
 TEST_P(Colours, TheDiscsHoldTheirContrast) {
+    for (const int count : {10, 100}) {
+        SCOPED_TRACE(::testing::Message() << count << " discs");
+        form.reset();
+        form = std::make_unique<window::Form1>([this] { ++quits; });
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        measureDiscs(count);
+    }
+}
+
+void Colours::measureDiscs(int count) {
     entry(GetParam().entry)->trigger();
     entry("Show discs")->trigger();
     DiscView* view = discs();
     ASSERT_TRUE(view->isVisible());
-    setUpGame(view);
+    setUpGame(view, count);
     measureControls(GetParam().text);
     const QImage picture = windowPicture(*form);
     const window::BoardModel::Position& shown = form->run().model().position();
@@ -202,7 +218,6 @@ TEST_P(Colours, TheDiscsHoldTheirContrast) {
 
     // Every disc's outline against its own colour, against the background beside it, and against
     // the disc it stands on.
-    const int edge = view->colours().edgeWidth;
     for (int peg = 1; peg <= 4; ++peg) {
         const auto& levels = shown.pegs[peg - 1];
         for (int level = 1; level <= levels[0]; ++level) {
@@ -212,7 +227,7 @@ TEST_P(Colours, TheDiscsHoldTheirContrast) {
             // at the edge.
             const int x = disc.left() + disc.width() / 4;
             const QColor fill(picture.pixel(x, disc.center().y()));
-            const QColor outline(picture.pixel(disc.left() + edge - 1, disc.center().y()));
+            const QColor outline(picture.pixel(disc.left(), disc.center().y()));
             measure("disc edge on its disc", outline, fill, 3.0);
             measure("disc edge on the board", outline,
                     QColor(picture.pixel(disc.left() - 1, disc.center().y())), 3.0);
@@ -236,12 +251,13 @@ TEST_P(Colours, TheNumbersHoldTheirContrast) {
     const QRect area = in(*viewport, viewport->rect().adjusted(ring, ring, -ring, -ring));
     const QImage picked = windowPicture(*form);
     const QColor background = commonest(picked, area);
-    measure("board text", farthest(picked, area, background), background, GetParam().text);
     measureRing(picked);
     // The pick's frame, as what changes when the pick is dropped.
     QTest::keyClick(view, Qt::Key_Escape);
     ASSERT_FALSE(form->run().model().play().picked);
     const QImage unpicked = windowPicture(*form);
+    // With no mark on the numbers, their text alone stands out.
+    measure("board text", farthest(unpicked, area, background), background, GetParam().text);
     measure("picked peg", changedColour(unpicked, picked, area), background, 3.0);
     // The last move's frame, as what changes when the highlight comes on.
     QAction* highlight = entry("Highlight the last move");

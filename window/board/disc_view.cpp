@@ -308,8 +308,10 @@ void DiscView::paintDisc(QPainter& painter, const QRect& part, const QRect& disc
                          const QColor& fill) const {
     // An outline where the disc is tall and wide enough to keep its colour inside it: discs of
     // any colours may lie on each other, and the outline tells them apart.
-    const int edge = colours_.edgeWidth;
-    if (disc.height() > 2 * edge && disc.width() > 2 * edge) {
+    // A thin disc, as a hundred make in a small window, takes as much of it as leaves its colour
+    // a row.
+    const int edge = std::min(colours_.edgeWidth, (std::min(disc.height(), disc.width()) - 1) / 2);
+    if (edge > 0) {
         painter.fillRect(part.intersected(disc), colours_.discEdge);
         painter.fillRect(part.intersected(disc.adjusted(edge, edge, -edge, -edge)), fill);
     } else {
