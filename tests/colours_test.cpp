@@ -95,6 +95,10 @@ struct Scheme {
     double text;
 };
 
+void PrintTo(const Scheme& scheme, std::ostream* out) {
+    *out << scheme.name;
+}
+
 class Colours : public WindowTest, public ::testing::WithParamInterface<Scheme> {
 protected:
     // The entry of the board's menus with `text`.

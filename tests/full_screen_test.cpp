@@ -27,6 +27,10 @@ struct WayBack {
     std::function<void(QWidget& focused, QAction& entry)> back;
 };
 
+void PrintTo(const WayBack& way, std::ostream* out) {
+    *out << way.name;
+}
+
 class FullScreen : public WindowTest, public ::testing::WithParamInterface<WayBack> {
 protected:
     QAction* entry(const QString& text) const {

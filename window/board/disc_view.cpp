@@ -210,7 +210,7 @@ std::optional<DiscView::Glide> DiscView::glideOf(const Position& before, const P
                                                  const BoardModel::Play& play) const {
     // A run going at its pace, or solving a game, shows each step as it comes.
     const BoardModel::Phase phase = model_.phase();
-    const bool byHand = phase == BoardModel::Phase::Held ||
+    const bool byHand = phase == BoardModel::Phase::Held || phase == BoardModel::Phase::Ended ||
                         (phase == BoardModel::Phase::Playing && !model_.solving());
     if (!gliding_ || !byHand || !isVisible() || before.discs != after.discs || before.discs <= 0) {
         return std::nullopt;
