@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -133,6 +134,28 @@ TEST_F(FullScreenEscape, FirstDropsAnOpenPickThenGivesTheWindowBack) {
     QTest::keyClick(surface, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isFullScreen() && form->geometry() == normal; },
                                 10000));
+}
+
+TEST_F(FullScreenEscape, TheNumbersGrowAsLargeAsFitAndComeBackAtTheirZoom) {
+    type(text1(), "7");
+    entry("Play by hand")->trigger();
+    window::SurfaceView* numbers = board();
+    const double before = numbers->font().pointSizeF();
+    const int zoom = numbers->zoom();
+    numbers->setFocus();
+    QTest::keyClick(numbers, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return full(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return numbers->font().pointSizeF() > 2 * before; }, 10000))
+        << "the numbers at " << numbers->font().pointSizeF() << " points";
+    // Every line in the view, none scrolled away, and the zoom the user chose kept.
+    const QFontMetrics metrics = numbers->fontMetrics();
+    EXPECT_LE(metrics.lineSpacing() * static_cast<int>(numbers->lines().size()),
+              numbers->viewport()->height());
+    EXPECT_EQ(numbers->zoom(), zoom);
+    EXPECT_EQ(numbers->verticalScrollBar()->maximum(), 0);
+    QTest::keyClick(numbers, Qt::Key_F11);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isFullScreen(); }, 10000));
+    EXPECT_EQ(numbers->font().pointSizeF(), before);
 }
 
 }  // namespace

@@ -70,6 +70,11 @@ void SurfaceView::refresh() {
     drawnCount_ = lines.size();
     if (drawnCount_ != before) {
         updateScrollRange();
+        // A run of another count needs another size to fill the view.
+        if (filling_) {
+            applyFont();
+            changed = viewport()->rect();
+        }
     }
     // The lines of the old mark and of the new one are painted again too.
     if (Mark mark = markedCells(); mark != marked_) {
@@ -452,6 +457,9 @@ void SurfaceView::drawLine(QPainter& painter, std::size_t line, int lineStart) c
 
 void SurfaceView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    if (filling_) {
+        applyFont();
+    }
     updateScrollRange();
 }
 
@@ -521,11 +529,48 @@ void SurfaceView::setZoom(int zoom) {
         return;
     }
     zoom_ = zoom;
-    larger.setPointSizeF(base + zoom_);
-    setFont(larger);
-    updateScrollRange();
-    viewport()->update();
+    applyFont();
     emit zoomChanged(zoom_);
+}
+
+void SurfaceView::setFilling(bool on) {
+    if (on != filling_) {
+        filling_ = on;
+        applyFont();
+    }
+}
+
+void SurfaceView::applyFont() {
+    QFont font = parentWidget() != nullptr ? parentWidget()->font() : QFont();
+    const double zoomed = font.pointSizeF() + zoom_;
+    if (!filling_ || zoomed <= 0 || drawnCount_ == 0) {
+        font.setPointSizeF(zoomed);
+    } else {
+        // The largest whole size, from the zoomed one up, at which every line fits the view.
+        const auto fits = [&](double size) {
+            QFont tried = font;
+            tried.setPointSizeF(size);
+            const QFontMetrics metrics(tried);
+            int widest = 0;
+            for (const std::string& line : lines()) {
+                widest = std::max(widest, metrics.horizontalAdvance(lineText(line)));
+            }
+            return metrics.lineSpacing() * static_cast<int>(drawnCount_) <= viewport()->height() &&
+                   widest <= viewport()->width();
+        };
+        double low = zoomed;
+        double high = std::max(zoomed, 400.0);
+        while (high - low > 0.5) {
+            const double middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+        font.setPointSizeF(std::max(zoomed, std::floor(low)));
+    }
+    if (font != this->font()) {
+        setFont(font);
+        updateScrollRange();
+        viewport()->update();
+    }
 }
 
 void SurfaceView::wheelEvent(QWheelEvent* event) {

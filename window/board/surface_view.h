@@ -67,6 +67,10 @@ public:
     // views count their zoom; kept within minZoom..maxZoom (window/design.h).
     [[nodiscard]] int zoom() const noexcept { return zoom_; }
     void setZoom(int zoom);
+    // While on, the numbers are drawn as large as lets every line fit the view, and never smaller
+    // than the zoom makes them; the zoom itself stays as it is. For the whole screen.
+    void setFilling(bool on);
+    [[nodiscard]] bool filling() const noexcept { return filling_; }
 
     // Marks the last move: a frame in the scheme's lastMove colour round the two numbers it
     // changed. Off until set.
@@ -133,6 +137,8 @@ private:
     [[nodiscard]] std::optional<std::size_t> caretRow(const QKeyEvent& event) const;
     void drawLine(QPainter& painter, std::size_t line, int lineStart) const;
     void updateScrollRange();
+    // Sets the font the zoom, or the filling, asks for.
+    void applyFont();
     // Shows the model's display now, before returning: only the lines that differ from what is on
     // the screen are painted again, and the reader's scroll position stays.
     void refresh();
@@ -147,6 +153,7 @@ private:
     // A hidden view skips the displays and catches up when it is shown again.
     bool behind_ = false;
     int zoom_ = 0;
+    bool filling_ = false;
     bool highlight_ = false;
     // The cells marked on the screen.
     Mark marked_;

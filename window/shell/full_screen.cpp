@@ -55,6 +55,12 @@ void FullScreen::leave() {
 }
 
 bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
+        // The window manager's own key may also change it.
+        action_->setChecked(on());
+        emit changed(on());
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !on()) {
         return false;
     }

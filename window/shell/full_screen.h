@@ -28,6 +28,10 @@ public:
     void leave();
     [[nodiscard]] bool on() const;
 
+signals:
+    // The window has come to fill the screen, or has been given back, by whatever means.
+    void changed(bool full);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

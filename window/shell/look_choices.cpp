@@ -57,6 +57,8 @@ LookChoices::LookChoices(const Parts& parts, const QDBusConnection& bus)
         setReduceMotion(on);
         emit chosen();
     });
+    // Over the whole screen, the numbers grow as the picture does.
+    connect(fullScreen_, &FullScreen::changed, parts.numbers, &SurfaceView::setFilling);
     connect(desktop_, &DesktopSettings::prefersDarkChanged, this, &LookChoices::show);
     connect(desktop_, &DesktopSettings::reducedMotionChanged, this, &LookChoices::show);
     show();
