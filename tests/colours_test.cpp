@@ -341,6 +341,12 @@ Q_SIGNALS:
 class ColoursDesktop : public WindowTest {
 protected:
     void SetUp() override {
+        // Never on the user's own bus, where a portal of the test's would stand in for the
+        // desktop's.
+        if (qEnvironmentVariable("HANOI4_PRIVATE_BUS") != QLatin1String("1")) {
+            GTEST_SKIP() << "runs on a session bus of its own, as the test colours.desktop starts "
+                            "it: dbus-run-session with HANOI4_PRIVATE_BUS=1";
+        }
         // The portal first, so that the window asks it as it starts.
         bus_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
                                              QStringLiteral("fake-portal"));
