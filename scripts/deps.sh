@@ -69,7 +69,8 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # appstreamcli, which validates the software-centre metadata; man, which checks the manual page; a
 # headless Wayland compositor and Qt's Wayland plugin, and an X server with a tool that clicks and
 # types, for the window on both; a D-Bus daemon and the accessibility bus, for a session bus of the
-# tests' own and the screen-reader test that reads the program through it; shellcheck, which
+# tests' own (dbus-run-session, of dbus-daemon, gives the colour test one with a settings portal of
+# its own) and the screen-reader test that reads the program through it; shellcheck, which
 # checks every script; Qt's own translations, whose OK and Cancel the tests of each language
 # expect; Openbox, the window manager that moves, resizes and maximises the window in the tests
 # of its remembered place; xclip, which reads the board's mouse selection as another X client

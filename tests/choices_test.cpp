@@ -243,6 +243,17 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"highlight_on_the_numbers",
                    [](Choices& c) { c.highlightNumbers = true; },
                    {"board/highlight-numbers"}},
+        ChangeCase{"dark", [](Choices& c) { c.colours = Colours::Dark; }, {"look/colours"}},
+        ChangeCase{"high_contrast",
+                   [](Choices& c) { c.colours = Colours::HighContrast; },
+                   {"look/colours"}},
+        ChangeCase{
+            "as_the_desktop", [](Choices& c) { c.colours = Colours::Desktop; }, {"look/colours"}},
+        ChangeCase{
+            "reduce_motion", [](Choices& c) { c.reduceMotion = true; }, {"look/reduce-motion"}},
+        ChangeCase{"motion_kept_against_the_desktop",
+                   [](Choices& c) { c.reduceMotion = false; },
+                   {"look/reduce-motion"}},
         ChangeCase{"larger", [](Choices& c) { c.size = QSize(1500, 1000); }, windowKeys},
         ChangeCase{"smallest", [](Choices& c) { c.size = minimumSize; }, windowKeys},
         ChangeCase{"as_large_as_both_screens", [](Choices& c) { c.size = QSize(3200, 1050); },

@@ -71,7 +71,10 @@ QStringList windowsEntries() {
                         "-",
                         "Set up a position",
                         "Copy position",
-                        "Paste position"});
+                        "Paste position",
+                        "Colours",
+                        "Reduce motion",
+                        "Full screen"});
 }
 
 // Prints and publishes the display of `state` on `model`, as the window's services do.
@@ -235,9 +238,11 @@ TEST_P(DiscViewBoard, ShowsEveryDiscOnItsPegInOrderWiderWithSizeUnderTheStepLine
             EXPECT_LE(std::abs(place.center().x() - middle), 1) << "size " << seen[i].size;
             EXPECT_GE(place.left(), (peg - 1) * column);
             EXPECT_LT(place.right(), peg * column);
-            // Stacked: at most a one-pixel gap between a disc and the one it stands on.
+            // Stacked: at most a one-pixel gap between a disc and the one it stands on, besides
+            // their outlines.
             if (i > 0) {
-                EXPECT_LE(seen[i - 1].place.top() - place.bottom(), 2);
+                EXPECT_LE(seen[i - 1].place.top() - place.bottom(),
+                          2 + 2 * view->colours().edgeWidth);
             }
             widthOf[seen[i].size] = place.width();
         }

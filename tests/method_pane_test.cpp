@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <array>
 #include <functional>
 #include <limits>
@@ -600,7 +601,7 @@ TEST_F(MethodPaneTest, ARunFollowsAtTheProgressLinesPaceAndANewRunNeverShowsTheO
 // ---- The last move's mark, read from the screen ----
 
 bool isYellow(QRgb pixel) {
-    return QColor(pixel) == window::lastMoveColour;
+    return QColor(pixel) == window::colourScheme(window::Colours::Standard).lastMove;
 }
 
 bool isOutline(QRgb pixel) {
@@ -635,12 +636,19 @@ protected:
         return shot;
     }
 
+    // A step, with the disc settled once it has glided.
+    void stepAndSettle(const char* entryText) {
+        entry(entryText)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return discs()->glide().state() == QAbstractAnimation::Stopped; }, 10000));
+    }
+
     // The steps of every mark test: a step, a jump far ahead, a step back.
     std::vector<Browsing> browsing() {
         return {
-            {"a step", [this] { entry("Next move")->trigger(); }, 1},
+            {"a step", [this] { stepAndSettle("Next move"); }, 1},
             {"a jump", [this] { show(11); }, 11},
-            {"a step back", [this] { entry("Previous move")->trigger(); }, 10},
+            {"a step back", [this] { stepAndSettle("Previous move"); }, 10},
         };
     }
 
@@ -649,14 +657,16 @@ protected:
         const auto [disc, from, to] = move;
         const window::DiscView::Layout parts = discs()->layout(discCount);
         const QPoint at = discs()->mapTo(form.get(), QPoint(0, 0));
-        // Every disc's ends: only the disc just moved has an outline.
+        // Every disc's ends, inside the edge every disc has: only the disc just moved has an
+        // outline there.
+        const int edge = discs()->colours().edgeWidth;
         const auto& pegs = form->run().model().position().pegs;
         for (int peg = 1; peg <= 4; ++peg) {
             for (int level = 1; level <= pegs[peg - 1][0]; ++level) {
                 const int size = pegs[peg - 1][level];
                 const QRect place = parts.disc(peg, level, size, discCount).translated(at);
-                const QRect ends[] = {QRect(place.left(), place.center().y(), 1, 1),
-                                      QRect(place.right(), place.center().y(), 1, 1)};
+                const QRect ends[] = {QRect(place.left() + edge, place.center().y(), 1, 1),
+                                      QRect(place.right() - edge, place.center().y(), 1, 1)};
                 for (const QRect& end : ends) {
                     EXPECT_EQ(countIn(shot, end, isOutline), size == disc ? 1 : 0)
                         << "disc " << size;

@@ -27,6 +27,11 @@ add_executable(desktop_test desktop_test.cpp)
 target_link_libraries(desktop_test PRIVATE hanoi4_window_fixture hanoi4_lsan_suppressions)
 add_test(NAME desktop COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_test.sh $<TARGET_FILE:desktop_test>)
 
+# A glide caught halfway, read from the X server's screen.
+add_test(NAME glide.x11 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_test.sh $<TARGET_FILE:glide_test>)
+set_tests_properties(glide.x11 PROPERTIES
+    ENVIRONMENT "LANGUAGE=en;LC_ALL=C.UTF-8" LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120)
+
 # The close box pressed while a box of the window's is open, sent through the X server.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
@@ -88,7 +93,7 @@ target_link_libraries(task_bar_test PRIVATE
 gtest_discover_tests(task_bar_test DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 60 LABELS program)
 
 # The pixel tests of both views again at twice the scale, read from a real X server's screen.
-foreach(pixels board_pixels_test disc_view_test)
+foreach(pixels board_pixels_test disc_view_test colours_test)
     add_test(NAME scaled.${pixels}
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scaled_test.sh $<TARGET_FILE:${pixels}>)
     set_tests_properties(scaled.${pixels} PROPERTIES
@@ -97,7 +102,7 @@ endforeach()
 
 # The real program under a window manager: its window moved, resized and maximised, closed, and
 # started again, with the settings file read after each; each case on a server of its own.
-foreach(scenario untouched moved maximised unwritable)
+foreach(scenario untouched moved maximised unwritable full_screen)
     add_test(NAME window_place.${scenario}
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_place_test.sh $<TARGET_FILE:hanoi4> ${scenario})
     set_tests_properties(window_place.${scenario} PROPERTIES

@@ -3,7 +3,7 @@
 # and maximises its window through the window manager, closes it with the close key as the close
 # box would, and checks what the settings file then holds and where the window comes back.
 # Skipped, saying why, when Xvfb, xdotool or Openbox is missing or the server cannot start.
-# Usage: window_place_test.sh PROGRAM untouched|moved|maximised|unwritable
+# Usage: window_place_test.sh PROGRAM untouched|moved|maximised|unwritable|full_screen
 set -euo pipefail
 
 program=$1
@@ -183,6 +183,46 @@ toggle_maximised
 [ "$(geometry)" = "$normal" ] || fail "restored to $(geometry) and not to $normal"
 close
 grep -q '^maximized=false' "$file" || fail "restored, the file still says: $(cat "$file")"
+
+}
+
+# Whether the window manager has the window over the whole screen, and the window is as large as
+# the screen.
+full_state() {
+    [[ $(xprop -id "$window" _NET_WM_STATE) == *_NET_WM_STATE_FULLSCREEN* ]] &&
+        [ "$(geometry)" = "0,0 $(xdotool getdisplaygeometry | tr ' ' x)" ]
+}
+at() {
+    [ "$(geometry)" = "$1" ]
+}
+windowed_state() {
+    [[ $(xprop -id "$window" _NET_WM_STATE) != *_NET_WM_STATE_FULLSCREEN* ]]
+}
+# F11 fills the screen, and F11 or Escape gives the window back in its place and at its size; so
+# does it when the window was maximised.
+full_screen() {
+fresh
+start
+resize_to 800 500
+move_to 100 120
+normal=$(geometry)
+for back in F11 Escape; do
+    press F11
+    wait_for "$program_pid" full_state || fail "F11 did not fill the screen: $(geometry)"
+    press "$back"
+    wait_for "$program_pid" windowed_state || fail "$back did not leave the whole screen"
+    wait_for "$program_pid" at "$normal" ||
+        fail "after $back the window is at $(geometry) and not at $normal"
+done
+toggle_maximised
+maximised=$(geometry)
+press F11
+wait_for "$program_pid" full_state || fail "F11 did not fill the screen from maximised"
+press F11
+wait_for "$program_pid" maximised_state || fail "F11 did not give the window back maximised"
+[ "$(geometry)" = "$maximised" ] || fail "maximised at $maximised, it came back at $(geometry)"
+close
+expect_quiet "full screen and back"
 
 }
 

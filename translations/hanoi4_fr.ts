@@ -971,6 +971,47 @@ La partie affichée est restée telle quelle.</translation>
     </message>
 </context>
 <context>
+    <name>hanoi4::window::FullScreen</name>
+    <message>
+        <source>Full screen</source>
+        <extracomment>Board menu, a switch: the window fills the whole screen (F11).</extracomment>
+        <translation>Plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>hanoi4::window::LookChoices</name>
+    <message>
+        <source>Colours</source>
+        <extracomment>Board menu: the submenu of the window&apos;s colour schemes.</extracomment>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <extracomment>Board menu, a switch: moves are shown at once, without the discs gliding.</extracomment>
+        <translation>Réduire les animations</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <extracomment>Board menu, Colours: the window&apos;s own blue.</extracomment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <extracomment>Board menu, Colours: light text on a dark background.</extracomment>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <extracomment>Board menu, Colours: white and yellow on black.</extracomment>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <extracomment>Board menu, Colours: light or dark as the desktop prefers.</extracomment>
+        <translation>Comme le bureau</translation>
+    </message>
+</context>
+<context>
     <name>hanoi4::window::SurfaceView</name>
     <message>
         <source>&amp;Copy</source>

@@ -13,6 +13,11 @@ FocusRing::FocusRing(QWidget* window) : QFocusFrame(window) {
             [this](QWidget*, QWidget* now) { follow(now); });
 }
 
+void FocusRing::setColour(const QColor& ring) {
+    colour_ = ring;
+    update();
+}
+
 void FocusRing::follow(QWidget* focused) {
     if (target_ != nullptr) {
         target_->removeEventFilter(this);
@@ -56,10 +61,10 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
 void FocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect all = rect();
-    painter.fillRect(all.left(), all.top(), all.width(), thickness, colour);
-    painter.fillRect(all.left(), all.bottom() - thickness + 1, all.width(), thickness, colour);
-    painter.fillRect(all.left(), all.top(), thickness, all.height(), colour);
-    painter.fillRect(all.right() - thickness + 1, all.top(), thickness, all.height(), colour);
+    painter.fillRect(all.left(), all.top(), all.width(), thickness, colour_);
+    painter.fillRect(all.left(), all.bottom() - thickness + 1, all.width(), thickness, colour_);
+    painter.fillRect(all.left(), all.top(), thickness, all.height(), colour_);
+    painter.fillRect(all.right() - thickness + 1, all.top(), thickness, all.height(), colour_);
 }
 
 }  // namespace hanoi4::window

@@ -18,12 +18,16 @@ class FocusRing final : public QFocusFrame {
     Q_OBJECT
 
 public:
-    // Black reads at 3.95:1 on the desktop blue and far more on the light controls.
+    // The standard scheme's: black reads at 3.95:1 on the desktop blue and far more on the light
+    // controls.
     static constexpr QColor colour{0x00, 0x00, 0x00};
     static constexpr int thickness = 2;
     static constexpr int gap = 1;
 
     explicit FocusRing(QWidget* window);
+
+    // The ring's colour, for a colour scheme; `colour` until set.
+    void setColour(const QColor& ring);
 
     // The control the ring is round now, if any.
     [[nodiscard]] QWidget* target() const { return target_; }
@@ -37,6 +41,7 @@ private:
     void place();
 
     QPointer<QWidget> target_;
+    QColor colour_ = colour;
 };
 
 }  // namespace hanoi4::window

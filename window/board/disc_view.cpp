@@ -1,13 +1,17 @@
 #include "window/board/disc_view.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QEasingCurve>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QStringList>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -33,9 +37,6 @@ constexpr int tallestDisc = 20;
 // From this height on a disc leaves its top pixel row free, so that stacked discs stand apart.
 constexpr int gapFrom = 5;
 
-constexpr QColor rodColour{0xE0, 0xE0, 0xE0};
-// Dark against every disc's light colour, and a shape besides the colour.
-constexpr QColor outlineColour{0x00, 0x00, 0x00};
 constexpr int markerHalfWidth = headroom;
 
 // What screen readers see of the picture: the same read-only, multi-line text as the printed
@@ -70,22 +71,14 @@ QAccessibleInterface* accessibleDiscView(const QString& className, QObject* obje
     return new DiscAccessible(qobject_cast<DiscView*>(object));
 }
 
-// The colours worked out once, as the red, green and blue that the painter fills with: from a hue
-// every fill would convert them again.
-const std::array<QColor, engine::gridSize>& discColours() {
-    static const std::array<QColor, engine::gridSize> colours = [] {
-        std::array<QColor, engine::gridSize> all;
-        for (int size = 1; size <= engine::maxDiscs; ++size) {
-            all[size] = DiscView::discColour(size).toRgb();
-        }
-        return all;
-    }();
-    return colours;
-}
-
 }  // namespace
 
-DiscView::DiscView(const BoardModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+DiscView::DiscView(const BoardModel& model, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      colours_(colourScheme(Colours::Standard)),
+      discColours_(discColours(colours_)),
+      animation_(new QVariantAnimation(this)) {
     const display::BoardWords words = display::boardWords(InstalledTranslator());
     stepLabel_ = QString::fromStdString(words.stepLabel);
     closingLine_ = QString::fromStdString(words.closingLine);
@@ -95,6 +88,27 @@ DiscView::DiscView(const BoardModel& model, QWidget* parent) : QWidget(parent), 
     setFocusPolicy(Qt::StrongFocus);
     connect(&model_, &BoardModel::displayChanged, this, &DiscView::follow);
     connect(&model_, &BoardModel::playChanged, this, &DiscView::follow);
+    animation_->setObjectName(QStringLiteral("Glide"));
+    animation_->setStartValue(0.0);
+    animation_->setEndValue(1.0);
+    animation_->setDuration(glideTime);
+    // Lifted and set down gently, quickest on the way over.
+    animation_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(animation_, &QVariantAnimation::finished, this, &DiscView::finishGlide);
+}
+
+void DiscView::setColours(const ColourScheme& scheme) {
+    colours_ = scheme;
+    discColours_ = discColours(colours_);
+    update();
+}
+
+void DiscView::setGliding(bool on) {
+    gliding_ = on;
+    if (!on) {
+        finishGlide();
+    }
 }
 
 void installAccessibleDiscView() {
@@ -102,15 +116,7 @@ void installAccessibleDiscView() {
 }
 
 QColor DiscView::discColour(int size) {
-    // Stepping round the colour wheel by the golden share never lands two sizes on one hue,
-    // and the band leaves out the background's blues.
-    constexpr double goldenShare = 0.3819660112501051;
-    constexpr double band = 300.0;
-    constexpr double bandStart = 250.0;
-    const double hue = std::fmod(bandStart + std::fmod(size * goldenShare * band, band), 360.0);
-    // Odd and even sizes also differ in lightness, in case two hues come close.
-    const float value = size % 2 == 1 ? 1.0F : 0.78F;
-    return QColor::fromHsvF(static_cast<float>(hue / 360.0), 0.55F, value);
+    return window::discColour(colourScheme(Colours::Standard), size);
 }
 
 int DiscView::Layout::pegCentre(int peg) const {
@@ -164,6 +170,18 @@ void DiscView::follow() {
         behind_ = true;
         return;
     }
+    const BoardModel::Play play =
+        model_.phase() == BoardModel::Phase::Playing ? model_.play() : BoardModel::Play{};
+    std::optional<Glide> glide;
+    if (shown_ != model_.position() || (play.hint && play.hint != played_.hint)) {
+        // A display that comes while a disc glides lands it at once, and comes at once itself.
+        const bool atOnce = glide_.has_value() || keyCut_ || holdStill_;
+        finishGlide();
+        if (!atOnce) {
+            glide = glideOf(shown_, model_.position(), play);
+        }
+        holdStill_ = holdStill_ && shown_ == model_.position();
+    }
     QRegion changed = changedRegion(shown_, model_.position());
     const std::optional<engine::Move> mark =
         highlight_ ? lastMoveShown(model_) : std::optional<engine::Move>();
@@ -172,8 +190,6 @@ void DiscView::follow() {
         changed += markRegion(shown_, marked_);
         changed += markRegion(model_.position(), mark);
     }
-    const BoardModel::Play play =
-        model_.phase() == BoardModel::Phase::Playing ? model_.play() : BoardModel::Play{};
     if (play.picked != played_.picked || play.hint != played_.hint) {
         changed += playRegion(shown_, played_);
         changed += playRegion(model_.position(), play);
@@ -181,9 +197,125 @@ void DiscView::follow() {
     played_ = play;
     shown_ = model_.position();
     marked_ = mark;
+    if (glide) {
+        startGlide(*glide);
+    }
     // Painted now rather than at the next event pass, so the move is on screen during the wait.
     if (!changed.isEmpty()) {
         repaint(changed);
+    }
+}
+
+std::optional<DiscView::Glide> DiscView::glideOf(const Position& before, const Position& after,
+                                                 const BoardModel::Play& play) const {
+    // A run going at its pace, or solving a game, shows each step as it comes.
+    const BoardModel::Phase phase = model_.phase();
+    const bool byHand = phase == BoardModel::Phase::Held || phase == BoardModel::Phase::Ended ||
+                        (phase == BoardModel::Phase::Playing && !model_.solving());
+    if (!gliding_ || !byHand || !isVisible() || before.discs != after.discs || before.discs <= 0) {
+        return std::nullopt;
+    }
+    if (before == after) {
+        // A hint newly given: its disc's outline shows the way.
+        if (play.hint && play.hint != played_.hint) {
+            const auto& from = after.pegs[play.hint->from - 1];
+            const auto& to = after.pegs[play.hint->to - 1];
+            if (from[0] >= 1) {
+                return Glide{from[from[0]], play.hint->from, from[0],
+                             play.hint->to, to[0] + 1,       true};
+            }
+        }
+        return std::nullopt;
+    }
+    // One move: one peg a disc lower, another a disc higher, the same disc, the rest as it was.
+    int fromPeg = 0;
+    int toPeg = 0;
+    for (int peg = 1; peg <= pegCount; ++peg) {
+        const auto& was = before.pegs[peg - 1];
+        const auto& now = after.pegs[peg - 1];
+        if (now[0] == was[0] - 1 && fromPeg == 0) {
+            fromPeg = peg;
+        } else if (now[0] == was[0] + 1 && toPeg == 0) {
+            toPeg = peg;
+        } else if (now[0] != was[0]) {
+            return std::nullopt;
+        }
+    }
+    if (fromPeg == 0 || toPeg == 0) {
+        return std::nullopt;
+    }
+    const auto& was = before.pegs[fromPeg - 1];
+    const auto& now = after.pegs[toPeg - 1];
+    if (was[was[0]] != now[now[0]]) {
+        return std::nullopt;
+    }
+    return Glide{now[now[0]], fromPeg, was[0], toPeg, now[0], false};
+}
+
+void DiscView::startGlide(const Glide& glide) {
+    glide_ = glide;
+    // Any key, wherever it goes, finishes the glide first.
+    qApp->installEventFilter(this);
+    animation_->start();
+    update();
+}
+
+void DiscView::finishGlide() {
+    if (!glide_) {
+        return;
+    }
+    glide_.reset();
+    qApp->removeEventFilter(this);
+    animation_->stop();
+    // Painted now: the key that finished the glide may bring a display that waits for none.
+    repaint();
+}
+
+bool DiscView::eventFilter(QObject* watched, QEvent* event) {
+    if (glide_ && event->type() == QEvent::KeyPress) {
+        finishGlide();
+        keyCut_ = true;
+        // Until the key has been handled, with whatever display it brings.
+        QMetaObject::invokeMethod(
+            this, [this] { keyCut_ = false; }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect DiscView::glidePlace(const Layout& parts, double progress) const {
+    const Glide& g = *glide_;
+    const QRect from = parts.disc(g.fromPeg, g.fromLevel, g.size, shown_.discs);
+    const QRect to = parts.disc(g.toPeg, g.toLevel, g.size, shown_.discs);
+    // Up clear of the rods, over, and down: the way's length shared out evenly.
+    const int lifted = std::max(parts.stepLine.bottom() + 1, parts.rodTop - from.height() - 1);
+    const double up = from.top() - lifted;
+    const double over = std::abs(to.left() - from.left());
+    const double down = to.top() - lifted;
+    const double way = (up + over + down) * std::clamp(progress, 0.0, 1.0);
+    QRect place = from;
+    if (way <= up) {
+        place.moveTop(from.top() - static_cast<int>(std::lround(way)));
+    } else if (way <= up + over) {
+        const int across = static_cast<int>(std::lround(way - up));
+        place.moveTopLeft({from.left() + (to.left() > from.left() ? across : -across), lifted});
+    } else {
+        place.moveTopLeft({to.left(), lifted + static_cast<int>(std::lround(way - up - over))});
+    }
+    return place;
+}
+
+void DiscView::paintDisc(QPainter& painter, const QRect& part, const QRect& disc,
+                         const QColor& fill) const {
+    // An outline where the disc is tall and wide enough to keep its colour inside it: discs of
+    // any colours may lie on each other, and the outline tells them apart.
+    // A thin disc, as a hundred make in a small window, takes as much of it as leaves its colour
+    // a row.
+    const int edge = std::min(colours_.edgeWidth, (std::min(disc.height(), disc.width()) - 1) / 2);
+    if (edge > 0) {
+        painter.fillRect(part.intersected(disc), colours_.discEdge);
+        painter.fillRect(part.intersected(disc.adjusted(edge, edge, -edge, -edge)), fill);
+    } else {
+        painter.fillRect(part.intersected(disc), fill);
     }
 }
 
@@ -245,23 +377,25 @@ void DiscView::paintMark(QPainter& painter, const Layout& parts) const {
     // Drawn whole: the paint event's region clips it to what was asked for.
     const engine::Move& move = *marked_;
     const auto& onto = shown_.pegs[move.to - 1];
-    if (onto[0] >= 1 && onto[onto[0]] == move.disc) {
+    const QColor outline = colours_.marks;
+    // The disc is outlined once it has settled.
+    if (!glide_ && onto[0] >= 1 && onto[onto[0]] == move.disc) {
         const QRect disc = parts.disc(move.to, onto[0], move.disc, shown_.discs);
-        // As thick as the disc allows while its colour still shows inside the outline.
-        const int side = std::min(2, std::max(1, disc.width() / 4));
-        const int edge = disc.height() >= 6 ? 2 : disc.height() >= 3 ? 1 : 0;
-        painter.fillRect(QRect(disc.left(), disc.top(), side, disc.height()), outlineColour);
-        painter.fillRect(QRect(disc.right() - side + 1, disc.top(), side, disc.height()),
-                         outlineColour);
+        // Thicker than every disc's own edge, and as thick as the disc allows while its colour
+        // still shows inside the outline.
+        const int side = std::min(colours_.edgeWidth + 2, std::max(1, disc.width() / 4));
+        const int edge = disc.height() >= 6 ? colours_.edgeWidth + 1 : disc.height() >= 3 ? 1 : 0;
+        painter.fillRect(QRect(disc.left(), disc.top(), side, disc.height()), outline);
+        painter.fillRect(QRect(disc.right() - side + 1, disc.top(), side, disc.height()), outline);
         if (edge > 0) {
-            painter.fillRect(QRect(disc.left(), disc.top(), disc.width(), edge), outlineColour);
+            painter.fillRect(QRect(disc.left(), disc.top(), disc.width(), edge), outline);
             painter.fillRect(QRect(disc.left(), disc.bottom() - edge + 1, disc.width(), edge),
-                             outlineColour);
+                             outline);
         }
     }
     // Up where the disc was lifted, down where it was put.
-    painter.setPen(outlineColour);
-    painter.setBrush(lastMoveColour);
+    painter.setPen(outline);
+    painter.setBrush(colours_.lastMove);
     for (const auto& [peg, up] : {std::pair{move.from, true}, std::pair{move.to, false}}) {
         const QRect place = parts.marker(peg);
         const int tip = up ? place.top() : place.bottom();
@@ -316,7 +450,8 @@ void DiscView::paintEvent(QPaintEvent* event) {
     const QRegion& asked = event->region();
     const Layout parts = layout(shown_.discs);
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.fillRect(asked.boundingRect(), colours_.background);
+    painter.setPen(colours_.text);
     const int ascent = fontMetrics().ascent();
     if (shown_.discs > 0 && asked.intersects(parts.stepLine)) {
         painter.drawText(parts.stepLine.left(), parts.stepLine.top() + ascent,
@@ -326,9 +461,13 @@ void DiscView::paintEvent(QPaintEvent* event) {
         painter.drawText(parts.closingLine.left(), parts.closingLine.top() + ascent, closingLine_);
     }
     if (asked.intersects(parts.base)) {
-        painter.fillRect(parts.base, rodColour);
+        painter.fillRect(parts.base, colours_.rods);
     }
-    const auto& colours = discColours();
+    const auto& colours = discColours_;
+    // The disc on its way is drawn where it has got to, not where it will settle.
+    const std::optional<QRect> gliding =
+        glide_ ? std::optional(glidePlace(parts, animation_->currentValue().toDouble()))
+               : std::nullopt;
     for (int peg = 1; peg <= pegCount; ++peg) {
         const QRect rod = parts.rod(peg);
         const auto& levels = shown_.pegs[peg - 1];
@@ -340,14 +479,25 @@ void DiscView::paintEvent(QPaintEvent* event) {
                 continue;
             }
             if (part.intersects(rod)) {
-                painter.fillRect(part.intersected(rod), rodColour);
+                painter.fillRect(part.intersected(rod), colours_.rods);
             }
             const int highest = std::min<int>(parts.levelAt(part.top()), levels[0]);
             for (int level = std::max(parts.levelAt(part.bottom()), 1); level <= highest; ++level) {
-                painter.fillRect(
-                    part.intersected(parts.disc(peg, level, levels[level], shown_.discs)),
-                    colours[levels[level]]);
+                if (glide_ && !glide_->hint && peg == glide_->toPeg && level == glide_->toLevel) {
+                    continue;
+                }
+                paintDisc(painter, part, parts.disc(peg, level, levels[level], shown_.discs),
+                          colours[levels[level]]);
             }
+        }
+    }
+    if (gliding && glide_->hint) {
+        painter.setPen(QPen(colours_.marks, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(gliding->adjusted(0, 0, -1, -1));
+    } else if (gliding) {
+        for (const QRect& part : asked) {
+            paintDisc(painter, part, *gliding, colours[glide_->size]);
         }
     }
     if (marked_) {
@@ -406,15 +556,15 @@ void DiscView::paintPlay(QPainter& painter, const Layout& parts) const {
         const auto& levels = shown_.pegs[static_cast<std::size_t>(peg - 1)];
         if (up && levels[0] >= 1) {
             const QRect disc = parts.disc(peg, levels[0], levels[levels[0]], shown_.discs);
-            painter.setPen(QPen(outlineColour, 1, Qt::DashLine));
+            painter.setPen(QPen(colours_.marks, 1, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(disc.adjusted(0, 0, -1, -1));
         }
         const QRect place = parts.marker(peg);
         const int tip = up ? place.top() : place.bottom();
         const int base = up ? place.bottom() : place.top();
-        painter.setPen(outlineColour);
-        painter.setBrush(Qt::white);
+        painter.setPen(colours_.marks);
+        painter.setBrush(colours_.pickFill);
         painter.drawPolygon(QPolygon({QPoint(place.center().x(), tip), QPoint(place.left(), base),
                                       QPoint(place.right(), base)}));
     };

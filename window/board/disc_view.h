@@ -11,10 +11,12 @@
 
 #include "engine/random_access.h"
 #include "engine/tower_state.h"
+#include "window/look/colour_scheme.h"
 #include "window/model/board_model.h"
 
 class QMenu;
 class QPainter;
+class QVariantAnimation;
 
 namespace hanoi4::window {
 
@@ -30,14 +32,32 @@ public:
 
     [[nodiscard]] const BoardModel& model() const noexcept { return model_; }
 
-    // Marks the last move: the disc just moved gets a dark outline, and an arrowhead in
-    // lastMoveColour points up on the peg it left and down on the peg it went to. Off until set.
+    // Marks the last move: the disc just moved gets a thick outline in the scheme's marks
+    // colour, and an arrowhead in its lastMove colour points up on the peg it left and down on
+    // the peg it went to. Off until set.
     void setHighlight(bool on);
     [[nodiscard]] bool highlight() const noexcept { return highlight_; }
 
+    // The colours the picture is drawn in; the standard scheme until set.
+    void setColours(const ColourScheme& scheme);
+    [[nodiscard]] const ColourScheme& colours() const noexcept { return colours_; }
+
     // Sizes 1, 2, 3 ... take hues far apart, so that neighbouring sizes never look alike, and
-    // none of them is the blue of the background.
+    // none of them is the blue of the background: the standard scheme's colours.
     [[nodiscard]] static QColor discColour(int size);
+
+    // A move the user steps to, makes, takes back or makes again, and a hint's move, glide: the
+    // disc lifts off its peg, travels over and settles on the other in glideTime. A run going at
+    // its pace, and a jump, show each display at once. A key pressed during a glide finishes it
+    // at once, and the display the key brings is shown at once too. On until set off.
+    static constexpr int glideTime = 200;  // milliseconds
+    void setGliding(bool on);
+    [[nodiscard]] bool gliding() const noexcept { return gliding_; }
+    // The next display is a jump, shown at once, whatever it changes; until the one after a
+    // change, or until `still` is false.
+    void holdStill(bool still) noexcept { holdStill_ = still; }
+    // The glide under way, from 0 to 1, which a test can pause and set; named "Glide".
+    [[nodiscard]] QVariantAnimation& glide() const noexcept { return *animation_; }
 
     // Where the parts of the picture lie for a board of `discs` discs.
     struct Layout {
@@ -76,9 +96,31 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Position = BoardModel::Position;
+
+    // A disc on its way: from a place to another, or, for a hint, its outline alone.
+    struct Glide {
+        int size = 0;
+        int fromPeg = 0;
+        int fromLevel = 0;
+        int toPeg = 0;
+        int toLevel = 0;
+        bool hint = false;
+    };
+    // The glide of the display `after` shows after `before`, if it is one move the user asked
+    // for one at a time.
+    [[nodiscard]] std::optional<Glide> glideOf(const Position& before, const Position& after,
+                                               const BoardModel::Play& play) const;
+    // Where the gliding disc is at `progress`, 0 to 1, of its way.
+    [[nodiscard]] QRect glidePlace(const Layout& parts, double progress) const;
+    void startGlide(const Glide& glide);
+    void finishGlide();
+    // A disc with its edge, clipped to `part`.
+    void paintDisc(QPainter& painter, const QRect& part, const QRect& disc,
+                   const QColor& fill) const;
 
     // Shows the model's position: while the view is on screen only what differs from the picture
     // shown before is repainted, at once, before the display goes on to its wait.
@@ -111,6 +153,14 @@ private:
     QString closingLine_;
     // The board's menu, made at the first opening; it stays open while a run goes on.
     QMenu* menu_ = nullptr;
+    ColourScheme colours_;
+    std::array<QColor, engine::gridSize> discColours_{};
+    bool gliding_ = true;
+    bool holdStill_ = false;
+    // A key pressed during a glide: the display it brings is shown at once.
+    bool keyCut_ = false;
+    std::optional<Glide> glide_;
+    QVariantAnimation* animation_;
 };
 
 // Registers the picture's accessibility factory with Qt; called once at start-up, before any

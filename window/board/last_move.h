@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <optional>
 
 #include "engine/random_access.h"
@@ -12,9 +11,5 @@ namespace hanoi4::window {
 // closing display keeps the last move's, as its position is the same. In a game by hand, the
 // user's last move.
 [[nodiscard]] std::optional<engine::Move> lastMoveShown(const BoardModel& model);
-
-// The mark of the last move where it stands on the board's blue and beside the text: yellow,
-// which neither the background nor the white text is.
-inline constexpr QColor lastMoveColour{0xFF, 0xD4, 0x00};
 
 }  // namespace hanoi4::window

@@ -70,6 +70,11 @@ void SurfaceView::refresh() {
     drawnCount_ = lines.size();
     if (drawnCount_ != before) {
         updateScrollRange();
+        // A run of another count needs another size to fill the view.
+        if (filling_) {
+            applyFont();
+            changed = viewport()->rect();
+        }
     }
     // The lines of the old mark and of the new one are painted again too.
     if (Mark mark = markedCells(); mark != marked_) {
@@ -122,6 +127,11 @@ void SurfaceView::setHighlight(bool on) {
     } else {
         refresh();
     }
+}
+
+void SurfaceView::setColours(const ColourScheme& scheme) {
+    colours_ = scheme;
+    viewport()->update();
 }
 
 SurfaceView::Mark SurfaceView::markedCells() const {
@@ -182,7 +192,7 @@ QRect SurfaceView::cellRect(const Cell& cell) const {
 void SurfaceView::drawMark(QPainter& painter, std::size_t line) const {
     // The peg picked in a game: a dashed frame, which tells it from the last move's.
     if (picked_ && picked_->line == line) {
-        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
+        painter.setPen(QPen(colours_.marks, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(cellRect(*picked_).adjusted(0, 0, -1, -1));
     }
@@ -197,15 +207,15 @@ void SurfaceView::drawMark(QPainter& painter, std::size_t line) const {
         // A frame rather than a fill, so that the number keeps its own colours.
         const QRect frame = cellRect(cell);
         painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), thickness),
-                         lastMoveColour);
+                         colours_.lastMove);
         painter.fillRect(
             QRect(frame.left(), frame.bottom() - thickness + 1, frame.width(), thickness),
-            lastMoveColour);
+            colours_.lastMove);
         painter.fillRect(QRect(frame.left(), frame.top(), thickness, frame.height()),
-                         lastMoveColour);
+                         colours_.lastMove);
         painter.fillRect(
             QRect(frame.right() - thickness + 1, frame.top(), thickness, frame.height()),
-            lastMoveColour);
+            colours_.lastMove);
     }
 }
 
@@ -447,6 +457,9 @@ void SurfaceView::drawLine(QPainter& painter, std::size_t line, int lineStart) c
 
 void SurfaceView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    if (filling_) {
+        applyFont();
+    }
     updateScrollRange();
 }
 
@@ -516,11 +529,48 @@ void SurfaceView::setZoom(int zoom) {
         return;
     }
     zoom_ = zoom;
-    larger.setPointSizeF(base + zoom_);
-    setFont(larger);
-    updateScrollRange();
-    viewport()->update();
+    applyFont();
     emit zoomChanged(zoom_);
+}
+
+void SurfaceView::setFilling(bool on) {
+    if (on != filling_) {
+        filling_ = on;
+        applyFont();
+    }
+}
+
+void SurfaceView::applyFont() {
+    QFont font = parentWidget() != nullptr ? parentWidget()->font() : QFont();
+    const double zoomed = font.pointSizeF() + zoom_;
+    if (!filling_ || zoomed <= 0 || drawnCount_ == 0) {
+        font.setPointSizeF(zoomed);
+    } else {
+        // The largest whole size, from the zoomed one up, at which every line fits the view.
+        const auto fits = [&](double size) {
+            QFont tried = font;
+            tried.setPointSizeF(size);
+            const QFontMetrics metrics(tried);
+            int widest = 0;
+            for (const std::string& line : lines()) {
+                widest = std::max(widest, metrics.horizontalAdvance(lineText(line)));
+            }
+            return metrics.lineSpacing() * static_cast<int>(drawnCount_) <= viewport()->height() &&
+                   widest <= viewport()->width();
+        };
+        double low = zoomed;
+        double high = std::max(zoomed, 400.0);
+        while (high - low > 0.5) {
+            const double middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+        font.setPointSizeF(std::max(zoomed, std::floor(low)));
+    }
+    if (font != this->font()) {
+        setFont(font);
+        updateScrollRange();
+        viewport()->update();
+    }
 }
 
 void SurfaceView::wheelEvent(QWheelEvent* event) {

@@ -12,6 +12,7 @@
 
 #include "platform/text_surface.h"
 #include "window/board/design.h"
+#include "window/look/colour_scheme.h"
 #include "window/model/board_model.h"
 
 class QKeyEvent;
@@ -66,11 +67,19 @@ public:
     // views count their zoom; kept within minZoom..maxZoom (window/design.h).
     [[nodiscard]] int zoom() const noexcept { return zoom_; }
     void setZoom(int zoom);
+    // While on, the numbers are drawn as large as lets every line fit the view, and never smaller
+    // than the zoom makes them; the zoom itself stays as it is. For the whole screen.
+    void setFilling(bool on);
+    [[nodiscard]] bool filling() const noexcept { return filling_; }
 
-    // Marks the last move: a frame in lastMoveColour round the two numbers it changed. Off until
-    // set.
+    // Marks the last move: a frame in the scheme's lastMove colour round the two numbers it
+    // changed. Off until set.
     void setHighlight(bool on);
     [[nodiscard]] bool highlight() const noexcept { return highlight_; }
+
+    // The colours of the marks; the text and its selection take the window's palette, which the
+    // scheme also sets. The standard scheme until set.
+    void setColours(const ColourScheme& scheme);
 
 signals:
     void zoomChanged(int zoom);
@@ -128,6 +137,8 @@ private:
     [[nodiscard]] std::optional<std::size_t> caretRow(const QKeyEvent& event) const;
     void drawLine(QPainter& painter, std::size_t line, int lineStart) const;
     void updateScrollRange();
+    // Sets the font the zoom, or the filling, asks for.
+    void applyFont();
     // Shows the model's display now, before returning: only the lines that differ from what is on
     // the screen are painted again, and the reader's scroll position stays.
     void refresh();
@@ -142,10 +153,12 @@ private:
     // A hidden view skips the displays and catches up when it is shown again.
     bool behind_ = false;
     int zoom_ = 0;
+    bool filling_ = false;
     bool highlight_ = false;
     // The cells marked on the screen.
     Mark marked_;
     std::optional<Cell> picked_;
+    ColourScheme colours_ = colourScheme(Colours::Standard);
     // The board's menu, made at the first opening; it stays open while a run goes on.
     QMenu* menu_ = nullptr;
 };

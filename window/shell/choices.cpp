@@ -23,6 +23,8 @@ const QString zoomKey = QStringLiteral("board/zoom");
 const QString methodPaneKey = QStringLiteral("board/method-pane");
 const QString highlightDiscsKey = QStringLiteral("board/highlight-discs");
 const QString highlightNumbersKey = QStringLiteral("board/highlight-numbers");
+const QString coloursKey = QStringLiteral("look/colours");
+const QString reduceMotionKey = QStringLiteral("look/reduce-motion");
 const QString widthKey = QStringLiteral("window/width");
 const QString heightKey = QStringLiteral("window/height");
 const QString xKey = QStringLiteral("window/x");
@@ -42,6 +44,12 @@ constexpr std::array viewNames{
 constexpr std::array methodNames{
     Name<engine::Method>{engine::Method::SplitOfThree, QLatin1String("split-of-three")},
     Name<engine::Method>{engine::Method::FewestMoves, QLatin1String("fewest-moves")},
+};
+constexpr std::array colourNames{
+    Name<Colours>{Colours::Standard, QLatin1String("standard")},
+    Name<Colours>{Colours::Dark, QLatin1String("dark")},
+    Name<Colours>{Colours::HighContrast, QLatin1String("high-contrast")},
+    Name<Colours>{Colours::Desktop, QLatin1String("desktop")},
 };
 constexpr std::array switchNames{
     Name<bool>{true, QLatin1String("true")},
@@ -227,6 +235,8 @@ Choices loadChoices(const QSettings& settings, const Desktop& desktop, QSize min
         namedAt(settings, highlightDiscsKey, switchNames).value_or(choices.highlightDiscs);
     choices.highlightNumbers =
         namedAt(settings, highlightNumbersKey, switchNames).value_or(choices.highlightNumbers);
+    choices.colours = namedAt(settings, coloursKey, colourNames).value_or(choices.colours);
+    choices.reduceMotion = namedAt(settings, reduceMotionKey, switchNames);
     if (const auto zoom = integerAt(settings, zoomKey);
         zoom && *zoom >= minZoom && *zoom <= maxZoom) {
         choices.zoom = *zoom;
@@ -279,6 +289,17 @@ Saved saveChoices(QSettings& settings, const Choices& before, const Choices& now
     }
     if (now.zoom != before.zoom) {
         putNumber(zoomKey, now.zoom);
+    }
+    if (now.colours != before.colours) {
+        put(coloursKey, nameOf(now.colours, colourNames));
+    }
+    if (now.reduceMotion != before.reduceMotion) {
+        if (now.reduceMotion) {
+            put(reduceMotionKey, nameOf(*now.reduceMotion, switchNames));
+        } else {
+            settings.remove(reduceMotionKey);
+            changed = true;
+        }
     }
     if (now.size != before.size) {
         putNumber(widthKey, now.size.width());

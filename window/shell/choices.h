@@ -13,6 +13,7 @@
 
 #include "engine/solver.h"
 #include "window/board/design.h"
+#include "window/look/colour_scheme.h"
 
 class QSettings;
 
@@ -41,6 +42,10 @@ struct Choices {
     // printout looks as it always has.
     bool highlightDiscs = true;
     bool highlightNumbers = false;
+    // The window's colours: the standard blue until the user chooses others.
+    Colours colours = Colours::Standard;
+    // Moves shown at once rather than gliding; none follows the desktop's wish where it says.
+    std::optional<bool> reduceMotion = std::nullopt;
 
     friend bool operator==(const Choices&, const Choices&) = default;
 };
@@ -81,7 +86,8 @@ struct Desktop {
 // - a place without both coordinates, or one where less than a grip (48 × 16 pixels) of the
 //   window's top edge, where the title bar is, lies on a screen; on a desktop that does not let
 //   programs place windows, every place;
-// - a view, a method, or a sound, pane or highlight switch other than the names this file writes;
+// - a view, a method, colours, or a sound, pane, highlight or motion switch other than the names
+//   this file writes;
 // - a zoom outside minZoom..maxZoom;
 // - a maximised switch other than the names this file writes.
 // A file that is damaged or cannot be read gives the defaults for what cannot be read. Never

@@ -18,6 +18,7 @@
 #include "form_layout.h"
 #include "game_files.h"
 #include "kept_choices.h"
+#include "look_choices.h"
 #include "move_question.h"
 #include "refusal_boxes.h"
 #include "rules/forecast.h"
@@ -77,15 +78,22 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
                                                         progress_, view_, discs_})) {
     layOut();
     // Owned by the window like every control; it follows the focus by itself.
-    new FocusRing(this);
+    auto* ring = new FocusRing(this);
+    // Go to move jumps: the display it reaches comes at once, without a glide.
+    const auto jumping = [this](bool jump) { discs_->holdStill(jump); };
     menu_ = new BoardMenu(*this, run_, *view_, *discs_,
-                          {[this] { goToMove(*this, run_); }, [this] { playByHand(); },
+                          {[this, jumping] { goToMove(*this, run_, jumping); },
+                           [this] { playByHand(); },
                            [this] {
                                exportAsked(*this, run_, *boardInView(),
                                            menu_->choices().highlight->isChecked());
                            }});
     files_ = new GameFiles(
         {this, &run_, text1_, {view_, discs_}, [this] { return askToGiveUpGame(*this); }});
+    auto* look =
+        new LookChoices({this, view_, discs_, ring, &run_.model()}, QDBusConnection::sessionBus());
+    view_->addActions(look->entries());
+    discs_->addActions(look->entries());
     connectHandlers();
     setup_ =
         new SetupMode({this, &run_, text1_, discs_, view_, files_, [this] {
@@ -100,7 +108,7 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
                        }});
     connect(setup_, &SetupMode::said, announcer_, &BoardAnnouncer::say);
     load();
-    kept_ = new KeptChoices({this, menu_->choices(), view_, discs_, &run_});
+    kept_ = new KeptChoices({this, menu_->choices(), view_, discs_, &run_, look});
     closeWhileBlocked_ = std::make_unique<CloseWhileBlocked>(*this, [this] { run_.end(); });
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "look_choices.h"
 #include "window/board/disc_view.h"
 #include "window/board/surface_view.h"
 #include "window/run/run_control.h"
@@ -48,6 +49,8 @@ void KeptChoices::restore() {
     }
     menu.method->setChecked(kept.methodPane);
     window_.numbers->setZoom(kept.zoom);
+    window_.look->setColours(kept.colours);
+    window_.look->setReduceMotion(kept.reduceMotion);
     window.resize(kept.size.expandedTo(window.minimumSize()));
     if (kept.position) {
         window.move(*kept.position);
@@ -63,6 +66,7 @@ void KeptChoices::restore() {
         connect(choice, &QAction::toggled, this, [this] { remember(false); });
     }
     connect(window_.numbers, &SurfaceView::zoomChanged, this, [this] { remember(false); });
+    connect(window_.look, &LookChoices::chosen, this, [this] { remember(false); });
 }
 
 void KeptChoices::remember(bool withWindow) {
@@ -74,6 +78,8 @@ void KeptChoices::remember(bool withWindow) {
     now.highlightDiscs = window_.discs->highlight();
     now.highlightNumbers = window_.numbers->highlight();
     now.zoom = window_.numbers->zoom();
+    now.colours = window_.look->colours();
+    now.reduceMotion = window_.look->reduceMotion();
     if (withWindow && placedAt_) {
         now = window::withWindow(now, *placedAt_, windowGeometry(*window_.window));
     }

@@ -15,6 +15,7 @@ class QWidget;
 namespace hanoi4::window {
 
 class DiscView;
+class LookChoices;
 class RunControl;
 class SurfaceView;
 
@@ -30,6 +31,8 @@ public:
         SurfaceView* numbers;
         DiscView* discs;
         const RunControl* run;
+        // The colours and motion chosen.
+        LookChoices* look;
     };
 
     // Reads the choices and shows them, a child of the window; from then on each change is

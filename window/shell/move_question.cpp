@@ -113,7 +113,7 @@ void fitTitle(QInputDialog& box) {
     }
 }
 
-void askForMove(QWidget& window, RunControl& run) {
+void askForMove(QWidget& window, RunControl& run, const std::function<void(bool)>& jumping) {
     const std::int64_t last = run.model().lastMove();
     std::optional<std::variant<std::int64_t, platform::ParseError>> move;
     QString typed;
@@ -121,7 +121,13 @@ void askForMove(QWidget& window, RunControl& run) {
         typed = text;
         move = readTypedMove(text, last);
         if (const auto* reached = std::get_if<std::int64_t>(&*move)) {
+            if (jumping) {
+                jumping(true);
+            }
             run.command(RunControl::Command::Jump{*reached, false});
+            if (jumping) {
+                jumping(false);
+            }
         }
     });
     box.setWindowTitle(window.windowTitle());
@@ -158,8 +164,9 @@ void askForMove(QWidget& window, RunControl& run) {
 
 }  // namespace
 
-void goToMove(QWidget& window, RunControl& run) {
-    run.holdThen([&window, &run] { askForMove(window, run); });
+void goToMove(QWidget& window, RunControl& run, std::function<void(bool)> jumping) {
+    run.holdThen(
+        [&window, &run, jumping = std::move(jumping)] { askForMove(window, run, jumping); });
 }
 
 }  // namespace hanoi4::window
