@@ -108,7 +108,9 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
     </message>
     <message>
         <source>FILE</source>
-        <extracomment>The help&apos;s name for the file --export writes; written in capitals, as the help&apos;s descriptions name it.</extracomment>
+        <extracomment>The help&apos;s name for the file --export writes; written in capitals, as the help&apos;s descriptions name it.
+----------
+The help&apos;s name for the one argument without --export, a game file, written in capitals as options&apos; values are.</extracomment>
         <translation>ARCHIVO</translation>
     </message>
     <message>
@@ -125,6 +127,11 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <source>Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of DISCS discs to FILE, without a window, and exit.</source>
         <extracomment>The help&apos;s line for --export: FILE is the name the option&apos;s value has in the help, DISCS stands for the number of discs; the suffixes stay as they are.</extracomment>
         <translation>Escribir una imagen (.png, .svg), una animación (.gif) o un folleto (.pdf) de una partida de NÚMERO discos en ARCHIVO, sin ventana, y salir.</translation>
+    </message>
+    <message>
+        <source>A game file to open (*.hanoi4).</source>
+        <extracomment>The help&apos;s line for the one argument.</extracomment>
+        <translation>Un archivo de partida que abrir (*.hanoi4).</translation>
     </message>
 </context>
 <context>
@@ -225,16 +232,6 @@ movimiento se imprime la posición completa como una cuadrícula de números.</t
         <source>Moves %1 to %2</source>
         <extracomment>Below a handout&apos;s title: the moves it lists, %1 to %2.</extracomment>
         <translation>Movimientos %1 a %2</translation>
-    </message>
-    <message>
-        <source>A game file to open (*.hanoi4).</source>
-        <extracomment>The help&apos;s line for the one argument.</extracomment>
-        <translation>Un archivo de partida que abrir (*.hanoi4).</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <extracomment>The help&apos;s name for the one argument, a game file, written in capitals as options&apos; values are.</extracomment>
-        <translation>ARCHIVO</translation>
     </message>
 </context>
 <context>
@@ -834,6 +831,14 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
     </message>
 </context>
 <context>
+    <name>hanoi4::window::FullScreen</name>
+    <message>
+        <source>Full screen</source>
+        <extracomment>Board menu, a switch: the window fills the whole screen (F11).</extracomment>
+        <translation>Pantalla completa</translation>
+    </message>
+</context>
+<context>
     <name>hanoi4::window::GameFiles</name>
     <message>
         <source>Tower of Hanoi games (*.hanoi4)</source>
@@ -918,6 +923,39 @@ La partida mostrada sigue como estaba.</translation>
     </message>
 </context>
 <context>
+    <name>hanoi4::window::LookChoices</name>
+    <message>
+        <source>Colours</source>
+        <extracomment>Board menu: the submenu of the window&apos;s colour schemes.</extracomment>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <extracomment>Board menu, a switch: moves are shown at once, without the discs gliding.</extracomment>
+        <translation>Reducir el movimiento</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <extracomment>Board menu, Colours: the window&apos;s own blue.</extracomment>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <extracomment>Board menu, Colours: light text on a dark background.</extracomment>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <extracomment>Board menu, Colours: white and yellow on black.</extracomment>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <extracomment>Board menu, Colours: light or dark as the desktop prefers.</extracomment>
+        <translation>Como el escritorio</translation>
+    </message>
+</context>
+<context>
     <name>hanoi4::window::SetupMode</name>
     <message>
         <source>Set up a position</source>
@@ -968,47 +1006,6 @@ La partida mostrada sigue como estaba.</translation>
         <source>The board is as it was.</source>
         <extracomment>Said to screen readers when setting up is left with Escape.</extracomment>
         <translation>El tablero está como estaba.</translation>
-    </message>
-</context>
-<context>
-    <name>hanoi4::window::FullScreen</name>
-    <message>
-        <source>Full screen</source>
-        <extracomment>Board menu, a switch: the window fills the whole screen (F11).</extracomment>
-        <translation>Pantalla completa</translation>
-    </message>
-</context>
-<context>
-    <name>hanoi4::window::LookChoices</name>
-    <message>
-        <source>Colours</source>
-        <extracomment>Board menu: the submenu of the window&apos;s colour schemes.</extracomment>
-        <translation>Colores</translation>
-    </message>
-    <message>
-        <source>Reduce motion</source>
-        <extracomment>Board menu, a switch: moves are shown at once, without the discs gliding.</extracomment>
-        <translation>Reducir el movimiento</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <extracomment>Board menu, Colours: the window&apos;s own blue.</extracomment>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <extracomment>Board menu, Colours: light text on a dark background.</extracomment>
-        <translation>Oscuro</translation>
-    </message>
-    <message>
-        <source>High contrast</source>
-        <extracomment>Board menu, Colours: white and yellow on black.</extracomment>
-        <translation>Alto contraste</translation>
-    </message>
-    <message>
-        <source>As the desktop</source>
-        <extracomment>Board menu, Colours: light or dark as the desktop prefers.</extracomment>
-        <translation>Como el escritorio</translation>
     </message>
 </context>
 <context>

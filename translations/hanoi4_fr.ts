@@ -108,7 +108,9 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
     </message>
     <message>
         <source>FILE</source>
-        <extracomment>The help&apos;s name for the file --export writes; written in capitals, as the help&apos;s descriptions name it.</extracomment>
+        <extracomment>The help&apos;s name for the file --export writes; written in capitals, as the help&apos;s descriptions name it.
+----------
+The help&apos;s name for the one argument without --export, a game file, written in capitals as options&apos; values are.</extracomment>
         <translation>FICHIER</translation>
     </message>
     <message>
@@ -125,6 +127,11 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <source>Write a picture (.png, .svg), an animation (.gif) or a handout (.pdf) of a run of DISCS discs to FILE, without a window, and exit.</source>
         <extracomment>The help&apos;s line for --export: FILE is the name the option&apos;s value has in the help, DISCS stands for the number of discs; the suffixes stay as they are.</extracomment>
         <translation>Écrire une image (.png, .svg), une animation (.gif) ou un document (.pdf) d’une partie de NOMBRE disques dans FICHIER, sans fenêtre, et quitter.</translation>
+    </message>
+    <message>
+        <source>A game file to open (*.hanoi4).</source>
+        <extracomment>The help&apos;s line for the one argument.</extracomment>
+        <translation>Un fichier de partie à ouvrir (*.hanoi4).</translation>
     </message>
 </context>
 <context>
@@ -225,16 +232,6 @@ position est affichée sous forme de grille de nombres après chaque coup.</tran
         <source>Moves %1 to %2</source>
         <extracomment>Below a handout&apos;s title: the moves it lists, %1 to %2.</extracomment>
         <translation>Coups %1 à %2</translation>
-    </message>
-    <message>
-        <source>A game file to open (*.hanoi4).</source>
-        <extracomment>The help&apos;s line for the one argument.</extracomment>
-        <translation>Un fichier de partie à ouvrir (*.hanoi4).</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <extracomment>The help&apos;s name for the one argument, a game file, written in capitals as options&apos; values are.</extracomment>
-        <translation>FICHIER</translation>
     </message>
 </context>
 <context>
@@ -834,6 +831,14 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
     </message>
 </context>
 <context>
+    <name>hanoi4::window::FullScreen</name>
+    <message>
+        <source>Full screen</source>
+        <extracomment>Board menu, a switch: the window fills the whole screen (F11).</extracomment>
+        <translation>Plein écran</translation>
+    </message>
+</context>
+<context>
     <name>hanoi4::window::GameFiles</name>
     <message>
         <source>Tower of Hanoi games (*.hanoi4)</source>
@@ -918,6 +923,39 @@ La partie affichée est restée telle quelle.</translation>
     </message>
 </context>
 <context>
+    <name>hanoi4::window::LookChoices</name>
+    <message>
+        <source>Colours</source>
+        <extracomment>Board menu: the submenu of the window&apos;s colour schemes.</extracomment>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <extracomment>Board menu, a switch: moves are shown at once, without the discs gliding.</extracomment>
+        <translation>Réduire les animations</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <extracomment>Board menu, Colours: the window&apos;s own blue.</extracomment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <extracomment>Board menu, Colours: light text on a dark background.</extracomment>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <extracomment>Board menu, Colours: white and yellow on black.</extracomment>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <extracomment>Board menu, Colours: light or dark as the desktop prefers.</extracomment>
+        <translation>Comme le bureau</translation>
+    </message>
+</context>
+<context>
     <name>hanoi4::window::SetupMode</name>
     <message>
         <source>Set up a position</source>
@@ -968,47 +1006,6 @@ La partie affichée est restée telle quelle.</translation>
         <source>The board is as it was.</source>
         <extracomment>Said to screen readers when setting up is left with Escape.</extracomment>
         <translation>Le plateau est tel qu’il était.</translation>
-    </message>
-</context>
-<context>
-    <name>hanoi4::window::FullScreen</name>
-    <message>
-        <source>Full screen</source>
-        <extracomment>Board menu, a switch: the window fills the whole screen (F11).</extracomment>
-        <translation>Plein écran</translation>
-    </message>
-</context>
-<context>
-    <name>hanoi4::window::LookChoices</name>
-    <message>
-        <source>Colours</source>
-        <extracomment>Board menu: the submenu of the window&apos;s colour schemes.</extracomment>
-        <translation>Couleurs</translation>
-    </message>
-    <message>
-        <source>Reduce motion</source>
-        <extracomment>Board menu, a switch: moves are shown at once, without the discs gliding.</extracomment>
-        <translation>Réduire les animations</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <extracomment>Board menu, Colours: the window&apos;s own blue.</extracomment>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <extracomment>Board menu, Colours: light text on a dark background.</extracomment>
-        <translation>Sombre</translation>
-    </message>
-    <message>
-        <source>High contrast</source>
-        <extracomment>Board menu, Colours: white and yellow on black.</extracomment>
-        <translation>Contraste élevé</translation>
-    </message>
-    <message>
-        <source>As the desktop</source>
-        <extracomment>Board menu, Colours: light or dark as the desktop prefers.</extracomment>
-        <translation>Comme le bureau</translation>
     </message>
 </context>
 <context>
