@@ -69,12 +69,13 @@ QStringList windowsEntries() {
                         "Save as\u2026",
                         "Resume last game",
                         "-",
-                        "Set up a position",
-                        "Copy position",
-                        "Paste position",
                         "Colours",
                         "Reduce motion",
-                        "Full screen"});
+                        "Full screen",
+                        "-",
+                        "Set up a position",
+                        "Copy position",
+                        "Paste position"});
 }
 
 // Prints and publishes the display of `state` on `model`, as the window's services do.
