@@ -297,7 +297,11 @@ void method_pane_update(benchmark::State& bench) {
     hanoi4::engine::TowerState state =
         hanoi4::engine::positionAfter(hundred, move, Method::SplitOfThree);
     writer.publish(state, false);
-    const QString first = pane->item(pane->count() - 1)->text();
+    // The move's line, the last.
+    const auto moveLine = [pane] {
+        return pane->model()->index(pane->model()->rowCount() - 1, 0).data().toString();
+    };
+    const QString first = moveLine();
     {
         const hanoi4::bench::ServerTime server(bench);
         for (auto _ : bench) {
@@ -307,7 +311,7 @@ void method_pane_update(benchmark::State& bench) {
             QCoreApplication::processEvents();
         }
     }
-    if (pane->item(pane->count() - 1)->text() == first) {
+    if (moveLine() == first) {
         bench.SkipWithError("the pane did not follow the steps back");
     }
 }

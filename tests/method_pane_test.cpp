@@ -1,5 +1,7 @@
 // The method pane read as a user and a screen reader read it, against the recursion replayed here
 // on its own; its keys; and the last move's mark read back from the screen in both views.
+#include "window/followers/method_pane.h"
+
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -9,16 +11,20 @@
 #include <QApplication>
 #include <QImage>
 #include <QInputDialog>
-#include <QListWidget>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <array>
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/random_access.h"
@@ -28,6 +34,7 @@
 #include "window/board/disc_view.h"
 #include "window/board/last_move.h"
 #include "window/words/tooltips.h"
+#include "window/words/translation.h"
 
 // Failures show texts as text.
 static void PrintTo(const QString& text, std::ostream* out) {
@@ -104,62 +111,53 @@ Call threePegCall(int discs, int smallest, int from, int via, int to, std::int64
     return {false, discs, smallest, {from, via, to, 0}, first, threePegMoves(discs), 0, 0};
 }
 
-QString discCount(int discs) {
-    return discs == 1 ? QStringLiteral("1 disc") : QStringLiteral("%1 discs").arg(discs);
-}
+// What a reader finds in a line is its figures, in the order the line gives them; the words
+// around them are checked, as a reader reads them, at a few displays below.
+using Figures = QList<std::int64_t>;
+using Lines = QList<Figures>;
 
-QString madeOf(std::int64_t made, std::int64_t total) {
-    return QStringLiteral("%1 of %2 %3 made")
-        .arg(numberText(made), numberText(total),
-             total == 1 ? QStringLiteral("move") : QStringLiteral("moves"));
-}
-
-// The line a call shows at display `display`.
-QString lineOf(const Call& call, Method method, std::int64_t display) {
-    const QString made = madeOf(display == 0 ? 0 : display - call.first + 1, call.total);
+// The figures a call's line gives at display `display`: its discs and pegs; on four pegs with
+// parts, how many it sets aside by the fewest moves, the part under way of three, the discs that
+// part moves and the peg it moves them to; then its moves made and its moves in all.
+Figures lineOf(const Call& call, Method method, std::int64_t display) {
+    const std::int64_t made = display == 0 ? 0 : display - call.first + 1;
     const auto [p1, p2, p3, p4] = call.pegs;
     if (!call.fourPegs) {
-        return QStringLiteral("%1 from peg %2 to peg %3 by way of peg %4; %5")
-            .arg(discCount(call.discs))
-            .arg(p1)
-            .arg(p3)
-            .arg(p2)
-            .arg(made);
+        return {call.discs, p1, p3, p2, made, call.total};
     }
-    QString head = QStringLiteral("%1 from peg %2 to peg %3, all four pegs")
-                       .arg(discCount(call.discs))
-                       .arg(p1)
-                       .arg(p4);
     if (call.aside == 0) {
-        return head + QStringLiteral("; ") + made;
+        return {call.discs, p1, p4, made, call.total};
     }
+    Figures figures{call.discs, p1, p4};
     if (method == Method::FewestMoves) {
-        head += QStringLiteral(", setting %1 aside for the fewest moves").arg(call.aside);
+        figures << call.aside;
     }
-    const QString parts[] = {
-        QStringLiteral("part 1 of 3, set the top %1 aside on peg %2").arg(call.aside).arg(p2),
-        QStringLiteral("part 2 of 3, move the bottom %1 to peg %2 with three pegs")
-            .arg(call.discs - call.aside)
-            .arg(p4),
-        QStringLiteral("part 3 of 3, bring the top %1 back from peg %2").arg(call.aside).arg(p2),
-    };
-    return head + QStringLiteral(": ") + parts[call.part - 1] + QStringLiteral("; ") + made;
+    figures << call.part << 3;
+    figures << (call.part == 2 ? Figures{call.discs - call.aside, p4} : Figures{call.aside, p2});
+    return figures << made << call.total;
 }
 
-QString moveLine(int disc, int from, int to, std::int64_t move) {
-    return QStringLiteral("disc %1 from peg %2 to peg %3, move %4")
-        .arg(disc)
-        .arg(from)
-        .arg(to)
-        .arg(numberText(move));
+// The move: its disc, the peg it leaves and the peg it goes to, and its number in the run.
+Figures moveLine(int disc, int from, int to, std::int64_t move) {
+    return {disc, from, to, move};
 }
 
-QString closingLine(int discs, std::int64_t last) {
-    return QStringLiteral("The run is complete: %1 from peg 1 to peg 4; %2")
-        .arg(discCount(discs), madeOf(last, last));
+// The end of a run: all its discs, from peg 1 to peg 4, every move made.
+Figures closingLine(int discs, std::int64_t last) {
+    return {discs, 1, 4, last, last};
 }
 
-QStringList startLines(int discs, Method method) {
+// The figures of `line` as a reader reads them: every whole number, its groups of three joined.
+Figures figuresOf(const QString& line) {
+    static const QRegularExpression number(QStringLiteral("\\d{1,3}(?:,\\d{3})+|\\d+"));
+    Figures figures;
+    for (auto found = number.globalMatch(line); found.hasNext();) {
+        figures << found.next().captured().remove(',').toLongLong();
+    }
+    return figures;
+}
+
+Lines startLines(int discs, Method method) {
     Call whole = fourPegCall(method, discs, 1, {1, 2, 3, 4}, 1);
     whole.part = whole.aside > 0 ? 1 : 0;
     return {lineOf(whole, method, 0)};
@@ -177,7 +175,7 @@ public:
     }
 
     // The lines at display k, 1 to the last move, at index k - 1.
-    std::vector<QStringList> linesAt;
+    std::vector<Lines> linesAt;
 
 private:
     void move(int from, int to) {
@@ -185,7 +183,7 @@ private:
         pegs_[from - 1].pop_back();
         pegs_[to - 1].push_back(disc);
         ++made_;
-        QStringList lines;
+        Lines lines;
         for (const Call& call : calls_) {
             lines << lineOf(call, method_, made_);
         }
@@ -254,8 +252,8 @@ private:
 
 // The lines at display k (1..last) worked out from the move counts and the splits alone: from the
 // whole tower's call down, each call's part is the one whose moves hold move k.
-QStringList descend(int discs, std::int64_t k, Method method) {
-    QStringList lines;
+Lines descend(int discs, std::int64_t k, Method method) {
+    Lines lines;
     Call call = fourPegCall(method, discs, 1, {1, 2, 3, 4}, 1);
     for (;;) {
         const std::int64_t j = k - call.first + 1;
@@ -316,7 +314,7 @@ protected:
         WindowTest::TearDown();
     }
 
-    QListWidget* pane() const { return child<QListWidget>("Method"); }
+    window::MethodPane* pane() const { return child<window::MethodPane>("Method"); }
     window::DiscView* discs() const { return child<window::DiscView>("Discs"); }
 
     QAction* entry(const QString& text) const {
@@ -344,7 +342,7 @@ protected:
     }
 
     // The pane's lines as a screen reader reads them, each checked against what the list shows.
-    QStringList paneLines() const {
+    QStringList paneTexts() const {
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(pane());
         EXPECT_NE(list, nullptr);
         QStringList read;
@@ -355,12 +353,24 @@ protected:
             }
         }
         QStringList shown;
-        for (int row = 0; row < pane()->count(); ++row) {
-            shown << pane()->item(row)->text();
+        for (int row = 0; row < pane()->model()->rowCount(); ++row) {
+            shown << text(row);
         }
         EXPECT_EQ(read, shown);
         return read;
     }
+
+    // The figures of each line, as a reader finds them.
+    Lines paneLines() const {
+        Lines lines;
+        for (const QString& line : paneTexts()) {
+            lines << figuresOf(line);
+        }
+        return lines;
+    }
+
+    QString text(int row) const { return pane()->model()->index(row, 0).data().toString(); }
+    void choose(int row) const { pane()->setCurrentIndex(pane()->model()->index(row, 0)); }
 
     void show(std::int64_t move, bool closing = false) { form->run().showDisplay(move, closing); }
 
@@ -371,7 +381,7 @@ private:
 
 TEST_F(MethodPaneTest, IsOffAtTheFirstStartAndTheMenuShowsItBelowTheBoardWhichKeepsItsSize) {
     // Not even made until it is first shown.
-    EXPECT_EQ(form->findChild<QListWidget*>(QStringLiteral("Method")), nullptr);
+    EXPECT_EQ(form->findChild<window::MethodPane*>(QStringLiteral("Method")), nullptr);
     EXPECT_EQ(form->size(), QSize(709, 465));
     const QSize board = this->board()->size();
     QAction* method = entry("Show the method");
@@ -427,14 +437,14 @@ TEST_P(EveryMove, OfEveryRunUpToTwelveDiscsShowsTheCallsOfTheRecursion) {
         EXPECT_EQ(paneLines(), startLines(discs, method));
         for (std::int64_t k = 1; k <= last; ++k) {
             show(k);
-            const QStringList& expected = replay.linesAt[static_cast<std::size_t>(k - 1)];
+            const Lines& expected = replay.linesAt[static_cast<std::size_t>(k - 1)];
             ASSERT_EQ(paneLines(), expected) << "move " << k;
             // The walk from the counts alone agrees with the replay, so it can stand for it
             // where a run is too long to replay.
             ASSERT_EQ(descend(discs, k, method), expected) << "move " << k;
         }
         show(last, true);
-        EXPECT_EQ(paneLines(), QStringList{closingLine(discs, last)});
+        EXPECT_EQ(paneLines(), Lines{closingLine(discs, last)});
         show(0);
         EXPECT_EQ(paneLines(), startLines(discs, method));
     }
@@ -476,6 +486,61 @@ INSTANTIATE_TEST_SUITE_P(Methods, EveryMove,
                                            RunCase{"fewest_moves", Method::FewestMoves}),
                          ByName{});
 
+// The words around the figures, as a reader reads them, at displays of a four-disc run worked
+// out by hand.
+TEST_F(MethodPaneTest, ReadsAsAPersonWouldSayWhatTheMethodDoes) {
+    const struct {
+        Method method;
+        std::int64_t display;
+        bool closing;
+        QStringList lines;
+    } displays[] = {
+        {Method::SplitOfThree,
+         0,
+         false,
+         {"4 discs from peg 1 to peg 4, all four pegs: part 1 of 3, set the top 1 aside on peg 2; "
+          "0 of 9 moves made"}},
+        {Method::SplitOfThree,
+         4,
+         false,
+         {"4 discs from peg 1 to peg 4, all four pegs: part 2 of 3, move the bottom 3 to peg 4 "
+          "with three pegs; 4 of 9 moves made",
+          "3 discs from peg 1 to peg 4 by way of peg 3; 3 of 7 moves made",
+          "2 discs from peg 1 to peg 3 by way of peg 4; 3 of 3 moves made",
+          "1 disc from peg 4 to peg 3 by way of peg 1; 1 of 1 move made",
+          "disc 2 from peg 4 to peg 3, move 4"}},
+        {Method::SplitOfThree,
+         9,
+         false,
+         {"4 discs from peg 1 to peg 4, all four pegs: part 3 of 3, bring the top 1 back from peg "
+          "2; 9 of 9 moves made",
+          "1 disc from peg 2 to peg 4, all four pegs; 1 of 1 move made",
+          "disc 1 from peg 2 to peg 4, move 9"}},
+        {Method::SplitOfThree,
+         9,
+         true,
+         {"The run is complete: 4 discs from peg 1 to peg 4; 9 of 9 moves made"}},
+        {Method::FewestMoves,
+         4,
+         false,
+         {"4 discs from peg 1 to peg 4, all four pegs, setting 2 aside for the fewest moves: part "
+          "2 of 3, move the bottom 2 to peg 4 with three pegs; 4 of 9 moves made",
+          "2 discs from peg 1 to peg 4 by way of peg 3; 1 of 3 moves made",
+          "1 disc from peg 1 to peg 3 by way of peg 4; 1 of 1 move made",
+          "disc 3 from peg 1 to peg 3, move 4"}},
+    };
+    entry("Show the method")->trigger();
+    for (const auto& at : displays) {
+        SCOPED_TRACE(at.display);
+        if (form->run().phase() != window::BoardModel::Phase::Idle) {
+            entry("Stop")->trigger();
+        }
+        startHeld(4, at.method);
+        show(at.display, at.closing);
+        EXPECT_EQ(paneTexts(), at.lines);
+    }
+}
+
 TEST_F(MethodPaneTest, ReturnAndShiftReturnOnALineGoToTheEndAndTheStartOfItsCall) {
     entry("Show the method")->trigger();
     startHeld(10, Method::SplitOfThree);
@@ -492,21 +557,21 @@ TEST_F(MethodPaneTest, ReturnAndShiftReturnOnALineGoToTheEndAndTheStartOfItsCall
     for (const auto& line : lines) {
         SCOPED_TRACE(line.row);
         show(30);
-        pane()->setCurrentRow(line.row);
-        const QString text = pane()->item(line.row)->text();
+        choose(line.row);
+        const QString text = this->text(line.row);
         QTest::keyClick(pane(), Qt::Key_Return);
         EXPECT_EQ(form->run().model().position().steps, line.end) << text.toStdString();
         show(30);
-        pane()->setCurrentRow(line.row);
+        choose(line.row);
         QTest::keyClick(pane(), Qt::Key_Return, Qt::ShiftModifier);
         EXPECT_EQ(form->run().model().position().steps, line.start) << text.toStdString();
     }
     // A double click goes where Return does, and Enter as Return.
     show(30);
-    const QRect second = pane()->visualItemRect(pane()->item(1));
+    const QRect second = pane()->visualRect(pane()->model()->index(1, 0));
     QTest::mouseDClick(pane()->viewport(), Qt::LeftButton, {}, second.center());
     EXPECT_EQ(form->run().model().position().steps, 32);
-    pane()->setCurrentRow(0);
+    choose(0);
     QTest::keyClick(pane(), Qt::Key_Enter, Qt::ShiftModifier);
     EXPECT_EQ(form->run().model().position().steps, 0);
 }
@@ -519,7 +584,7 @@ TEST_F(MethodPaneTest, ReturnDuringARunHoldsItFirst) {
     int displays = 0;
     QObject::connect(&form->run().model(), &window::BoardModel::displayChanged, pane(), [&] {
         if (++displays == 40) {
-            pane()->setCurrentRow(0);
+            choose(0);
             QTest::keyClick(pane(), Qt::Key_Return, Qt::ShiftModifier);
         }
     });
@@ -551,7 +616,7 @@ TEST_F(MethodPaneTest, WithThePaneFocusedTheRunsKeysActAsOnTheBoard) {
 
     QTest::keyClick(pane(), Qt::Key_Space);  // resumes the held run, which runs to its end
     EXPECT_EQ(form->run().phase(), window::BoardModel::Phase::Ended);
-    EXPECT_EQ(paneLines(), QStringList{closingLine(5, 13)});
+    EXPECT_EQ(paneLines(), Lines{closingLine(5, 13)});
 
     QTimer typer;
     QObject::connect(&typer, &QTimer::timeout, [] {
@@ -574,7 +639,7 @@ TEST_F(MethodPaneTest, ARunFollowsAtTheProgressLinesPaceAndANewRunNeverShowsTheO
     // At every display of a run, the pane shows that run's calls at some display up to it.
     int checked = 0;
     QObject::connect(&form->run().model(), &window::BoardModel::displayChanged, pane(), [&] {
-        const QStringList lines = paneLines();
+        const Lines lines = paneLines();
         if (lines.isEmpty()) {
             return;
         }
@@ -582,21 +647,189 @@ TEST_F(MethodPaneTest, ARunFollowsAtTheProgressLinesPaceAndANewRunNeverShowsTheO
         const Replay replay(discs, form->run().model().method());
         const std::int64_t shown = form->run().model().position().steps;
         bool found = lines == startLines(discs, form->run().model().method()) ||
-                     lines == QStringList{closingLine(
+                     lines == Lines{closingLine(
                                   discs, engine::totalMoves(discs, form->run().model().method()))};
         for (std::int64_t k = 1; k <= shown && !found; ++k) {
             found = lines == replay.linesAt[static_cast<std::size_t>(k - 1)];
         }
-        EXPECT_TRUE(found) << "display " << shown << ": " << lines.join('\n').toStdString();
+        EXPECT_TRUE(found) << "display " << shown << ": " << paneTexts().join('\n').toStdString();
         ++checked;
     });
     QTest::mouseClick(start(), Qt::LeftButton);
-    EXPECT_EQ(paneLines(), QStringList{closingLine(4, 9)});
+    EXPECT_EQ(paneLines(), Lines{closingLine(4, 9)});
     type(text1(), "7");
     QTest::mouseClick(start(), Qt::LeftButton);
-    EXPECT_EQ(paneLines(), QStringList{closingLine(7, 25)});
+    EXPECT_EQ(paneLines(), Lines{closingLine(7, 25)});
     EXPECT_GT(checked, 30);
 }
+
+// ---- Every figure in view, in every language ----
+
+struct Language {
+    std::string name;
+    QLocale locale;
+};
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.name;
+}
+
+// The window in a language, opened at its designed size once the language is installed.
+class InEveryLanguage : public MethodPaneTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        translations_.emplace(GetParam().locale);
+        MethodPaneTest::SetUp();
+    }
+    void TearDown() override {
+        MethodPaneTest::TearDown();
+        translations_.reset();
+    }
+
+    // The menu's entry that the key `key` chooses, whatever its words in this language.
+    QAction* entryFor(const QKeySequence& key) const {
+        for (QAction* action : board()->actions()) {
+            if (action->shortcut() == key) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no entry for " << key.toString().toStdString();
+        return nullptr;
+    }
+
+    // Each line is as high as its words take, wrapped at its width, and as wide as the pane at
+    // most: nothing of it, its figures least of all, is out of the pane or cut off.
+    void expectEveryLineWhole(const std::string& where) {
+        SCOPED_TRACE(where);
+        const int width = pane()->viewport()->width();
+        const int margin = pane()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        const int spacing = pane()->fontMetrics().lineSpacing();
+        for (int row = 0; row < pane()->model()->rowCount(); ++row) {
+            const QRect place = pane()->visualRect(pane()->model()->index(row, 0));
+            const QString words = text(row);
+            EXPECT_GE(place.left(), 0) << words.toStdString();
+            EXPECT_LE(place.right(), width - 1) << words.toStdString();
+            QTextLayout layout(words, pane()->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            int rows = 0;
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(place.width() - 2 * margin);
+                ++rows;
+            }
+            layout.endLayout();
+            EXPECT_LE(rows * spacing, place.height()) << words.toStdString();
+        }
+        // The last row of text of each line in view, where its last figures are, is drawn.
+        const QImage shot = pane()->viewport()->grab().toImage();
+        const QColor ink = pane()->palette().color(QPalette::Text);
+        for (int row = 0; row < pane()->model()->rowCount(); ++row) {
+            const QRect place = pane()->visualRect(pane()->model()->index(row, 0));
+            if (place.top() < 0 || place.bottom() >= shot.height()) {
+                continue;
+            }
+            int inked = 0;
+            for (int y = place.bottom() - spacing + 1; y <= place.bottom(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    inked += std::abs(pixel.lightness() - ink.lightness()) < 60 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(inked, 0) << "row " << row << ": " << text(row).toStdString();
+        }
+    }
+
+    // What the screen shows of the pane is what the pane draws when it is painted whole.
+    void expectOnScreenAsDrawnWhole(const std::string& where) const {
+        SCOPED_TRACE(where);
+        const QRect place(pane()->viewport()->mapTo(form.get(), QPoint(0, 0)),
+                          pane()->viewport()->size());
+        const auto onScreen = [&] {
+            QImage shot = form->screen()->grabWindow(form->winId()).toImage();
+            if (shot.devicePixelRatio() != 1.0) {
+                shot = shot.scaled(form->size());
+            }
+            return partOf(shot, place);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return static_cast<bool>(
+                    samePicture(onScreen(), pane()->viewport()->grab().toImage()));
+            },
+            10000))
+            << samePicture(onScreen(), pane()->viewport()->grab().toImage()).message();
+    }
+
+private:
+    std::optional<window::Translations> translations_;
+};
+
+TEST_P(InEveryLanguage, EveryLineShowsAllItsFiguresAtTheDesignedSize) {
+    QAction* method = entryFor(QKeySequence(Qt::CTRL | Qt::Key_M));
+    ASSERT_NE(method, nullptr);
+    method->trigger();
+    ASSERT_TRUE(pane()->isVisible());
+    ASSERT_EQ(form->width(), 709);
+    for (const Method way : {Method::SplitOfThree, Method::FewestMoves}) {
+        for (const int discs : {4, 100}) {
+            form->run().stop();
+            form->run().setMethod(way);
+            type(text1(), QString::number(discs));
+            type(text2(), "0");
+            atNextPump([this] { form->run().hold(); });
+            QTest::mouseClick(start(), Qt::LeftButton);
+            ASSERT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
+            const std::int64_t last = engine::totalMoves(discs, way);
+            std::vector<std::int64_t> moves = {0, 1, 2, last / 3, last / 2, last - 1, last};
+            std::mt19937_64 random(discs);
+            std::uniform_int_distribution<std::int64_t> anyMove(1, last);
+            for (int i = 0; i < 8; ++i) {
+                moves.push_back(anyMove(random));
+            }
+            const std::string run = std::to_string(discs) + " discs, method " +
+                                    std::to_string(static_cast<int>(way)) + ", move ";
+            for (const std::int64_t k : moves) {
+                show(k);
+                pane()->scrollToTop();
+                expectEveryLineWhole(run + std::to_string(k));
+                pane()->scrollToBottom();
+                expectEveryLineWhole(run + std::to_string(k) + ", the bottom");
+            }
+            // Steps by the keys, each repainting only what it changed: the screen then holds
+            // what a whole repaint of the pane draws.
+            const std::int64_t from = std::min(last / 2, last - 8);
+            show(from);
+            pane()->scrollToTop();
+            board()->setFocus();
+            for (int key = 0; key < 10; ++key) {
+                // The whole tower's line, first, tells of every move: its picture changes too.
+                const auto first = [this] {
+                    const QRect place = pane()->visualRect(pane()->model()->index(0, 0));
+                    return partOf(pane()->viewport()->grab().toImage(), place);
+                };
+                const QImage before = first();
+                QTest::keyClick(board(), key < 7 ? Qt::Key_Right : Qt::Key_Left);
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return !static_cast<bool>(samePicture(first(), before)); }, 10000))
+                    << "key " << key;
+                expectOnScreenAsDrawnWhole(run + "key " + std::to_string(key));
+            }
+            ASSERT_EQ(form->run().model().position().steps, from + 4);
+            show(last, true);
+            expectEveryLineWhole(run + "closing");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, InEveryLanguage,
+    ::testing::Values(Language{"en", QLocale(QLocale::English, QLocale::UnitedStates)},
+                      Language{"de", QLocale(QLocale::German, QLocale::Germany)},
+                      Language{"fr", QLocale(QLocale::French, QLocale::France)},
+                      Language{"es", QLocale(QLocale::Spanish, QLocale::Spain)}),
+    ByName{});
 
 // ---- The last move's mark, read from the screen ----
 
@@ -695,10 +928,9 @@ protected:
         return moveIn(replay.linesAt[static_cast<std::size_t>(k - 1)].back());
     }
 
-    // The disc and pegs of a move's line, "disc 1 from peg 1 to peg 3, move 5".
-    static std::array<int, 3> moveIn(const QString& line) {
-        const QStringList words = line.split(' ');
-        return {words[1].toInt(), words[4].toInt(), words[7].chopped(1).toInt()};
+    // The disc and pegs of a move's line.
+    static std::array<int, 3> moveIn(const Figures& line) {
+        return {static_cast<int>(line[0]), static_cast<int>(line[1]), static_cast<int>(line[2])};
     }
 };
 
@@ -740,10 +972,10 @@ TEST_F(LastMove, AHundredDiscRunHeldNearItsEndShowsItsCallsAndItsMove) {
     entry("Go to move\u2026")->trigger();
     typer.stop();
     ASSERT_EQ(form->run().model().position().steps, move);
-    const QStringList expected = descend(100, move, Method::SplitOfThree);
+    const Lines expected = descend(100, move, Method::SplitOfThree);
     EXPECT_EQ(paneLines(), expected);
     // As the transcript shows it: disc 2 leaves peg 1 for peg 4, where disc 1 follows it last.
-    EXPECT_EQ(expected.back(), "disc 2 from peg 1 to peg 4, move 68,719,476,728");
+    EXPECT_EQ(paneTexts().back(), "disc 2 from peg 1 to peg 4, move 68,719,476,728");
     // The window system shows the move once the window's painting reaches it: the screen is read
     // until it holds what the window draws now.
     EXPECT_TRUE(QTest::qWaitFor(
