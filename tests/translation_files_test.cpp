@@ -105,7 +105,8 @@ TEST_P(TranslationFile, IsCurrentWithTheSources) {
               << QStringLiteral("-ts") << copy;
     QProcess lupdate;
     lupdate.start(QStringLiteral(HANOI4_LUPDATE), arguments);
-    ASSERT_TRUE(lupdate.waitForFinished(60000));
+    // lupdate reads every translated source: seconds alone, a minute or more beside other work.
+    ASSERT_TRUE(lupdate.waitForFinished(600000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     EXPECT_EQ(contentsOf(copy), contentsOf(kept))
         << kept.toStdString()
