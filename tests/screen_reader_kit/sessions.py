@@ -7,7 +7,11 @@ import tempfile
 import time
 
 KIT = pathlib.Path(__file__).resolve().parent
-RETRY_EVERY = 10
+
+def orca_runs():
+    """Whether an Orca of this user runs, which keeps another from starting."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          stdout=subprocess.DEVNULL).returncode == 0
 
 
 def stop(folder):
@@ -20,7 +24,8 @@ def start(prefix, reader="orca", patience=0.0, inside=None, on_retry=None):
     """Starts a session in a new folder named from `prefix` (in `inside`, or the system's temporary
     folder), with `reader`: orca, or none for no screen reader. Orca starts only where no other
     Orca of the same user runs, as another test's or benchmark's may, so the session is tried
-    again every few seconds for `patience` seconds, with `on_retry(why)` called before each wait.
+    again as soon as that Orca has ended, for `patience` seconds, with `on_retry(why)` called
+    before each wait.
     Returns (folder, "") or (None, what the kit said)."""
     deadline = time.time() + patience
     while True:
@@ -36,4 +41,5 @@ def start(prefix, reader="orca", patience=0.0, inside=None, on_retry=None):
             return None, why
         if on_retry is not None:
             on_retry(why)
-        time.sleep(RETRY_EVERY)
+        while orca_runs() and time.time() < deadline:
+            time.sleep(0.2)
