@@ -255,8 +255,8 @@ CommandLine readCommandLine(const QStringList& arguments, Stage stage) {
     const bool exporting = parser.isSet(exportTo);
     if (extra.size() > 1) {
         //: %1 is the argument given that the program does not take.
-        return mistaken(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                            .arg(extra[1]));
+        return mistaken(
+            QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(extra[1]));
     }
     if (parser.isSet(help)) {
         return {Request::Help, usage(parser)};

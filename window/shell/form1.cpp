@@ -81,13 +81,12 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
     auto* ring = new FocusRing(this);
     // Go to move jumps: the display it reaches comes at once, without a glide.
     const auto jumping = [this](bool jump) { discs_->holdStill(jump); };
-    menu_ = new BoardMenu(*this, run_, *view_, *discs_,
-                          {[this, jumping] { goToMove(*this, run_, jumping); },
-                           [this] { playByHand(); },
-                           [this] {
-                               exportAsked(*this, run_, *boardInView(),
-                                           menu_->choices().highlight->isChecked());
-                           }});
+    menu_ = new BoardMenu(
+        *this, run_, *view_, *discs_,
+        {[this, jumping] { goToMove(*this, run_, jumping); }, [this] { playByHand(); },
+         [this] {
+             exportAsked(*this, run_, *boardInView(), menu_->choices().highlight->isChecked());
+         }});
     files_ = new GameFiles(
         {this, &run_, text1_, {view_, discs_}, [this] { return askToGiveUpGame(*this); }});
     auto* look =
