@@ -6,7 +6,8 @@
 // The fewest moves come from the caller's ExactTables (exact_tables.h): each function that needs
 // a table takes them, and builds the table it needs unless it is built, on the calling thread. A
 // caller that must not wait builds the table first, on a thread of its own. A solution then walks
-// downhill through the table, one look-up per move.
+// downhill through the table, a few look-ups per move; a count of the fewest moves is such a
+// walk, counted (well under a millisecond at the exact range).
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,20 @@ namespace hanoi4::engine {
 // count's table is not built either. Never builds.
 [[nodiscard]] std::optional<std::int64_t> fewestMovesIfBuilt(const ExactTables& tables,
                                                              const Position& position) noexcept;
+
+// The positions farthest from a whole tower: how many fewest moves they lie from it, how many of
+// them there are and the first of them in the table's order.
+struct Farthest {
+    std::int64_t moves = 0;
+    std::uint64_t count = 0;
+    Position example;
+};
+
+// The positions of `discs` (1..exactRange) discs farthest from the tower of them on `peg`:
+// the table's farthest positions with pegs `peg` and 4 traded, since relabelling the pegs keeps
+// distances. Builds the table unless it is built; throws std::out_of_range for a count outside
+// 1..exactRange or a peg outside 1..4.
+[[nodiscard]] Farthest farthestFromTower(ExactTables& tables, int discs, int peg);
 
 // The most moves that the method above the exact range makes for `discs` (1..maxDiscs) discs,
 // from any position: discs + FS(1) + … + FS(discs − 1), FS being fewestMoves. That is
