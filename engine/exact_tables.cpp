@@ -55,7 +55,7 @@ ExactTables::BuildResult ExactTables::build(int discs, std::stop_token stop) {
     if (!table && !stop.stop_requested()) {
         table = Table::build(discs, stop, kept.reached, buildThreads(discs));
         if (table && cached) {
-            (void)writeTable(cache_.folder, *table, cache_.version);
+            (void)writeTable(cache_.folder, *table, cache_.version, stop);
         }
     }
     if (!table) {

@@ -50,8 +50,12 @@ int otherPeg(int a, int b, int c) noexcept {
 
 }  // namespace
 
+int tableDiscsFor(int discs) noexcept {
+    return discs > exactRange ? boundedTableDiscs : std::max(discs, 1);
+}
+
 int tableDiscsFor(const Position& position) noexcept {
-    return std::min(position.discs(), int{exactRange});
+    return tableDiscsFor(position.discs());
 }
 
 std::optional<std::int64_t> fewestMovesFrom(ExactTables& tables, const Position& position) {

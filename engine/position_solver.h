@@ -21,7 +21,14 @@
 
 namespace hanoi4::engine {
 
-// The disc count of the table that solve() uses for `position`: its discs, at most exactRange.
+// Above the exact range, the method places the smaller discs by the table of this many: it is
+// built in about a second where the exact range's takes minutes and 0.67 GiB, and the moves
+// this costs against the larger table are few (docs/performance.md).
+inline constexpr int boundedTableDiscs = 12;
+
+// The disc count of the table that solve() uses for `discs` discs: their own within the exact
+// range, boundedTableDiscs above it. Clamped to 1 for a count below.
+[[nodiscard]] int tableDiscsFor(int discs) noexcept;
 [[nodiscard]] int tableDiscsFor(const Position& position) noexcept;
 
 // The fewest moves from `position` to every disc on peg 4, or nothing above exactRange discs.

@@ -1,6 +1,7 @@
 // The tables' files: their header, checksum, atomic writing and distrustful reading.
 #include "engine/table_cache.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -121,7 +122,7 @@ std::optional<DistanceTable> readTable(const std::filesystem::path& folder, int 
 }
 
 bool writeTable(const std::filesystem::path& folder, const DistanceTable& table,
-                const std::string& version) noexcept {
+                const std::string& version, const std::stop_token& stop) noexcept {
     std::filesystem::path temporary;
     try {
         std::filesystem::create_directories(folder);
@@ -144,10 +145,14 @@ bool writeTable(const std::filesystem::path& folder, const DistanceTable& table,
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(&header), sizeof header);
-            out.write(reinterpret_cast<const char*>(words.data()),
-                      static_cast<std::streamsize>(words.size() * sizeof(std::uint64_t)));
+            for (std::size_t at = 0; at < words.size() && out && !stop.stop_requested();
+                 at += wordsAtOnce) {
+                const std::size_t count = std::min(wordsAtOnce, words.size() - at);
+                out.write(reinterpret_cast<const char*>(words.data() + at),
+                          static_cast<std::streamsize>(count * sizeof(std::uint64_t)));
+            }
             out.close();
-            if (!out) {
+            if (!out || stop.stop_requested()) {
                 std::error_code ignored;
                 std::filesystem::remove(temporary, ignored);
                 return false;

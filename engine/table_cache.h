@@ -34,8 +34,9 @@ namespace hanoi4::engine {
                                                      const std::stop_token& stop = {});
 
 // Keeps `table` in `folder` (made if missing) for `version`; whether it was written. Never
-// throws: a cache that cannot be written only costs the next start the build.
+// throws: a cache that cannot be written only costs the next start the build. Gives up, leaving
+// nothing, once `stop` is requested.
 bool writeTable(const std::filesystem::path& folder, const DistanceTable& table,
-                const std::string& version) noexcept;
+                const std::string& version, const std::stop_token& stop = {}) noexcept;
 
 }  // namespace hanoi4::engine

@@ -353,9 +353,8 @@ TEST(BeyondTheTable, StaysWithinItsBoundAt20And50And100Discs) {
             alternate[disc - 1] = disc % 2 == 0 ? 1 : 4;
         }
         positions.push_back(Position::fromPegs(alternate));
-        // The table of the exact range takes minutes: a smaller one shows the same bound.
         for (const Position& position : positions) {
-            const Solution solution = solveWithExactTop(tables(), position, 8);
+            const Solution solution = solve(tables(), position);
             EXPECT_FALSE(solution.isFewest());
             EXPECT_LE(solution.length(), approximateBound(discs)) << formatPosition(position);
             EXPECT_EQ(followed(solution, position), solution.length());
