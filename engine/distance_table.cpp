@@ -41,9 +41,11 @@ Code relabelled(Code code, Code lows, const std::array<unsigned, 3>& label) noex
     return d.is[0] * label[0] + d.is[1] * label[1] + d.is[2] * label[2] + d.is[3] * pegFour;
 }
 
-// Positions between two looks at the stop request and two reports of progress: a fraction of a
-// millisecond of work.
-constexpr std::uint64_t wordsPerChunk = 128;
+// The marks of the positions a thread takes at once, and looks at the stop request and reports
+// progress between: 32,768 positions, a few milliseconds of work. Smaller chunks would have the
+// threads write more often into the same lines of memory, larger ones keep one waiting longer
+// at the end of a layer for the other's last chunk.
+constexpr std::uint64_t wordsPerChunk = 512;
 
 }  // namespace
 
@@ -186,7 +188,8 @@ std::optional<DistanceTable> DistanceTable::build(int discs, const std::stop_tok
     marks[0] = 1;
     reached.store(1, std::memory_order_relaxed);
 
-    struct Found {
+    // A cache line each, so that the threads' counting never shares one.
+    struct alignas(64) Found {
         std::uint64_t discovered = 0;
         std::uint64_t layer = 0;  // positions of the layer expanded, each relabelling counted
         std::uint64_t first = std::numeric_limits<std::uint64_t>::max();

@@ -70,8 +70,9 @@ public:
     // Builds the table of `discs` (1..exactRange) unless it is built, and returns Built at once
     // when it is: read from the cache when a good file keeps it, else searched for and then
     // written there. From any thread. A build of a count that another thread is building waits for
-    // that build to end first. Once `stop` is requested, the build gives up within a few
-    // thousand positions (well under a millisecond) and returns Cancelled. Throws
+    // that build to end first. Once `stop` is requested, the build gives up within a chunk
+    // of 32,768 positions on each thread (a few milliseconds), a read or write of its file within
+    // 8 MiB, and returns Cancelled. Throws
     // std::out_of_range for a count outside 1..exactRange, before building anything.
     BuildResult build(int discs, std::stop_token stop = {});
 
