@@ -120,6 +120,23 @@ Solution solveWithExactTop(ExactTables& tables, const Position& position, int ex
                                 std::to_string(std::min(discs, int{exactRange})) +
                                 " discs here, not " + std::to_string(exactDiscs));
     }
+    return detail::solveWithTable(exactDiscs > 0 ? &tables.table(exactDiscs) : nullptr, position,
+                                  exactDiscs);
+}
+
+std::optional<std::int64_t> solutionLengthIfBuilt(const ExactTables& tables,
+                                                  const Position& position) {
+    const int exactDiscs = tableDiscsFor(position);
+    const DistanceTable* table = tables.builtTable(exactDiscs);
+    if (table == nullptr) {
+        return std::nullopt;
+    }
+    return detail::solveWithTable(table, position, exactDiscs).length();
+}
+
+Solution detail::solveWithTable(const DistanceTable* table, const Position& position,
+                                int exactDiscs) {
+    const int discs = position.discs();
     Solution solution(position);
     solution.fewest_ = exactDiscs == discs;
     solution.tableDiscs_ = exactDiscs;
@@ -128,13 +145,12 @@ Solution solveWithExactTop(ExactTables& tables, const Position& position, int ex
     std::vector<std::int64_t> cost(at(discs + 1, 0), 0);
     solution.choices_.assign(at(discs + 1, 0), Choice{});
     if (exactDiscs > 0) {
-        const auto& table = tables.table(exactDiscs);
-        solution.table_ = &table;
+        solution.table_ = table;
         // Each count is a walk through the table: only the one read when the table places
         // every disc, else all that the method may weigh.
         for (int m = exactDiscs == discs ? discs : 1; m <= exactDiscs; ++m) {
             for (int t = exactDiscs == discs ? 4 : 1; t <= pegCount; ++t) {
-                cost[at(m, t)] = table.distance(indexOf(position, m, t, exactDiscs));
+                cost[at(m, t)] = table->distance(indexOf(position, m, t, exactDiscs));
             }
         }
     }

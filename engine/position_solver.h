@@ -64,6 +64,13 @@ struct Farthest {
 // they lead to, so it can be followed move by move (through Solver::checkedMove, say). Each
 // move it gives is legal in the position it has reached. It reads the table it was made with,
 // so it must not outlive the ExactTables that hold it.
+class Solution;
+
+namespace detail {
+// solveWithExactTop() with the table of `exactDiscs` discs given, none for 0.
+Solution solveWithTable(const DistanceTable* table, const Position& position, int exactDiscs);
+}  // namespace detail
+
 class Solution {
 public:
     // Whether these are the fewest moves from the position.
@@ -79,8 +86,8 @@ public:
     [[nodiscard]] std::optional<Move> next();
 
 private:
-    friend Solution solveWithExactTop(ExactTables& tables, const Position& position,
-                                      int exactDiscs);
+    friend Solution detail::solveWithTable(const DistanceTable* table, const Position& position,
+                                           int exactDiscs);
 
     // One part of the method still to be made; the stack of them is the method's recursion.
     struct Task {
@@ -137,6 +144,12 @@ private:
 // `exactDiscs` outside that range. isFewest() is true only when exactDiscs is every disc.
 [[nodiscard]] Solution solveWithExactTop(ExactTables& tables, const Position& position,
                                          int exactDiscs);
+
+// The number of moves of solve(tables, position), for a thread that must not wait: nothing while
+// the table it needs is not built. Never builds. Above the exact range it is the bounded
+// method's, which no position's fewest moves exceed: "at most" that many.
+[[nodiscard]] std::optional<std::int64_t> solutionLengthIfBuilt(const ExactTables& tables,
+                                                                const Position& position);
 
 // The first move of solve(tables, position), or nothing when every disc already stands on peg 4.
 [[nodiscard]] std::optional<Move> hint(ExactTables& tables, const Position& position);

@@ -467,6 +467,14 @@ std::optional<std::int64_t> RunControl::fewestFromHere() const {
     if (state_.tower[1][0] == state_.discs) {
         return engine::fewestMoves(state_.discs);
     }
+    // Above the exact range, the count of the moves Solve from here would make: the progress
+    // line tells it as at most that many.
+    if (state_.discs > engine::exactRange) {
+        const auto position = engine::positionOf(state_);
+        if (const auto* here = std::get_if<engine::Position>(&position)) {
+            return engine::solutionLengthIfBuilt(tables_, *here);
+        }
+    }
     return std::nullopt;
 }
 
