@@ -302,9 +302,11 @@ int main(int argc, char** argv) {
     if (options.fromPosition == FromPosition::FewestCount) {
         const auto fewest = hanoi4::engine::fewestMovesFrom(tables, *options.position);
         if (!fewest) {
+            // The method's count bounds them: it is one way to finish.
             std::cerr << "hanoi4-transcript: the fewest moves are known for up to "
                       << hanoi4::engine::exactRange << " discs, and this position has "
-                      << options.position->discs() << "\n";
+                      << options.position->discs() << "; they are at most "
+                      << hanoi4::engine::solve(tables, *options.position).length() << "\n";
             return beyondTheTable;
         }
         std::cout << *fewest << "\n";
