@@ -47,7 +47,7 @@ bool forEachMove(Index index, int discs, Visit&& visit) {
             if (to == from || (tops.disc[to] != 0 && tops.disc[to] < disc)) {
                 continue;
             }
-            const Index next = index - (from << shift) + (to << shift);
+            const Index next = index - (Index{from} << shift) + (Index{to} << shift);
             if (visit(next, disc, from, to)) {
                 return true;
             }

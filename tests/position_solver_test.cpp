@@ -20,6 +20,7 @@
 
 #include "engine/distance_table.h"
 #include "engine/position.h"
+#include "engine/position_index.h"
 #include "engine/solver.h"
 #include "engine/table_cache.h"
 #include "tests/support/display_recorder.h"
@@ -523,6 +524,37 @@ TEST(CompactTable, AgreesWithAnIndependentSearchForEveryPositionUpToTenDiscs) {
             if (discs <= 8 || random() % 256 == 0) {
                 ASSERT_EQ(table.distance(codeOf(position)), fewest) << formatPosition(position);
             }
+        }
+    }
+}
+
+TEST(CompactTable, TheMovesItWalksAreThoseOfAPositionUpToThirtyTwoDiscs) {
+    // The largest discs' pegs lie in the upper half of the 64 bits from 17 discs up.
+    std::mt19937 random(41);
+    for (const int discs : {1, 16, exactRange, 24, 32}) {
+        for (int i = 0; i < 200; ++i) {
+            const Position position = randomPosition(discs, random);
+            std::vector<Position> walked;
+            index::forEachMove(codeOf(position), discs,
+                               [&](index::Index next, int disc, unsigned from, unsigned to) {
+                                   Position after = position;
+                                   after.apply(Move{static_cast<std::int16_t>(disc),
+                                                    static_cast<std::int16_t>(from + 1),
+                                                    static_cast<std::int16_t>(to + 1)});
+                                   EXPECT_EQ(next, codeOf(after)) << formatPosition(position);
+                                   walked.push_back(after);
+                                   return false;
+                               });
+            std::vector<Position> legal;
+            for (int from = 1; from <= 4; ++from) {
+                for (int to = 1; to <= 4; ++to) {
+                    if (const auto move = position.moveBetween(from, to)) {
+                        legal.push_back(position);
+                        legal.back().apply(*move);
+                    }
+                }
+            }
+            EXPECT_EQ(walked, legal) << formatPosition(position);
         }
     }
 }
