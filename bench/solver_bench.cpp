@@ -52,11 +52,13 @@ double secondsSince(Clock::time_point start) {
 // The table is built afresh each time, in tables of its own.
 void table_build(benchmark::State& bench) {
     const auto discs = static_cast<int>(bench.range(0));
+    std::size_t bytes = 0;
     for (auto _ : bench) {
         ExactTables tables;
-        benchmark::DoNotOptimize(tables.table(discs).data());
+        benchmark::DoNotOptimize(tables.table(discs).words().data());
+        bytes = tables.table(discs).bytes();
     }
-    bench.counters["MiB"] = static_cast<double>(std::size_t{1} << (2 * discs)) / (1 << 20);
+    bench.counters["MiB"] = static_cast<double>(bytes) / (1 << 20);
 }
 
 // The time from asking a 12-disc build on a worker to stop, once it is well under way, to the
@@ -102,7 +104,7 @@ void table_build_stop(benchmark::State& bench) {
 void solve_each(benchmark::State& bench, int discs, int count) {
     const std::vector<Position> positions = uniformPositions(discs, count);
     ExactTables tables;
-    (void)tables.table(std::min(discs, int{hanoi4::engine::exactRange}));
+    (void)tables.table(hanoi4::engine::tableDiscsFor(discs));
     std::vector<double> seconds;
     std::int64_t moves = 0;
     for (auto _ : bench) {

@@ -4,10 +4,17 @@
 // placing none of the discs (the method alone) and half of them. Positions already solved are
 // left out, having no ratio.
 //   solver_quality [POSITIONS]
+// With --exact-range, the same at the exact range's 17 discs instead, for the method as it runs
+// above the exact range (the 12-disc table placing the smaller discs) and the method alone:
+// what the method gives away where the fewest moves are still known. It reads the 17-disc table
+// from the user's cache ($XDG_CACHE_HOME/hanoi4, else ~/.cache/hanoi4), or builds it there
+// first, which takes many minutes.
+//   solver_quality --exact-range [POSITIONS]
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,14 +54,29 @@ Position walked(int discs, std::mt19937& random) {
     return position;
 }
 
+// The user's cache, as the window and the transcript tool find it.
+std::filesystem::path userCache() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/') {
+        return std::filesystem::path(cache) / "hanoi4";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        return std::filesystem::path(home) / ".cache" / "hanoi4";
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-    hanoi4::engine::ExactTables tables;
+    const bool exactRange = argc > 1 && std::string(argv[1]) == "--exact-range";
+    const int first = exactRange ? 2 : 1;
+    const int count = argc > first ? std::atoi(argv[first]) : 10000;
+    hanoi4::engine::ExactTables tables(hanoi4::engine::TableCache{userCache()});
+    const std::vector<int> counts =
+        exactRange ? std::vector<int>{hanoi4::engine::exactRange} : std::vector<int>{10, 12};
     std::printf("%-6s %-8s %-11s %9s %9s %9s %9s\n", "discs", "drawn", "table", "positions", "mean",
                 "worst", "fewest");
-    for (const int discs : {10, 12}) {
+    for (const int discs : counts) {
         for (const bool walk : {false, true}) {
             std::mt19937 random(static_cast<unsigned>(20261213 + discs));
             std::vector<Position> positions;
@@ -64,7 +86,10 @@ int main(int argc, char** argv) {
                     positions.push_back(position);
                 }
             }
-            for (const int exact : {0, discs / 2}) {
+            const std::vector<int> exacts =
+                exactRange ? std::vector<int>{0, hanoi4::engine::boundedTableDiscs}
+                           : std::vector<int>{0, discs / 2};
+            for (const int exact : exacts) {
                 double total = 0;
                 double worst = 0;
                 std::int64_t fewestTotal = 0;

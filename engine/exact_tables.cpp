@@ -1,21 +1,15 @@
 // The tables of the fewest moves: their breadth-first build, which gives up when asked.
 #include "engine/exact_tables.h"
 
-#include <cassert>
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
-
-#include "position_index.h"
+#include <thread>
 
 namespace hanoi4::engine {
 
 namespace {
-
-using index::Index;
-constexpr std::uint8_t unreached = 0xFF;
-// Positions taken from the queue between two looks at the stop request and two reports of
-// progress: a fraction of a millisecond of work, and a negligible share of it spent looking.
-constexpr std::size_t checkEvery = 4096;
 
 void requireTableDiscs(int discs) {
     if (discs < 1 || discs > exactRange) {
@@ -24,39 +18,13 @@ void requireTableDiscs(int discs) {
     }
 }
 
-// Breadth-first from the goal: moves are reversible, so the distance from the goal is the
-// distance to it. 4^12 positions take 16 MiB here and 64 MiB of queue while building. Empty when
-// stopped.
-ExactTables::Table buildTable(int discs, const std::stop_token& stop,
-                              std::atomic<std::uint32_t>& reached) {
-    const Index size = Index{1} << (2 * discs);
-    ExactTables::Table table(size, unreached);
-    std::vector<Index> queue(size);
-    const Index goal = size - 1;
-    table[goal] = 0;
-    queue[0] = goal;
-    std::size_t head = 0;
-    std::size_t tail = 1;
-    while (head < tail) {
-        if (head % checkEvery == 0) {
-            if (stop.stop_requested()) {
-                return {};
-            }
-            reached.store(static_cast<std::uint32_t>(tail), std::memory_order_relaxed);
-        }
-        const Index at = queue[head++];
-        const auto further = static_cast<std::uint8_t>(table[at] + 1);
-        index::forEachMove(at, discs, [&](Index next, int, unsigned, unsigned) {
-            if (table[next] == unreached) {
-                table[next] = further;
-                queue[tail++] = next;
-            }
-            return false;
-        });
+// Both processors of a machine like the one the program is made on; more threads than that
+// would only wait for memory. The small tables are done before a thread has started.
+int buildThreads(int discs) {
+    if (discs <= 10) {
+        return 1;
     }
-    // Every position is reached, and none lies 255 moves away: 12 discs need at most 81.
-    assert(tail == size);
-    return table;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U));
 }
 
 }  // namespace
@@ -79,12 +47,22 @@ ExactTables::BuildResult ExactTables::build(int discs, std::stop_token stop) {
     if (gate_) {
         gate_(discs, stop);
     }
-    Table table = stop.stop_requested() ? Table{} : buildTable(discs, stop, kept.reached);
-    if (table.empty()) {
+    const bool cached = !cache_.folder.empty() && discs >= cache_.fromDiscs;
+    std::optional<Table> table;
+    if (!stop.stop_requested() && cached) {
+        table = readTable(cache_.folder, discs, cache_.version, stop);
+    }
+    if (!table && !stop.stop_requested()) {
+        table = Table::build(discs, stop, kept.reached, buildThreads(discs));
+        if (table && cached) {
+            (void)writeTable(cache_.folder, *table, cache_.version, stop);
+        }
+    }
+    if (!table) {
         kept.reached.store(0, std::memory_order_relaxed);
         return BuildResult::Cancelled;
     }
-    kept.distances = std::move(table);
+    kept.distances = std::move(*table);
     kept.ready.store(true, std::memory_order_release);
     return BuildResult::Built;
 }
@@ -102,7 +80,7 @@ double ExactTables::progress(int discs) const noexcept {
     if (kept.ready.load(std::memory_order_acquire)) {
         return 1.0;
     }
-    const double size = static_cast<double>(Index{1} << (2 * discs));
+    const auto size = static_cast<double>(DistanceTable::positionsFor(discs));
     return static_cast<double>(kept.reached.load(std::memory_order_relaxed)) / size;
 }
 

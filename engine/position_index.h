@@ -1,7 +1,7 @@
 #pragma once
 
-// A position of up to exactRange discs as the tables of the fewest moves number it, and the legal
-// moves from it: shared by the tables' build and the solver's walk through them. Toolkit-free.
+// A position as the tables of the fewest moves read it, and the legal moves from it: shared by
+// the tables and the solver's walk through them. Toolkit-free.
 
 #include <array>
 #include <cstdint>
@@ -11,8 +11,8 @@
 namespace hanoi4::engine::index {
 
 // Disc d's peg less one in bits 2d − 2 and 2d − 1, so that the goal, every disc on peg 4, is
-// 4^n − 1.
-using Index = std::uint32_t;
+// 4^n − 1. Sixty-four bits hold the exact range and more.
+using Index = std::uint64_t;
 
 struct Tops {
     // The smallest disc on each peg (0..3), 0 for an empty one.
@@ -47,7 +47,7 @@ bool forEachMove(Index index, int discs, Visit&& visit) {
             if (to == from || (tops.disc[to] != 0 && tops.disc[to] < disc)) {
                 continue;
             }
-            const Index next = index - (from << shift) + (to << shift);
+            const Index next = index - (Index{from} << shift) + (Index{to} << shift);
             if (visit(next, disc, from, to)) {
                 return true;
             }

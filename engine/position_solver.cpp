@@ -50,8 +50,12 @@ int otherPeg(int a, int b, int c) noexcept {
 
 }  // namespace
 
+int tableDiscsFor(int discs) noexcept {
+    return discs > exactRange ? boundedTableDiscs : std::max(discs, 1);
+}
+
 int tableDiscsFor(const Position& position) noexcept {
-    return std::min(position.discs(), int{exactRange});
+    return tableDiscsFor(position.discs());
 }
 
 std::optional<std::int64_t> fewestMovesFrom(ExactTables& tables, const Position& position) {
@@ -59,7 +63,7 @@ std::optional<std::int64_t> fewestMovesFrom(ExactTables& tables, const Position&
     if (discs > exactRange) {
         return std::nullopt;
     }
-    return tables.table(discs)[indexOf(position, discs, 4, discs)];
+    return tables.table(discs).distance(indexOf(position, discs, 4, discs));
 }
 
 std::optional<std::int64_t> fewestMovesIfBuilt(const ExactTables& tables,
@@ -69,7 +73,20 @@ std::optional<std::int64_t> fewestMovesIfBuilt(const ExactTables& tables,
     if (table == nullptr) {
         return std::nullopt;
     }
-    return (*table)[indexOf(position, discs, 4, discs)];
+    return table->distance(indexOf(position, discs, 4, discs));
+}
+
+Farthest farthestFromTower(ExactTables& tables, int discs, int peg) {
+    if (peg < 1 || peg > pegCount) {
+        throw std::out_of_range("a tower stands on peg 1 to 4, not " + std::to_string(peg));
+    }
+    const DistanceTable::Farthest& found = tables.table(discs).farthest();
+    std::vector<int> pegs(static_cast<std::size_t>(discs));
+    for (int disc = 1; disc <= discs; ++disc) {
+        const auto toGoal = static_cast<int>((found.example >> (2 * (disc - 1))) & 3U) + 1;
+        pegs[static_cast<std::size_t>(disc - 1)] = relabel(toGoal, peg);
+    }
+    return {found.distance, found.count, Position::fromPegs(pegs)};
 }
 
 std::int64_t approximateBound(int discs) noexcept {
@@ -103,6 +120,23 @@ Solution solveWithExactTop(ExactTables& tables, const Position& position, int ex
                                 std::to_string(std::min(discs, int{exactRange})) +
                                 " discs here, not " + std::to_string(exactDiscs));
     }
+    return detail::solveWithTable(exactDiscs > 0 ? &tables.table(exactDiscs) : nullptr, position,
+                                  exactDiscs);
+}
+
+std::optional<std::int64_t> solutionLengthIfBuilt(const ExactTables& tables,
+                                                  const Position& position) {
+    const int exactDiscs = tableDiscsFor(position);
+    const DistanceTable* table = tables.builtTable(exactDiscs);
+    if (table == nullptr) {
+        return std::nullopt;
+    }
+    return detail::solveWithTable(table, position, exactDiscs).length();
+}
+
+Solution detail::solveWithTable(const DistanceTable* table, const Position& position,
+                                int exactDiscs) {
+    const int discs = position.discs();
     Solution solution(position);
     solution.fewest_ = exactDiscs == discs;
     solution.tableDiscs_ = exactDiscs;
@@ -111,11 +145,12 @@ Solution solveWithExactTop(ExactTables& tables, const Position& position, int ex
     std::vector<std::int64_t> cost(at(discs + 1, 0), 0);
     solution.choices_.assign(at(discs + 1, 0), Choice{});
     if (exactDiscs > 0) {
-        const auto& table = tables.table(exactDiscs);
-        solution.table_ = &table;
-        for (int m = 1; m <= exactDiscs; ++m) {
-            for (int t = 1; t <= pegCount; ++t) {
-                cost[at(m, t)] = table[indexOf(position, m, t, exactDiscs)];
+        solution.table_ = table;
+        // Each count is a walk through the table: only the one read when the table places
+        // every disc, else all that the method may weigh.
+        for (int m = exactDiscs == discs ? discs : 1; m <= exactDiscs; ++m) {
+            for (int t = exactDiscs == discs ? 4 : 1; t <= pegCount; ++t) {
+                cost[at(m, t)] = table->distance(indexOf(position, m, t, exactDiscs));
             }
         }
     }
@@ -181,25 +216,15 @@ std::optional<Move> hint(ExactTables& tables, const Position& position) {
 
 std::optional<Move> Solution::exactStep(int discs, int peg) {
     assert(table_ != nullptr);
-    const auto& table = *table_;
-    const Index here = indexOf(position_, discs, peg, tableDiscs_);
-    const std::uint8_t distance = table[here];
-    if (distance == 0) {
+    // The first move in peg order that comes one nearer; the discs above `discs` never do.
+    const auto step = table_->downhill(indexOf(position_, discs, peg, tableDiscs_));
+    if (!step) {
         return std::nullopt;
     }
-    std::optional<Move> downhill;
-    // The first move in peg order that comes one nearer; the discs above `discs` never do.
-    index::forEachMove(here, tableDiscs_, [&](Index next, int disc, unsigned from, unsigned to) {
-        if (table[next] + 1 != distance) {
-            return false;
-        }
-        downhill = Move{static_cast<std::int16_t>(disc),
-                        static_cast<std::int16_t>(relabel(static_cast<int>(from) + 1, peg)),
-                        static_cast<std::int16_t>(relabel(static_cast<int>(to) + 1, peg))};
-        return true;
-    });
-    assert(downhill && downhill->disc <= discs);
-    return downhill;
+    assert(step->disc <= discs);
+    return Move{static_cast<std::int16_t>(step->disc),
+                static_cast<std::int16_t>(relabel(static_cast<int>(step->from) + 1, peg)),
+                static_cast<std::int16_t>(relabel(static_cast<int>(step->to) + 1, peg))};
 }
 
 void Solution::expand(const Task& task) {

@@ -6,7 +6,8 @@
 // The fewest moves come from the caller's ExactTables (exact_tables.h): each function that needs
 // a table takes them, and builds the table it needs unless it is built, on the calling thread. A
 // caller that must not wait builds the table first, on a thread of its own. A solution then walks
-// downhill through the table, one look-up per move.
+// downhill through the table, a few look-ups per move; a count of the fewest moves is such a
+// walk, counted (well under a millisecond at the exact range).
 
 #include <cstdint>
 #include <optional>
@@ -20,7 +21,14 @@
 
 namespace hanoi4::engine {
 
-// The disc count of the table that solve() uses for `position`: its discs, at most exactRange.
+// Above the exact range, the method places the smaller discs by the table of this many: it is
+// built in about a second where the exact range's takes minutes and 0.67 GiB, and the moves
+// this costs against the larger table are few (docs/performance.md).
+inline constexpr int boundedTableDiscs = 12;
+
+// The disc count of the table that solve() uses for `discs` discs: their own within the exact
+// range, boundedTableDiscs above it. Clamped to 1 for a count below.
+[[nodiscard]] int tableDiscsFor(int discs) noexcept;
 [[nodiscard]] int tableDiscsFor(const Position& position) noexcept;
 
 // The fewest moves from `position` to every disc on peg 4, or nothing above exactRange discs.
@@ -32,6 +40,20 @@ namespace hanoi4::engine {
 [[nodiscard]] std::optional<std::int64_t> fewestMovesIfBuilt(const ExactTables& tables,
                                                              const Position& position) noexcept;
 
+// The positions farthest from a whole tower: how many fewest moves they lie from it, how many of
+// them there are and the first of them in the table's order.
+struct Farthest {
+    std::int64_t moves = 0;
+    std::uint64_t count = 0;
+    Position example;
+};
+
+// The positions of `discs` (1..exactRange) discs farthest from the tower of them on `peg`:
+// the table's farthest positions with pegs `peg` and 4 traded, since relabelling the pegs keeps
+// distances. Builds the table unless it is built; throws std::out_of_range for a count outside
+// 1..exactRange or a peg outside 1..4.
+[[nodiscard]] Farthest farthestFromTower(ExactTables& tables, int discs, int peg);
+
 // The most moves that the method above the exact range makes for `discs` (1..maxDiscs) discs,
 // from any position: discs + FS(1) + … + FS(discs − 1), FS being fewestMoves. That is
 // 5.3 FS(20), 9.9 FS(50) and 15.9 FS(100); the method's moves come well below it (see
@@ -42,6 +64,13 @@ namespace hanoi4::engine {
 // they lead to, so it can be followed move by move (through Solver::checkedMove, say). Each
 // move it gives is legal in the position it has reached. It reads the table it was made with,
 // so it must not outlive the ExactTables that hold it.
+class Solution;
+
+namespace detail {
+// solveWithExactTop() with the table of `exactDiscs` discs given, none for 0.
+Solution solveWithTable(const DistanceTable* table, const Position& position, int exactDiscs);
+}  // namespace detail
+
 class Solution {
 public:
     // Whether these are the fewest moves from the position.
@@ -57,8 +86,8 @@ public:
     [[nodiscard]] std::optional<Move> next();
 
 private:
-    friend Solution solveWithExactTop(ExactTables& tables, const Position& position,
-                                      int exactDiscs);
+    friend Solution detail::solveWithTable(const DistanceTable* table, const Position& position,
+                                           int exactDiscs);
 
     // One part of the method still to be made; the stack of them is the method's recursion.
     struct Task {
@@ -115,6 +144,12 @@ private:
 // `exactDiscs` outside that range. isFewest() is true only when exactDiscs is every disc.
 [[nodiscard]] Solution solveWithExactTop(ExactTables& tables, const Position& position,
                                          int exactDiscs);
+
+// The number of moves of solve(tables, position), for a thread that must not wait: nothing while
+// the table it needs is not built. Never builds. Above the exact range it is the bounded
+// method's, which no position's fewest moves exceed: "at most" that many.
+[[nodiscard]] std::optional<std::int64_t> solutionLengthIfBuilt(const ExactTables& tables,
+                                                                const Position& position);
 
 // The first move of solve(tables, position), or nothing when every disc already stands on peg 4.
 [[nodiscard]] std::optional<Move> hint(ExactTables& tables, const Position& position);

@@ -10,6 +10,6 @@ if(NOT status EQUAL STATUS OR NOT output STREQUAL "${OUTPUT}")
     message(FATAL_ERROR "'${ARGS}' gave status ${status} and '${output}' (${errors}), "
         "not status ${STATUS} and '${OUTPUT}'")
 endif()
-if(STATUS EQUAL 3 AND NOT errors MATCHES "fewest moves are known for up to")
+if(STATUS EQUAL 3 AND NOT errors MATCHES "fewest moves are known for up to [0-9]+ discs, .*; they are at most [0-9]+\n")
     message(FATAL_ERROR "'${ARGS}' does not say why it has no count: ${errors}")
 endif()

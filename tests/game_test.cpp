@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -457,11 +458,16 @@ TEST_F(Game, AnEmptyPegIsRefusedAsItIsPicked) {
     EXPECT_EQ(beeps, 2) << "only the move is a display";
 }
 
-TEST_F(Game, AboveTheExactRangeAHintIsNotCalledOneOfTheFewest) {
-    play("13");
+TEST_F(Game, AboveTheExactRangeAHintAndTheCountFromHereAreNotCalledTheFewest) {
+    const int discs = engine::exactRange + 1;
+    play(QString::number(discs));
+    EXPECT_EQ(
+        progress(),
+        QStringLiteral("Move 0; fewest from here: %1 (%1 in all)").arg(engine::fewestMoves(discs)))
+        << "a whole tower's fewest moves are known at any count";
     move(1, 2);
     QTest::keyClick(board(), Qt::Key_H);
-    // The hint waits for the largest table of the fewest moves, built in the background.
+    // The hint waits for the table of the method's smaller discs, built in the background.
     QTRY_VERIFY_WITH_TIMEOUT(form->run().model().play().hint.has_value(), 120'000);
     const engine::Move hint = *form->run().model().play().hint;
     const QString said = QStringLiteral(
@@ -473,6 +479,14 @@ TEST_F(Game, AboveTheExactRangeAHintIsNotCalledOneOfTheFewest) {
     EXPECT_EQ(progress(), said);
     EXPECT_EQ(heard(), said);
     EXPECT_FALSE(rules::checkHandMove(form->run().state(), hint.from, hint.to).has_value());
+    // After a move, the count from here is the method's, told as a bound.
+    move(hint.from, hint.to);
+    engine::ExactTables tables;
+    const auto position = std::get<engine::Position>(engine::positionOf(form->run().state()));
+    const std::int64_t bound = engine::solve(tables, position).length();
+    EXPECT_EQ(progress(), QStringLiteral("Move 2; at most %1 from here (%2 in all)")
+                              .arg(QLocale().toString(static_cast<qlonglong>(bound)),
+                                   QLocale().toString(static_cast<qlonglong>(bound + 2))));
 }
 
 TEST_F(Game, TheMousePicksPegsInEitherViewAndDragsDiscsInThePicture) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <stop_token>
@@ -14,8 +18,11 @@
 #include <variant>
 #include <vector>
 
+#include "engine/distance_table.h"
 #include "engine/position.h"
+#include "engine/position_index.h"
 #include "engine/solver.h"
+#include "engine/table_cache.h"
 #include "tests/support/display_recorder.h"
 
 namespace hanoi4::engine {
@@ -323,7 +330,7 @@ TEST(FewestMoves, TheTowerTakesFrameStewartsCountAndTheHintIsTheFirstMove) {
         EXPECT_EQ(fewestMovesFrom(tables(), Position::tower(discs, 4)), 0);
         EXPECT_EQ(hint(tables(), Position::tower(discs, 4)), std::nullopt);
     }
-    EXPECT_EQ(fewestMovesFrom(tables(), Position::tower(13, 1)), std::nullopt);
+    EXPECT_EQ(fewestMovesFrom(tables(), Position::tower(exactRange + 1, 1)), std::nullopt);
     const Position position = parsed("1:6,5,4,3 2:2 3:1 4:");
     const auto first = hint(tables(), position);
     ASSERT_TRUE(first);
@@ -416,21 +423,23 @@ TEST(ExactTablesBuild, StopsWhenAskedLeavesNothingAndBuildsAfreshLater) {
     // Asked in the middle of a build, from another thread: it stops within the goal.
     tables.setGate({});
     std::atomic<ExactTables::BuildResult> result{ExactTables::BuildResult::Built};
-    std::jthread worker([&](std::stop_token stop) { result = tables.build(exactRange, stop); });
+    // 12 discs: the largest table a test builds, long enough to be stopped in the middle.
+    constexpr int large = 12;
+    std::jthread worker([&](std::stop_token stop) { result = tables.build(large, stop); });
     const auto started = std::chrono::steady_clock::now();
-    while (tables.progress(exactRange) < 0.2) {
+    while (tables.progress(large) < 0.2) {
         ASSERT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
         std::this_thread::yield();
     }
-    const double reached = tables.progress(exactRange);
+    const double reached = tables.progress(large);
     EXPECT_LT(reached, 1.0);
     const auto asked = std::chrono::steady_clock::now();
     worker.request_stop();
     worker.join();
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
     EXPECT_EQ(result, ExactTables::BuildResult::Cancelled);
-    EXPECT_FALSE(tables.ready(exactRange));
-    EXPECT_EQ(tables.progress(exactRange), 0.0) << "nothing of the stopped build is kept";
+    EXPECT_FALSE(tables.ready(large));
+    EXPECT_EQ(tables.progress(large), 0.0) << "nothing of the stopped build is kept";
 
     // Built afresh without a stop, whole.
     EXPECT_EQ(tables.build(10), ExactTables::BuildResult::Built);
@@ -460,6 +469,279 @@ TEST(ShownAsARun, EachMoveIsADisplayAndTheLastComesTwice) {
                  std::out_of_range);
     EXPECT_THROW(showSolution(state, recorder, solve(tables(), position), -1), std::out_of_range);
     EXPECT_TRUE(recorder.shown.empty());
+}
+
+// --- The compact table ---------------------------------------------------------------------
+
+// `position` numbered as the table reads it: disc d's peg less one in bits 2d − 2 and 2d − 1.
+DistanceTable::Code codeOf(const Position& position) {
+    DistanceTable::Code code = 0;
+    for (int disc = position.discs(); disc >= 1; --disc) {
+        code = (code << 2) | static_cast<DistanceTable::Code>(position.pegOf(disc) - 1);
+    }
+    return code;
+}
+
+TEST(CompactTable, NumbersEachPositionOnceForTheSixRelabellingsOfPegsOneToThree) {
+    constexpr std::array<std::array<unsigned, 4>, 6> relabellings{
+        {{0, 1, 2, 3}, {0, 2, 1, 3}, {1, 0, 2, 3}, {1, 2, 0, 3}, {2, 0, 1, 3}, {2, 1, 0, 3}}};
+    for (int discs = 1; discs <= 7; ++discs) {
+        const DistanceTable& table = tables().table(discs);
+        const std::uint64_t positions = DistanceTable::positionsFor(discs);
+        const std::uint64_t all = std::uint64_t{1} << (2 * discs);
+        ASSERT_EQ(positions, (all + 3 * (std::uint64_t{1} << discs) + 2) / 6);
+        std::vector<bool> seen(positions, false);
+        for (std::uint64_t code = 0; code < all; ++code) {
+            const std::uint64_t rank = table.rank(code);
+            ASSERT_LT(rank, positions) << discs << " discs, " << code;
+            seen[rank] = true;
+            for (const auto& relabel : relabellings) {
+                std::uint64_t other = 0;
+                for (int disc = 0; disc < discs; ++disc) {
+                    other |= std::uint64_t{relabel[(code >> (2 * disc)) & 3U]} << (2 * disc);
+                }
+                ASSERT_EQ(table.rank(other), rank) << discs << " discs, " << code;
+            }
+        }
+        for (std::uint64_t rank = 0; rank < positions; ++rank) {
+            ASSERT_TRUE(seen[rank]) << "every number stands for a position";
+            ASSERT_EQ(table.rank(table.unrank(rank)), rank);
+        }
+    }
+}
+
+TEST(CompactTable, AgreesWithAnIndependentSearchForEveryPositionUpToTenDiscs) {
+    std::mt19937 random(31);
+    for (int discs = 1; discs <= 10; ++discs) {
+        const Distances distances(discs);
+        const DistanceTable& table = tables().table(discs);
+        // The residue of every position; the whole walk, which counts, of every position up to
+        // 8 discs and of a sample above.
+        for (std::uint32_t at = 0; at < distances.size(); ++at) {
+            const Position position = distances.position(at);
+            const int fewest = distances.of(position);
+            ASSERT_EQ(table.residue(codeOf(position)), fewest % 3) << formatPosition(position);
+            if (discs <= 8 || random() % 256 == 0) {
+                ASSERT_EQ(table.distance(codeOf(position)), fewest) << formatPosition(position);
+            }
+        }
+    }
+}
+
+TEST(CompactTable, TheMovesItWalksAreThoseOfAPositionUpToThirtyTwoDiscs) {
+    // The largest discs' pegs lie in the upper half of the 64 bits from 17 discs up.
+    std::mt19937 random(41);
+    for (const int discs : {1, 16, exactRange, 24, 32}) {
+        for (int i = 0; i < 200; ++i) {
+            const Position position = randomPosition(discs, random);
+            std::vector<Position> walked;
+            index::forEachMove(codeOf(position), discs,
+                               [&](index::Index next, int disc, unsigned from, unsigned to) {
+                                   Position after = position;
+                                   after.apply(Move{static_cast<std::int16_t>(disc),
+                                                    static_cast<std::int16_t>(from + 1),
+                                                    static_cast<std::int16_t>(to + 1)});
+                                   EXPECT_EQ(next, codeOf(after)) << formatPosition(position);
+                                   walked.push_back(after);
+                                   return false;
+                               });
+            std::vector<Position> legal;
+            for (int from = 1; from <= 4; ++from) {
+                for (int to = 1; to <= 4; ++to) {
+                    if (const auto move = position.moveBetween(from, to)) {
+                        legal.push_back(position);
+                        legal.back().apply(*move);
+                    }
+                }
+            }
+            EXPECT_EQ(walked, legal) << formatPosition(position);
+        }
+    }
+}
+
+// Every position's fewest moves from `start`, breadth-first through Position's own moves.
+std::vector<int> distancesFrom(const Position& start) {
+    const int discs = start.discs();
+    const auto number = [discs](const Position& position) {
+        std::size_t n = 0;
+        for (int disc = discs; disc >= 1; --disc) {
+            n = n * 4 + static_cast<std::size_t>(position.pegOf(disc) - 1);
+        }
+        return n;
+    };
+    std::vector<int> distance(std::size_t{1} << (2 * discs), -1);
+    std::vector<Position> frontier{start};
+    distance[number(start)] = 0;
+    for (int d = 1; !frontier.empty(); ++d) {
+        std::vector<Position> next;
+        for (const Position& at : frontier) {
+            for (int from = 1; from <= 4; ++from) {
+                for (int to = 1; to <= 4; ++to) {
+                    if (const auto move = at.moveBetween(from, to)) {
+                        Position after = at;
+                        after.apply(*move);
+                        if (distance[number(after)] < 0) {
+                            distance[number(after)] = d;
+                            next.push_back(after);
+                        }
+                    }
+                }
+            }
+        }
+        frontier = std::move(next);
+    }
+    return distance;
+}
+
+TEST(FarthestFromATower, AgreesWithASearchFromTheTowerUpToEightDiscs) {
+    for (int discs = 1; discs <= 8; ++discs) {
+        for (const int peg : {1, 3}) {
+            const std::vector<int> distance = distancesFrom(Position::tower(discs, peg));
+            const int most = *std::max_element(distance.begin(), distance.end());
+            const auto count =
+                static_cast<std::uint64_t>(std::count(distance.begin(), distance.end(), most));
+            const Farthest farthest = farthestFromTower(tables(), discs, peg);
+            EXPECT_EQ(farthest.moves, most) << discs << " discs on peg " << peg;
+            EXPECT_EQ(farthest.count, count) << discs << " discs on peg " << peg;
+            std::size_t n = 0;
+            for (int disc = discs; disc >= 1; --disc) {
+                n = n * 4 + static_cast<std::size_t>(farthest.example.pegOf(disc) - 1);
+            }
+            EXPECT_EQ(distance[n], most) << formatPosition(farthest.example);
+            // Frame and Stewart's count from tower to tower, which four pegs are known to need.
+            const int otherPeg = peg == 1 ? 2 : 1;
+            std::size_t other = 0;
+            for (int disc = discs; disc >= 1; --disc) {
+                other = other * 4 + static_cast<std::size_t>(otherPeg - 1);
+            }
+            EXPECT_EQ(distance[other], fewestMoves(discs));
+        }
+    }
+    EXPECT_THROW((void)farthestFromTower(tables(), 3, 5), std::out_of_range);
+    EXPECT_THROW((void)farthestFromTower(tables(), exactRange + 1, 1), std::out_of_range);
+}
+
+// --- The tables kept in files --------------------------------------------------------------
+
+class KeptTables : public ::testing::Test {
+protected:
+    // Small enough to build in a blink, large enough for a payload of several hundred bytes.
+    static constexpr int discs = 7;
+
+    void SetUp() override {
+        std::random_device device;
+        folder = std::filesystem::temp_directory_path() /
+                 ("hanoi4-tables-test-" + std::to_string(device()));
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Tables kept from 5 discs up, so that the small counts here are kept.
+    [[nodiscard]] TableCache cache() const { return TableCache{folder, 5, programVersion()}; }
+
+    // The table as built without a cache.
+    static const DistanceTable& reference() { return tables().table(discs); }
+
+    [[nodiscard]] std::filesystem::path file() const { return tableFile(folder, discs); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(KeptTables, AreWrittenFromTheirCountUpAndReadBackTheSame) {
+    {
+        ExactTables first(cache());
+        ASSERT_EQ(first.build(discs), ExactTables::BuildResult::Built);
+        ASSERT_EQ(first.build(4), ExactTables::BuildResult::Built);
+    }
+    EXPECT_TRUE(std::filesystem::exists(file()));
+    EXPECT_FALSE(std::filesystem::exists(tableFile(folder, 4))) << "too small to keep";
+    const auto read = readTable(folder, discs, programVersion());
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->words(), reference().words());
+    EXPECT_EQ(read->farthest().distance, reference().farthest().distance);
+    EXPECT_EQ(read->farthest().count, reference().farthest().count);
+    EXPECT_EQ(read->farthest().example, reference().farthest().example);
+    // Nothing but the table is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+    ExactTables second(cache());
+    EXPECT_EQ(fewestMovesFrom(second, Position::tower(discs, 1)), fewestMoves(discs));
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(const std::filesystem::path& file)> done;
+};
+
+void flipByte(const std::filesystem::path& file, std::uintmax_t at) {
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    stream.seekg(static_cast<std::streamoff>(at));
+    char byte = 0;
+    stream.get(byte);
+    stream.seekp(static_cast<std::streamoff>(at));
+    stream.put(static_cast<char>(byte ^ 0x10));
+}
+
+TEST_F(KeptTables, AreNeverTrustedDamagedTruncatedOrForeignAndAreBuiltAnew) {
+    const auto size = [](const std::filesystem::path& file) {
+        return std::filesystem::file_size(file);
+    };
+    const std::vector<Damage> damages{
+        {"truncated by a byte",
+         [&](const auto& file) { std::filesystem::resize_file(file, size(file) - 1); }},
+        {"truncated to its header",
+         [](const auto& file) { std::filesystem::resize_file(file, 88); }},
+        {"empty", [](const auto& file) { std::filesystem::resize_file(file, 0); }},
+        {"a byte longer",
+         [&](const auto& file) { std::filesystem::resize_file(file, size(file) + 1); }},
+        {"a byte of the table flipped",
+         [&](const auto& file) { flipByte(file, size(file) / 2 + 44); }},
+        {"the last byte flipped", [&](const auto& file) { flipByte(file, size(file) - 1); }},
+        {"a byte of the header flipped", [](const auto& file) { flipByte(file, 60); }},
+        {"the magic word flipped", [](const auto& file) { flipByte(file, 0); }},
+        {"written by another version",
+         [](const auto& file) {
+             (void)writeTable(file.parent_path(), reference(), programVersion() + ".1");
+         }},
+        {"another count's table under its name",
+         [](const auto& file) {
+             ASSERT_TRUE(
+                 writeTable(file.parent_path(), tables().table(discs - 1), programVersion()));
+             std::filesystem::rename(tableFile(file.parent_path(), discs - 1), file);
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::filesystem::remove_all(folder);
+        {
+            ExactTables writer(cache());
+            ASSERT_EQ(writer.build(discs), ExactTables::BuildResult::Built);
+        }
+        ASSERT_TRUE(readTable(folder, discs, programVersion()).has_value());
+        damage.done(file());
+        EXPECT_FALSE(readTable(folder, discs, programVersion()).has_value());
+        // Built anew, right, and kept whole again.
+        ExactTables again(cache());
+        ASSERT_EQ(again.build(discs), ExactTables::BuildResult::Built);
+        EXPECT_EQ(again.table(discs).words(), reference().words());
+        const auto read = readTable(folder, discs, programVersion());
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->words(), reference().words());
+    }
+}
+
+TEST_F(KeptTables, AFolderThatCannotBeWrittenOnlyCostsTheBuild) {
+    // A file where the folder would be: nothing can be made beneath it.
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "taken") << "not a folder";
+    ExactTables tables(TableCache{folder / "taken" / "hanoi4", 5, programVersion()});
+    ASSERT_EQ(tables.build(discs), ExactTables::BuildResult::Built);
+    EXPECT_EQ(tables.table(discs).words(), reference().words());
+    EXPECT_FALSE(writeTable(folder / "taken" / "hanoi4", reference(), programVersion()));
+    EXPECT_FALSE(readTable(folder / "taken" / "hanoi4", discs, programVersion()).has_value());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -33,6 +35,7 @@ constexpr std::string_view usage =
     "       hanoi4-transcript --position TEXT [--solve] [--from MOVE] [--count DISPLAYS]\n"
     "       hanoi4-transcript --position TEXT --fewest-count\n"
     "       hanoi4-transcript --game FILE [--from MOVE] [--count DISPLAYS]\n";
+    "       hanoi4-transcript --farthest DISCS\n";
 
 // The help: the usage, what the tool does and its options with a line each, in the layout of
 // hanoi4 --help.
@@ -54,6 +57,9 @@ std::string help() {
            "  --solve               With --position, print the moves to every disc on peg 4.\n"
            "  --fewest-count        With --position, print only the fewest moves to every\n"
            "                        disc on peg 4, within the exact range.\n"
+           "  --farthest DISCS      Print how far the positions farthest from a tower of DISCS\n"
+           "                        discs on peg 1 lie, how many there are and one of them,\n"
+           "                        within the exact range.\n"
            "  --fewest              Move the tower in the fewest moves, not by the split of\n"
            "                        three.\n"
            "  --from MOVE           Start with the display after move MOVE.\n"
@@ -110,6 +116,7 @@ struct Options {
     std::optional<std::int64_t> discs;
     std::optional<hanoi4::engine::Position> position;
     std::optional<FromPosition> fromPosition;
+    std::optional<int> farthest;
     bool fewestGiven = false;
     std::int64_t from = 0;
     std::int64_t count = std::numeric_limits<std::int64_t>::max();
@@ -269,6 +276,14 @@ Options readOptions(int argc, char** argv) {
                 throw Refused{"--solve and --fewest-count cannot go together"};
             }
             options.fromPosition = asked;
+        } else if (arg == "--farthest") {
+            const std::int64_t discs = wholeNumber("DISCS", value());
+            if (discs < 1 || discs > hanoi4::engine::exactRange) {
+                throw Refused{"--farthest takes 1 to " +
+                              std::to_string(hanoi4::engine::exactRange) +
+                              " discs, the exact range, not " + std::to_string(discs)};
+            }
+            options.farthest = static_cast<int>(discs);
         } else if (arg == "--from") {
             options.from = wholeNumber("MOVE", value());
         } else if (arg == "--count") {
@@ -289,6 +304,12 @@ Options readOptions(int argc, char** argv) {
             }
             options.discs = discs.value();
         }
+    }
+    if (options.farthest) {
+        if (argc != 3) {
+            throw Refused{"--farthest goes alone"};
+        }
+        return options;
     }
     if (options.game) {
         if (options.discs || options.position || options.fromPosition || options.fewestGiven) {
@@ -326,6 +347,44 @@ Options readOptions(int argc, char** argv) {
     return options;
 }
 
+// Where the tables of the fewest moves are kept between runs, as the window keeps them:
+// $XDG_CACHE_HOME/hanoi4, else ~/.cache/hanoi4; none without either.
+hanoi4::engine::TableCache tableCache() {
+    std::filesystem::path folder;
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (cache != nullptr && std::filesystem::path(cache).is_absolute()) {
+        folder = std::filesystem::path(cache) / "hanoi4";
+    } else if (home != nullptr && std::filesystem::path(home).is_absolute()) {
+        folder = std::filesystem::path(home) / ".cache" / "hanoi4";
+    }
+    return hanoi4::engine::TableCache{folder};
+}
+
+// The table of `discs` takes minutes the first time from 15 discs up: said, so that a wait is
+// not taken for a hang.
+void sayIfLong(const hanoi4::engine::TableCache& cache, int discs) {
+    if (discs >= 15 && (cache.folder.empty() ||
+                        !std::filesystem::exists(hanoi4::engine::tableFile(cache.folder, discs)))) {
+        std::cerr << "hanoi4-transcript: working out the fewest moves of every position of "
+                  << discs << " discs; this takes minutes once"
+                  << (cache.folder.empty() ? "" : ", and is then kept in " + cache.folder.string())
+                  << "\n";
+    }
+}
+
+// The --farthest answer, a line each.
+int printFarthest(hanoi4::engine::ExactTables& tables, int discs) {
+    sayIfLong(tables.cache(), discs);
+    const hanoi4::engine::Farthest farthest = hanoi4::engine::farthestFromTower(tables, discs, 1);
+    std::cout << "tower: " << discs << (discs == 1 ? " disc" : " discs") << " on peg 1\n"
+              << "farthest: " << movesText(farthest.moves) << "\n"
+              << "positions that far: " << farthest.count << "\n"
+              << "one of them: " << hanoi4::engine::formatPosition(farthest.example) << "\n";
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -337,11 +396,14 @@ int main(int argc, char** argv) {
     }
     Options options;
     // The fewest moves, built here as they are needed; they outlast the solution that reads them.
-    hanoi4::engine::ExactTables tables;
+    hanoi4::engine::ExactTables tables(tableCache());
     // Worked out before anything is printed, so that a move past its end is refused.
     std::optional<hanoi4::engine::Solution> solution;
     try {
         options = readOptions(argc, argv);
+        if (options.position && hanoi4::engine::tableDiscsFor(*options.position) >= 15) {
+            sayIfLong(tables.cache(), hanoi4::engine::tableDiscsFor(*options.position));
+        }
         if (options.position && options.fromPosition != FromPosition::FewestCount) {
             solution = hanoi4::engine::solve(tables, *options.position);
             if (options.from > solution->length()) {
@@ -353,15 +415,20 @@ int main(int argc, char** argv) {
         std::cerr << "hanoi4-transcript: " << refused.message << "\n" << usage;
         return 2;
     }
+    if (options.farthest) {
+        return printFarthest(tables, *options.farthest);
+    }
     if (options.game) {
         return printGame(*options.game, options.from, options.count);
     }
     if (options.fromPosition == FromPosition::FewestCount) {
         const auto fewest = hanoi4::engine::fewestMovesFrom(tables, *options.position);
         if (!fewest) {
+            // The method's count bounds them: it is one way to finish.
             std::cerr << "hanoi4-transcript: the fewest moves are known for up to "
                       << hanoi4::engine::exactRange << " discs, and this position has "
-                      << options.position->discs() << "\n";
+                      << options.position->discs() << "; they are at most "
+                      << hanoi4::engine::solve(tables, *options.position).length() << "\n";
             return beyondTheTable;
         }
         std::cout << *fewest << "\n";

@@ -496,6 +496,11 @@ The help&apos;s name for the one argument without --export, a game file, written
         <extracomment>A hint in a game by hand of more discs than the fewest moves are known for: a move that leads on to every disc on peg 4, but not always by the fewest moves.</extracomment>
         <translation>Tipp: Scheibe %1 von Stab %2 auf Stab %3, auf dem Weg zu Stab 4 (nicht immer mit den wenigsten Zügen)</translation>
     </message>
+    <message>
+        <source>Move %1; at most %2 from here (%3 in all)</source>
+        <extracomment>How far a game played by hand of more discs than the fewest moves are known for has got: %1 moves made, %2 the moves of a way that finishes the game from the position shown (the fewest may be fewer), %3 the two together.</extracomment>
+        <translation>Zug %1; von hier höchstens noch %2 (%3 insgesamt)</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>

@@ -496,6 +496,11 @@ The help&apos;s name for the one argument without --export, a game file, written
         <extracomment>A hint in a game by hand of more discs than the fewest moves are known for: a move that leads on to every disc on peg 4, but not always by the fewest moves.</extracomment>
         <translation>Pista: disco %1 del poste %2 al poste %3, camino del poste 4 (no siempre con el menor número de movimientos)</translation>
     </message>
+    <message>
+        <source>Move %1; at most %2 from here (%3 in all)</source>
+        <extracomment>How far a game played by hand of more discs than the fewest moves are known for has got: %1 moves made, %2 the moves of a way that finishes the game from the position shown (the fewest may be fewer), %3 the two together.</extracomment>
+        <translation>Movimiento %1; desde aquí, como mucho %2 (%3 en total)</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>

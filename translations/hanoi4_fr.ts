@@ -496,6 +496,11 @@ The help&apos;s name for the one argument without --export, a game file, written
         <extracomment>A hint in a game by hand of more discs than the fewest moves are known for: a move that leads on to every disc on peg 4, but not always by the fewest moves.</extracomment>
         <translation>Indice&#xa0;: disque %1 du piquet %2 au piquet %3, en route vers le piquet 4 (pas toujours en un minimum de coups)</translation>
     </message>
+    <message>
+        <source>Move %1; at most %2 from here (%3 in all)</source>
+        <extracomment>How far a game played by hand of more discs than the fewest moves are known for has got: %1 moves made, %2 the moves of a way that finishes the game from the position shown (the fewest may be fewer), %3 the two together.</extracomment>
+        <translation>Coup %1&#xa0;; au plus %2 d’ici (%3 en tout)</translation>
+    </message>
 </context>
 <context>
     <name>StartCheck</name>

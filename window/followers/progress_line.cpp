@@ -97,10 +97,17 @@ QString moveSentence(std::int64_t move, std::int64_t last, engine::Move made) {
         .arg(made.to);
 }
 
-QString gameText(std::int64_t move, std::optional<std::int64_t> fewestFromHere) {
+QString gameText(std::int64_t move, std::optional<std::int64_t> fewestFromHere, bool atMost) {
     if (!fewestFromHere) {
         //: How far a game played by hand has got: %1 moves made.
         return QCoreApplication::translate("Progress", "Move %1").arg(number(move));
+    }
+    if (atMost) {
+        //: How far a game played by hand of more discs than the fewest moves are known for has
+        //: got: %1 moves made, %2 the moves of a way that finishes the game from the position
+        //: shown (the fewest may be fewer), %3 the two together.
+        return QCoreApplication::translate("Progress", "Move %1; at most %2 from here (%3 in all)")
+            .arg(number(move), number(*fewestFromHere), number(move + *fewestFromHere));
     }
     //: How far a game played by hand has got: %1 moves made, %2 the fewest moves that finish
     //: the game from the position shown, %3 the two together.
@@ -377,7 +384,10 @@ GameLine gameLine(const BoardModel& model) {
                                            "Working out the fewest moves\u2026 (%1\u00a0%)")
                    .arg(number(*play.workingOut));
     } else {
-        text = gameText(shown.steps, play.fewestFromHere);
+        // Above the exact range the count is the fewest only at the start, a whole tower on
+        // peg 1; elsewhere it is the moves of a way that finishes (RunControl::fewestFromHere).
+        const bool atMost = shown.discs > engine::exactRange && shown.pegs[0][0] != shown.discs;
+        text = gameText(shown.steps, play.fewestFromHere, atMost);
         if (play.made) {
             return {text, gameMoveSentence(shown.steps, *play.made)};
         }

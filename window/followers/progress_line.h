@@ -25,8 +25,10 @@ class BoardModel;
 // "Stopped at move 1,234 of 65,529", a run given up by Stop.
 [[nodiscard]] QString stoppedText(std::int64_t move, std::int64_t last);
 // "Move 7; fewest from here: 6 (13 in all)", how far a game by hand has got; "Move 7" where the
-// fewest from here are not known.
-[[nodiscard]] QString gameText(std::int64_t move, std::optional<std::int64_t> fewestFromHere);
+// fewest from here are not known; "Move 7; at most 6 from here (13 in all)" when the count is
+// only a bound, above the exact range.
+[[nodiscard]] QString gameText(std::int64_t move, std::optional<std::int64_t> fewestFromHere,
+                               bool atMost = false);
 // "Done in 15 moves; the fewest is 13", the end of a game of `discs` discs.
 [[nodiscard]] QString gameDoneText(std::int64_t moves, std::int16_t discs);
 // "Move 7: disc 1 from peg 2 to peg 4", as screen readers hear a move of a game.

@@ -1,7 +1,10 @@
 #include "window/run/run_control.h"
 
+#include <QFile>
+#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 #include <variant>
 
@@ -69,6 +72,13 @@ RunControl::RunControl(engine::TowerState& state, QtWindowServices::Widgets widg
       model_(this),
       writer_(std::make_unique<BoardModelWriter>(model_)),
       services_(widgets, *this, std::move(quit)) {
+    // The larger tables are kept between starts in the user's cache ($XDG_CACHE_HOME, else
+    // ~/.cache), so that only the first start waits for them.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty()) {
+        tables_.setCache(engine::TableCache{
+            std::filesystem::path(QFile::encodeName(cache).toStdString()) / "hanoi4"});
+    }
     connect(&model_, &BoardModel::phaseChanged, this, &RunControl::abilitiesChanged);
     connect(&model_, &BoardModel::displayChanged, this, [this] {
         // A running run changes none of them until it stops.
@@ -79,8 +89,8 @@ RunControl::RunControl(engine::TowerState& state, QtWindowServices::Widgets widg
 }
 
 RunControl::~RunControl() {
-    // The worker gives up its build within a fraction of a millisecond, and tableBuilder_, the
-    // last member, is joined first as the members go.
+    // The worker gives up its build, or the reading or writing of its file, within a fraction of
+    // a second, and tableBuilder_, the last member, is joined first as the members go.
     tableBuilder_.request_stop();
 }
 
@@ -535,6 +545,14 @@ std::optional<std::int64_t> RunControl::fewestFromHere() const {
         state_.tower[3][0] == state_.discs) {
         return engine::fewestMoves(state_.discs);
     }
+    // Above the exact range, the count of the moves Solve from here would make: the progress
+    // line tells it as at most that many.
+    if (state_.discs > engine::exactRange) {
+        const auto position = engine::positionOf(state_);
+        if (const auto* here = std::get_if<engine::Position>(&position)) {
+            return engine::solutionLengthIfBuilt(tables_, *here);
+        }
+    }
     return std::nullopt;
 }
 
@@ -551,11 +569,11 @@ constexpr int quickDiscs = 8;
 }  // namespace
 
 int RunControl::tableDiscs() const noexcept {
-    return std::clamp<int>(state_.discs, 1, engine::exactRange);
+    return engine::tableDiscsFor(state_.discs);
 }
 
 void RunControl::prepareFewest(std::int16_t discs) {
-    const int needed = std::clamp<int>(discs, 1, engine::exactRange);
+    const int needed = engine::tableDiscsFor(discs);
     if (tables_.ready(needed) || ended()) {
         return;
     }
