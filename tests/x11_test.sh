@@ -10,6 +10,9 @@ set -euo pipefail
 
 need xdotool xdotool
 need setxkbmap x11-xkb-utils
+# The board's menu, with every entry it has, stands some 720 pixels tall: the screen has room for
+# it below the text it opens under, as the tests of where it opens need.
+xvfb_screen=1280x1024x24
 start_xvfb
 # The keys the tests press are named as a US keyboard has them, whatever the server's default.
 setxkbmap -layout us

@@ -34,7 +34,7 @@ constexpr std::string_view usage =
     "usage: hanoi4-transcript [--fewest] DISCS [--from MOVE] [--count DISPLAYS]\n"
     "       hanoi4-transcript --position TEXT [--solve] [--from MOVE] [--count DISPLAYS]\n"
     "       hanoi4-transcript --position TEXT --fewest-count\n"
-    "       hanoi4-transcript --game FILE [--from MOVE] [--count DISPLAYS]\n";
+    "       hanoi4-transcript --game FILE [--from MOVE] [--count DISPLAYS]\n"
     "       hanoi4-transcript --farthest DISCS\n";
 
 // The help: the usage, what the tool does and its options with a line each, in the layout of

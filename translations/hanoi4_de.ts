@@ -302,7 +302,6 @@ The help&apos;s name for the one argument without --export, a game file, written
     </message>
     <message>
         <source>%1: %2; %3</source>
-        <extracomment>A line of the method: %1 the call, %2 the part of it under way, %3 how far it has got.</extracomment>
         <translation>%1: %2; %3</translation>
     </message>
     <message>

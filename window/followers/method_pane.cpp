@@ -240,15 +240,18 @@ LineParts lineParts(const MethodLine& line) {
                                                 nullptr, pluralCount(line.made)),
                     {},
                     {}};
-        case MethodLine::Kind::Solving:
+        case MethodLine::Kind::Solving: {
+            // Worked out apart: lupdate's reader loops on a template's arguments inside the call.
+            const std::int64_t left = std::max(std::int64_t{0}, line.total - line.made);
             //: The method pane while the program finishes a game: %1 of the %2 moves of its
             //: solution made, %n left.
-            return {QCoreApplication::translate(
-                        "MethodPane", "Solving the game: %1 of %2 moves made, %n left", nullptr,
-                        pluralCount(std::max<std::int64_t>(0, line.total - line.made)))
+            return {QCoreApplication::translate("MethodPane",
+                                                "Solving the game: %1 of %2 moves made, %n left",
+                                                nullptr, pluralCount(left))
                         .arg(numberText(line.made), numberText(line.total)),
                     {},
                     {}};
+        }
     }
     return {};
 }
