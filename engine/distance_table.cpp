@@ -251,7 +251,12 @@ std::optional<DistanceTable> DistanceTable::build(int discs, const std::stop_tok
                     if (((word.load(std::memory_order_relaxed) >> at) & 3U) != 0) {
                         continue;
                     }
-                    word.fetch_or(found << at, std::memory_order_relaxed);
+                    // Two threads may find one position at once: both write the same value, and
+                    // only the one whose write came first counts it.
+                    const std::uint64_t was = word.fetch_or(found << at, std::memory_order_relaxed);
+                    if (((was >> at) & 3U) != 0) {
+                        continue;
+                    }
                     std::atomic_ref<std::uint64_t>(marks[next >> 6])
                         .fetch_or(std::uint64_t{1} << (next & 63U), std::memory_order_relaxed);
                     ++mine.discovered;
