@@ -57,16 +57,6 @@ private:
 
 class Browse : public WindowTest {
 protected:
-    QAction* entry(const QString& text) const {
-        for (QAction* action : board()->actions()) {
-            if (action->text() == text) {
-                return action;
-            }
-        }
-        ADD_FAILURE() << "no entry " << text.toStdString();
-        return nullptr;
-    }
-
     // Starts a run and holds it at its first display, as Hold from the menu does.
     void startHeld(const QString& discs) {
         type(text1(), discs);

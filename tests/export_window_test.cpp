@@ -38,25 +38,6 @@ protected:
         ASSERT_TRUE(folder.isValid());
     }
 
-    QAction* entry(const QString& text) const {
-        for (QAction* action : board()->actions()) {
-            if (action->text() == text) {
-                return action;
-            }
-        }
-        ADD_FAILURE() << "no entry " << text.toStdString();
-        return nullptr;
-    }
-
-    // Starts a run of `discs` discs and holds it at display 0, as Hold from the menu does.
-    void startHeld(const QString& discs) {
-        type(text1(), discs);
-        type(text2(), "0");
-        atNextPump([this] { entry("Hold")->trigger(); });
-        QTest::mouseClick(start(), Qt::LeftButton);
-        ASSERT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
-    }
-
     // Chooses Export… from the board's menu, fills the box in as `typed` says and presses
     // Export. What the boxes that follow say is kept in `answered`.
     void exportAs(const Typed& typed) {

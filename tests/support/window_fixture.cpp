@@ -73,6 +73,24 @@ void WindowTest::type(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
+QAction* WindowTest::entry(const QString& text) const {
+    for (QAction* action : board()->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    return nullptr;
+}
+
+void WindowTest::startHeld(const QString& discs) {
+    type(text1(), discs);
+    type(text2(), "0");
+    atNextPump([this] { entry("Hold")->trigger(); });
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_EQ(form->run().model().phase(), window::BoardModel::Phase::Held);
+}
+
 void WindowTest::atNextPump(std::function<void()> action) {
     QTimer::singleShot(0, qApp, std::move(action));
 }

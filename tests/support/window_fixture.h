@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -142,6 +143,13 @@ protected:
     static void atNextPump(std::function<void()> action);
 
     std::string surfaceText() const { return form->run().model().printout().text(); }
+
+    // The board menu's entry named `text`, or none with a failure.
+    QAction* entry(const QString& text) const;
+
+    // Starts a run of `discs` discs and holds it at its first display, as Hold from the menu
+    // does.
+    void startHeld(const QString& discs);
 
     std::unique_ptr<window::Form1> form;
     // How often the window asked the event loop to finish.
