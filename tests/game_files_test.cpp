@@ -21,18 +21,6 @@ namespace {
 
 class GameFilesTest : public WindowTest {
 protected:
-    void play(const QString& discs) {
-        type(text1(), discs);
-        board()->setFocus();
-        QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
-        ASSERT_TRUE(form->run().playing());
-    }
-
-    void move(int from, int to) {
-        QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + from));
-        QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + to));
-    }
-
     void write(const QString& path, const std::string& text) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

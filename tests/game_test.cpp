@@ -21,20 +21,6 @@ namespace {
 
 class Game : public WindowTest {
 protected:
-    // Sets up a game of `discs` discs as the user does: the count typed, Ctrl+N on the board.
-    void play(const QString& discs) {
-        type(text1(), discs);
-        board()->setFocus();
-        QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
-        ASSERT_TRUE(form->run().playing());
-    }
-
-    // Takes the top disc of `from` and puts it on `to` with the pegs' number keys.
-    void move(int from, int to) {
-        QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + from));
-        QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + to));
-    }
-
     // Chooses the board menu's entry, as a click on it does.
     void choose(const QString& text) {
         for (QAction* action : board()->actions()) {

@@ -83,6 +83,18 @@ QAction* WindowTest::entry(const QString& text) const {
     return nullptr;
 }
 
+void WindowTest::play(const QString& discs) {
+    type(text1(), discs);
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(form->run().playing());
+}
+
+void WindowTest::move(int from, int to) {
+    QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + from));
+    QTest::keyClick(board(), static_cast<Qt::Key>(Qt::Key_0 + to));
+}
+
 void WindowTest::startHeld(const QString& discs) {
     type(text1(), discs);
     type(text2(), "0");

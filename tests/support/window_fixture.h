@@ -147,6 +147,12 @@ protected:
     // The board menu's entry named `text`, or none with a failure.
     QAction* entry(const QString& text) const;
 
+    // Sets up a game of `discs` discs as the user does: the count typed, Ctrl+N on the board.
+    void play(const QString& discs);
+
+    // Takes the top disc of `from` and puts it on `to` with the pegs' number keys.
+    void move(int from, int to);
+
     // Starts a run of `discs` discs and holds it at its first display, as Hold from the menu
     // does.
     void startHeld(const QString& discs);
