@@ -9,11 +9,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QInputDialog>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -33,6 +35,7 @@
 #include "tests/support/window_fixture.h"
 #include "window/board/disc_view.h"
 #include "window/board/last_move.h"
+#include "window/shell/game_files.h"
 #include "window/words/tooltips.h"
 #include "window/words/translation.h"
 
@@ -410,6 +413,89 @@ TEST_F(MethodPaneTest, IsOffAtTheFirstStartAndTheMenuShowsItBelowTheBoardWhichKe
     EXPECT_TRUE(pane()->isVisible());
     EXPECT_TRUE(entry("Show the method")->isChecked());
 }
+
+// A pane made or shown on a held run shows its calls at once, not at the run's next display.
+class ShownOnAHeldRun;
+struct HeldCase {
+    std::string name;
+    // Brings a run of five discs by the split of three to display 3, held, with the pane shown.
+    std::function<void(ShownOnAHeldRun&)> hold;
+};
+
+void PrintTo(const HeldCase& held, std::ostream* out) {
+    *out << held.name;
+}
+
+class ShownOnAHeldRun : public MethodPaneTest, public ::testing::WithParamInterface<HeldCase> {
+public:
+    using MethodPaneTest::show;
+    using MethodPaneTest::startHeld;
+    using WindowTest::board;
+    using WindowTest::move;
+    using WindowTest::play;
+
+    // Opens a file that holds the run at display 3, as Open does.
+    void openHeld() {
+        ASSERT_TRUE(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("held.hanoi4"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("hanoi4 game 1\nrun 5 split\nshown 3\n");
+        file.close();
+        BoxAnswerer yes(QMessageBox::Yes);
+        ASSERT_TRUE(form->files().open(path));
+    }
+
+    void pressCtrlM() {
+        board()->setFocus();
+        QTest::keyClick(board(), Qt::Key_M, Qt::ControlModifier);
+    }
+
+private:
+    QTemporaryDir folder;
+};
+
+TEST_P(ShownOnAHeldRun, ShowsTheCallsAtTheDisplayHeld) {
+    GetParam().hold(*this);
+    ASSERT_EQ(form->run().phase(), window::BoardModel::Phase::Held);
+    ASSERT_EQ(form->run().model().position().steps, 3);
+    ASSERT_TRUE(pane()->isVisible());
+    EXPECT_EQ(paneLines(), Replay(5, Method::SplitOfThree).linesAt[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ShownOnAHeldRun,
+                         ::testing::Values(HeldCase{"ctrl_m_while_held",
+                                                    [](ShownOnAHeldRun& test) {
+                                                        test.startHeld(5, Method::SplitOfThree);
+                                                        test.show(3);
+                                                        test.pressCtrlM();
+                                                    }},
+                                           HeldCase{"ctrl_m_off_and_on_while_held",
+                                                    [](ShownOnAHeldRun& test) {
+                                                        test.pressCtrlM();
+                                                        test.pressCtrlM();
+                                                        test.startHeld(5, Method::SplitOfThree);
+                                                        test.show(3);
+                                                        test.pressCtrlM();
+                                                    }},
+                                           HeldCase{"a_saved_run_opened_then_ctrl_m",
+                                                    [](ShownOnAHeldRun& test) {
+                                                        test.openHeld();
+                                                        test.pressCtrlM();
+                                                    }},
+                                           HeldCase{"a_saved_run_opened_with_the_pane_shown",
+                                                    [](ShownOnAHeldRun& test) {
+                                                        test.pressCtrlM();
+                                                        test.openHeld();
+                                                    }},
+                                           HeldCase{"a_saved_run_opened_over_a_game",
+                                                    [](ShownOnAHeldRun& test) {
+                                                        test.pressCtrlM();
+                                                        test.play(QStringLiteral("3"));
+                                                        test.move(1, 4);
+                                                        test.openHeld();
+                                                    }}),
+                         ByName{});
 
 struct RunCase {
     std::string name;

@@ -472,11 +472,14 @@ void MethodPane::follow() {
 void MethodPane::phaseChanged() {
     if (model_.phase() == BoardModel::Phase::Running) {
         timer_.start();
-    } else {
-        timer_.stop();
-        if (stale_ && !isHidden()) {
-            refresh();
-        }
+        return;
+    }
+    timer_.stop();
+    // The lines tell of the phase as well as of the display: a saved run opened over a game comes
+    // as the game's display first, and its phase only after.
+    stale_ = true;
+    if (!isHidden()) {
+        refresh();
     }
 }
 

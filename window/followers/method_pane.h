@@ -173,8 +173,9 @@ private:
     // down, with the room below the last.
     QRegion owed_;
     int owedFrom_ = std::numeric_limits<int>::max();
-    // A display has come that the pane has not shown yet.
-    bool stale_ = false;
+    // A display has come that the pane has not shown yet; at first, whatever the model shows
+    // when the pane is made, such as a held run's.
+    bool stale_ = true;
     // A run has begun whose first display the pane shows as soon as it comes.
     bool newRun_ = false;
 };
