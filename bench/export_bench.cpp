@@ -26,10 +26,12 @@ void gifRender(benchmark::State& state) {
     // As the animation draws its letters.
     look.font.setStyleStrategy(QFont::NoAntialias);
     hanoi4::window::BoardPicture picture(hanoi4::window::ExportView::Discs, look, discs,
-                                         hanoi4::engine::Method::SplitOfThree);
+                                         hanoi4::engine::Method::SplitOfThree, 0);
     QImage frame(picture.size(), QImage::Format_RGB32);
+    ExportRequest run;
+    run.discs = discs;
     for (auto _ : state) {
-        hanoi4::window::forEachDisplay(discs, hanoi4::engine::Method::SplitOfThree, 0, frames,
+        hanoi4::window::forEachDisplay(run, frames,
                                        [&](const hanoi4::engine::TowerState& tower, bool closed) {
                                            picture.show(tower, closed);
                                            picture.paintInto(frame);

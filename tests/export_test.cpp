@@ -7,13 +7,17 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/random_access.h"
 #include "tests/support/export_readers.h"
 
 namespace hanoi4::testing {
@@ -76,73 +80,66 @@ TEST_P(CommandLineExport, WritesWhatAnotherReaderReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, CommandLineExport,
-    ::testing::Values(ExportCase{"png_at_the_start",
-                                 {"--export", "start.png", "5"},
-                                 [](const QString& file) {
-                                     const QImage image = readPng(file);
-                                     ASSERT_FALSE(image.isNull());
-                                     // The discs view at the board's designed size.
-                                     EXPECT_EQ(image.size(), QSize(488, 465));
-                                     EXPECT_EQ(QColor(image.pixel(image.width() / 2, 60)),
-                                               boardBlue);
-                                     // The widest disc lies on peg 1, the first column, and no
-                                     // other.
-                                     const int floor = 420;
-                                     EXPECT_NE(QColor(image.pixel(60, floor)), boardBlue);
-                                     EXPECT_EQ(QColor(image.pixel(122 + 20, floor - 2)), boardBlue);
-                                 }},
-                      ExportCase{"svg_of_the_numbers",
-                                 {"--export", "move7.SVG", "5", "--from", "7", "--view", "numbers"},
-                                 [](const QString& file) {
-                                     const QImage image = readSvg(file);
-                                     ASSERT_FALSE(image.isNull());
-                                     // The whole grid: the step line, five rows and the closing
-                                     // line's room.
-                                     EXPECT_GT(image.height(), 7 * 10);
-                                     EXPECT_EQ(QColor(image.pixel(1, 1)), boardBlue);
-                                     EXPECT_TRUE(image.allGray() == false);
-                                 }},
-                      ExportCase{"gif_of_a_whole_run",
-                                 {"--export", "run.gif", "4"},
-                                 [](const QString& file) {
-                                     const GifRead gif = readGif(file);
-                                     ASSERT_TRUE(gif.error.isEmpty()) << gif.error.toStdString();
-                                     // Display 0 and one a move: nine moves.
-                                     EXPECT_EQ(gif.frames, 10);
-                                     EXPECT_EQ(gif.size, QSize(488, 465));
-                                     EXPECT_EQ(gif.delays, std::vector<int>(10, 50));
-                                 }},
-                      ExportCase{"gif_of_a_range_by_the_fewest_moves",
-                                 {"--export", "part.gif", "10", "--fewest", "--from", "40",
-                                  "--count", "20", "--pace", "120", "--view", "numbers"},
-                                 [](const QString& file) {
-                                     const GifRead gif = readGif(file);
-                                     ASSERT_TRUE(gif.error.isEmpty()) << gif.error.toStdString();
-                                     // The fewest moves of ten discs are 49: displays 40 to 49.
-                                     EXPECT_EQ(gif.frames, 10);
-                                     EXPECT_EQ(gif.delays, std::vector<int>(10, 12));
-                                 }},
-                      ExportCase{"pdf_handout",
-                                 {"--export", "handout.pdf", "6"},
-                                 [](const QString& file) {
-                                     const PdfRead pdf = readPdf(file);
-                                     ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
-                                     EXPECT_GE(pdf.pages, 1);
-                                     EXPECT_TRUE(pdf.title.contains(QStringLiteral("6 discs")))
-                                         << pdf.title.toStdString();
-                                     ASSERT_FALSE(pdf.firstPage.isNull());
-                                     // The board's blue is drawn on the page.
-                                     bool blue = false;
-                                     for (int y = 0; y < pdf.firstPage.height() && !blue; y += 4) {
-                                         for (int x = 0; x < pdf.firstPage.width() && !blue;
-                                              x += 4) {
-                                             const QColor seen(pdf.firstPage.pixel(x, y));
-                                             blue = std::abs(seen.red() - boardBlue.red()) < 8 &&
-                                                    std::abs(seen.blue() - boardBlue.blue()) < 8;
-                                         }
-                                     }
-                                     EXPECT_TRUE(blue);
-                                 }}),
+    ::testing::Values(
+        ExportCase{"png_at_the_start",
+                   {"--export", "start.png", "5"},
+                   [](const QString& file) {
+                       const QImage image = readPng(file);
+                       ASSERT_FALSE(image.isNull());
+                       // The discs view at the board's designed size.
+                       EXPECT_EQ(image.size(), QSize(488, 465));
+                       EXPECT_EQ(QColor(image.pixel(image.width() / 2, 60)), boardBlue);
+                       // The widest disc lies on peg 1, the first column, and no
+                       // other.
+                       const int floor = 420;
+                       EXPECT_NE(QColor(image.pixel(60, floor)), boardBlue);
+                       EXPECT_EQ(QColor(image.pixel(122 + 20, floor - 2)), boardBlue);
+                   }},
+        ExportCase{"svg_of_the_numbers",
+                   {"--export", "move7.SVG", "5", "--from", "7", "--view", "numbers"},
+                   [](const QString& file) {
+                       const QImage image = readSvg(file);
+                       ASSERT_FALSE(image.isNull());
+                       // The whole grid: the step line, five rows and the closing
+                       // line's room.
+                       EXPECT_GT(image.height(), 7 * 10);
+                       EXPECT_EQ(QColor(image.pixel(1, 1)), boardBlue);
+                       EXPECT_TRUE(image.allGray() == false);
+                   }},
+        ExportCase{"gif_of_a_whole_run",
+                   {"--export", "run.gif", "4"},
+                   [](const QString& file) {
+                       const GifRead gif = readGif(file);
+                       ASSERT_TRUE(gif.error.isEmpty()) << gif.error.toStdString();
+                       // Display 0 and one a move: nine moves.
+                       EXPECT_EQ(gif.frames, 10);
+                       EXPECT_EQ(gif.size, QSize(488, 465));
+                       EXPECT_EQ(gif.delays, std::vector<int>(10, 50));
+                   }},
+        ExportCase{"gif_of_a_range_by_the_fewest_moves",
+                   {"--export", "part.gif", "10", "--fewest", "--from", "40", "--count", "20",
+                    "--pace", "120", "--view", "numbers"},
+                   [](const QString& file) {
+                       const GifRead gif = readGif(file);
+                       ASSERT_TRUE(gif.error.isEmpty()) << gif.error.toStdString();
+                       // The fewest moves of ten discs are 49: displays 40 to 49.
+                       EXPECT_EQ(gif.frames, 10);
+                       EXPECT_EQ(gif.delays, std::vector<int>(10, 12));
+                   }},
+        ExportCase{
+            "pdf_handout",
+            {"--export", "handout.pdf", "6"},
+            [](const QString& file) {
+                const PdfRead pdf = readPdf(file);
+                ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+                EXPECT_GE(pdf.pages, 1);
+                EXPECT_TRUE(pdf.title.contains(QStringLiteral("6 discs")))
+                    << pdf.title.toStdString();
+                // The board is drawn on the page, the tower on peg 1.
+                const std::vector<QImage> boards = boardsDrawn(pdf);
+                ASSERT_FALSE(boards.empty());
+                EXPECT_EQ(pegsWithDiscs(boards.front()), (std::array{true, false, false, false}));
+            }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every frame of an animation shows its display as the picture of that display does: the part of
@@ -218,6 +215,81 @@ INSTANTIATE_TEST_SUITE_P(
         FramesCase{"every_display_of_seven_discs", 7, 26, upTo(25)},
         // Far into a long animation, where the compressor's table has started afresh many times.
         FramesCase{"far_into_thirty_discs", 30, 1024, {1, 255, 700, 1023}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A handout draws the first display of its range, every fifth after it and its last, whatever the
+// count of displays, each with its caption, and the last drawn is the range's last position.
+struct HandoutCase {
+    const char* name;
+    int discs;
+    std::int64_t from;
+    // Displays asked for; none: to the run's end.
+    std::optional<std::int64_t> count;
+};
+void PrintTo(const HandoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommandLineHandout : public ::testing::TestWithParam<HandoutCase> {};
+
+TEST_P(CommandLineHandout, DrawsItsFirstDisplayEveryFifthAndItsLast) {
+    const HandoutCase& c = GetParam();
+    const auto method = engine::Method::SplitOfThree;
+    const std::int64_t total = engine::totalMoves(c.discs, method);
+    const std::int64_t last = c.count ? std::min(total, c.from + *c.count - 1) : total;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList arguments = {"--export", "handout.pdf", QString::number(c.discs), "--from",
+                             QString::number(c.from)};
+    if (c.count) {
+        arguments << "--count" << QString::number(*c.count);
+    }
+    const Ran ran = runProgram(folder.path(), arguments);
+    ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+    const PdfRead pdf = readPdf(folder.filePath(QStringLiteral("handout.pdf")));
+    ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+
+    QStringList captions;
+    for (std::int64_t display = c.from; display <= last; ++display) {
+        if ((display - c.from) % 5 == 0 || display == last) {
+            captions << (display == 0 ? QStringLiteral("The start")
+                                      : QStringLiteral("After move %1").arg(display));
+        }
+    }
+    if (last == total) {
+        captions.back() += QStringLiteral(" \u2014 the end");
+    }
+    // Below the title's two lines, which name the range; the words of a line are as far apart as
+    // they are drawn.
+    static const QRegularExpression caption(
+        QStringLiteral("The start|After move \\d+(\\s+\u2014\\s+the end)?"));
+    const QString below = pdf.text.section(QLatin1Char('\n'), 2);
+    QStringList read;
+    for (auto found = caption.globalMatch(below); found.hasNext();) {
+        read << found.next().captured().simplified();
+    }
+    EXPECT_EQ(read.join(QStringLiteral(" | ")).toStdString(),
+              captions.join(QStringLiteral(" | ")).toStdString());
+
+    // A board drawn for each caption, the last one at the range's last position.
+    const std::vector<QImage> boards = boardsDrawn(pdf);
+    ASSERT_EQ(boards.size(), static_cast<std::size_t>(captions.size()));
+    const engine::TowerState end = engine::positionAfter(c.discs, last, method);
+    std::array<bool, 4> held{};
+    for (std::size_t peg = 0; peg < held.size(); ++peg) {
+        held[peg] = end.tower[peg + 1][0] > 0;
+    }
+    EXPECT_EQ(pegsWithDiscs(boards.back()), held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CommandLineHandout,
+    ::testing::Values(HandoutCase{"one_display", 4, 0, 1}, HandoutCase{"two_displays", 4, 0, 2},
+                      HandoutCase{"five_displays", 4, 0, 5}, HandoutCase{"six_displays", 4, 0, 6},
+                      HandoutCase{"eight_displays", 4, 0, 8},
+                      HandoutCase{"four_from_move_3", 4, 3, 4},
+                      HandoutCase{"the_last_display_alone", 4, 9, std::nullopt},
+                      HandoutCase{"a_whole_run_over_two_pages", 6, 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {

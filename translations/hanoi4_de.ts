@@ -182,10 +182,6 @@ The help&apos;s name for the one argument without --export, a game file, written
         <translation>Dieser Export hätte %1 Anzeigen, mehr als die %2, die ein Export haben darf. Eingrenzen: Bei „Ab Zug“ einen späteren Zug angeben, oder bei „Anzeigen“ eine Zahl bis %2.</translation>
     </message>
     <message>
-        <source>A game by hand is exported as a picture of the position shown: end the file&apos;s name in .png or .svg.</source>
-        <translation>Ein Spiel von Hand wird als Bild der gezeigten Stellung exportiert: Den Dateinamen mit .png oder .svg enden lassen.</translation>
-    </message>
-    <message>
         <source>The pace of an animation is from %1 to %2 milliseconds a move.</source>
         <extracomment>%1 and %2 are the fewest and the most milliseconds a move of an animation.</extracomment>
         <translation>Das Tempo einer Animation liegt bei %1 bis %2 Millisekunden je Zug.</translation>
@@ -232,6 +228,16 @@ The help&apos;s name for the one argument without --export, a game file, written
         <source>Moves %1 to %2</source>
         <extracomment>Below a handout&apos;s title: the moves it lists, %1 to %2.</extracomment>
         <translation>Züge %1 bis %2</translation>
+    </message>
+    <message>
+        <source>This game has the moves 0 to %1: give %2 one of them.</source>
+        <extracomment>%1 is the game&apos;s last move; %2 names the field of the first move.</extracomment>
+        <translation>Dieses Spiel hat die Züge 0 bis %1: Bei %2 einen davon angeben.</translation>
+    </message>
+    <message>
+        <source>played by hand</source>
+        <extracomment>A handout&apos;s heading says that the discs were moved by hand, in a game.</extracomment>
+        <translation>von Hand gespielt</translation>
     </message>
 </context>
 <context>

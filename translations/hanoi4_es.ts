@@ -182,10 +182,6 @@ The help&apos;s name for the one argument without --export, a game file, written
         <translation>Esta exportación tendría %1 vistas, más de las %2 permitidas. Redúzcala: indique en «Desde el movimiento» uno posterior, o en «Vistas» un número de %2 o menos.</translation>
     </message>
     <message>
-        <source>A game by hand is exported as a picture of the position shown: end the file&apos;s name in .png or .svg.</source>
-        <translation>Una partida a mano se exporta como imagen de la posición mostrada: termine el nombre del archivo en .png o .svg.</translation>
-    </message>
-    <message>
         <source>The pace of an animation is from %1 to %2 milliseconds a move.</source>
         <extracomment>%1 and %2 are the fewest and the most milliseconds a move of an animation.</extracomment>
         <translation>El ritmo de una animación va de %1 a %2 milisegundos por movimiento.</translation>
@@ -232,6 +228,16 @@ The help&apos;s name for the one argument without --export, a game file, written
         <source>Moves %1 to %2</source>
         <extracomment>Below a handout&apos;s title: the moves it lists, %1 to %2.</extracomment>
         <translation>Movimientos %1 a %2</translation>
+    </message>
+    <message>
+        <source>This game has the moves 0 to %1: give %2 one of them.</source>
+        <extracomment>%1 is the game&apos;s last move; %2 names the field of the first move.</extracomment>
+        <translation>Esta partida a mano tiene los movimientos 0 a %1: indique uno de ellos en %2.</translation>
+    </message>
+    <message>
+        <source>played by hand</source>
+        <extracomment>A handout&apos;s heading says that the discs were moved by hand, in a game.</extracomment>
+        <translation>jugados a mano</translation>
     </message>
 </context>
 <context>

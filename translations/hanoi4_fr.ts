@@ -182,10 +182,6 @@ The help&apos;s name for the one argument without --export, a game file, written
         <translation>Cet export aurait %1 affichages, plus que les %2 permis. Réduisez-le&#xa0;: donnez à «&#xa0;À partir du coup&#xa0;» un coup plus tardif, ou à «&#xa0;Affichages&#xa0;» un nombre de %2 au plus.</translation>
     </message>
     <message>
-        <source>A game by hand is exported as a picture of the position shown: end the file&apos;s name in .png or .svg.</source>
-        <translation>Une partie à la main s’exporte en image de la position affichée&#xa0;: terminez le nom du fichier par .png ou .svg.</translation>
-    </message>
-    <message>
         <source>The pace of an animation is from %1 to %2 milliseconds a move.</source>
         <extracomment>%1 and %2 are the fewest and the most milliseconds a move of an animation.</extracomment>
         <translation>Le rythme d’une animation va de %1 à %2 millisecondes par coup.</translation>
@@ -232,6 +228,16 @@ The help&apos;s name for the one argument without --export, a game file, written
         <source>Moves %1 to %2</source>
         <extracomment>Below a handout&apos;s title: the moves it lists, %1 to %2.</extracomment>
         <translation>Coups %1 à %2</translation>
+    </message>
+    <message>
+        <source>This game has the moves 0 to %1: give %2 one of them.</source>
+        <extracomment>%1 is the game&apos;s last move; %2 names the field of the first move.</extracomment>
+        <translation>Cette partie à la main a les coups 0 à %1&#xa0;: donnez l’un d’eux à %2.</translation>
+    </message>
+    <message>
+        <source>played by hand</source>
+        <extracomment>A handout&apos;s heading says that the discs were moved by hand, in a game.</extracomment>
+        <translation>joués à la main</translation>
     </message>
 </context>
 <context>

@@ -3,12 +3,15 @@
 
 #include <gif_lib.h>
 
+#include <QDir>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 
 namespace hanoi4::testing {
 
@@ -78,18 +81,103 @@ PdfRead readPdf(const QString& path) {
             .trimmed();
     QTemporaryDir pages;
     QProcess draw;
-    draw.start(
-        QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
-         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-         QStringLiteral("-singlefile"), path, pages.filePath(QStringLiteral("page"))});
+    draw.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(PdfRead::dotsPerInch),
+                path, pages.filePath(QStringLiteral("page"))});
     if (!draw.waitForFinished(60000) || draw.exitCode() != 0) {
         read.error =
             QStringLiteral("pdftoppm: ") + QString::fromLocal8Bit(draw.readAllStandardError());
         return read;
     }
-    read.firstPage = QImage(pages.filePath(QStringLiteral("page.png")));
+    // pdftoppm numbers the pages with as many figures as the last one's number has.
+    const QStringList drawn =
+        QDir(pages.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
+    for (const QString& page : drawn) {
+        read.drawn.push_back(QImage(pages.filePath(page)).convertToFormat(QImage::Format_RGB32));
+    }
+    QProcess words;
+    words.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!words.waitForFinished(60000) || words.exitCode() != 0) {
+        read.error =
+            QStringLiteral("pdftotext: ") + QString::fromLocal8Bit(words.readAllStandardError());
+        return read;
+    }
+    read.text = QString::fromUtf8(words.readAllStandardOutput());
     return read;
+}
+
+namespace {
+
+// The standard board's blue, where nothing is drawn, and its smoothed edges towards the rods and
+// the floor, which keep its hue.
+bool isBoardBlue(QRgb pixel) {
+    const QColor seen(pixel);
+    return std::abs(seen.red() - 0x3A) < 12 && std::abs(seen.green() - 0x6E) < 12 &&
+           std::abs(seen.blue() - 0xA5) < 12;
+}
+
+bool isDiscColour(QRgb pixel) {
+    const QColor seen = QColor(pixel).toHsv();
+    // The discs' hues leave out the board's blues; a grey has no hue.
+    constexpr int blueFrom = 185;
+    constexpr int blueTo = 245;
+    return seen.hsvSaturation() > 80 && seen.value() > 60 &&
+           (seen.hsvHue() < blueFrom || seen.hsvHue() > blueTo);
+}
+
+}  // namespace
+
+std::vector<QImage> boardsDrawn(const PdfRead& pdf) {
+    // A row belongs to a board where a tenth of the page is its blue; the floor's line and the
+    // discs on it may interrupt a board for a few rows, the caption and the gap between two
+    // boards for more.
+    constexpr int floorRows = 3;
+    std::vector<QImage> boards;
+    for (const QImage& page : pdf.drawn) {
+        std::vector<QRect> places;
+        int gap = floorRows + 1;
+        for (int y = 0; y < page.height(); ++y) {
+            int blue = 0;
+            int left = page.width();
+            int right = -1;
+            for (int x = 0; x < page.width(); ++x) {
+                if (isBoardBlue(page.pixel(x, y))) {
+                    ++blue;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            if (blue * 10 < page.width()) {
+                ++gap;
+                continue;
+            }
+            const QRect row(left, y, right - left + 1, 1);
+            if (gap > floorRows || places.empty()) {
+                places.push_back(row);
+            } else {
+                places.back() |= row;
+            }
+            gap = 0;
+        }
+        for (const QRect& place : places) {
+            boards.push_back(page.copy(place));
+        }
+    }
+    return boards;
+}
+
+std::array<bool, 4> pegsWithDiscs(const QImage& board) {
+    std::array<bool, 4> held{};
+    // Below the step line, at the board's top.
+    for (int y = board.height() / 8; y < board.height(); ++y) {
+        for (int x = 0; x < board.width(); ++x) {
+            if (isDiscColour(board.pixel(x, y))) {
+                held[static_cast<std::size_t>(std::min(3, x * 4 / board.width()))] = true;
+            }
+        }
+    }
+    return held;
 }
 
 QImage readSvg(const QString& path) {

@@ -24,11 +24,11 @@ namespace hanoi4::window {
 namespace {
 
 ExportProblem problem(ExportProblem::Why why, std::int64_t number = 0, std::int64_t from = 0) {
-    return {why, number, from, {}};
+    return {why, number, from, {}, false};
 }
 
 ExportProblem writeFailed(const QString& why) {
-    return {ExportProblem::Why::WriteFailed, 0, 0, why};
+    return {ExportProblem::Why::WriteFailed, 0, 0, why, false};
 }
 
 bool writePicture(QSaveFile& file, ExportKind kind, BoardPicture& picture, QString& error) {
@@ -61,12 +61,12 @@ bool writeAnimation(QSaveFile& file, const ExportRequest& request, std::int64_t 
                     BoardPicture& picture, QString& error) {
     GifWriter gif(file, picture.size(), request.pace);
     QImage frame(picture.size(), QImage::Format_RGB32);
-    const bool written = forEachDisplay(request.discs, request.method, request.from, frames,
-                                        [&](const engine::TowerState& state, bool closed) {
-                                            picture.show(state, closed);
-                                            picture.paintInto(frame);
-                                            return gif.add(frame, picture.lastChange());
-                                        });
+    const bool written =
+        forEachDisplay(request, frames, [&](const engine::TowerState& state, bool closed) {
+            picture.show(state, closed);
+            picture.paintInto(frame);
+            return gif.add(frame, picture.lastChange());
+        });
     if (!written || !gif.finish()) {
         error = gif.error();
         return false;
@@ -103,12 +103,17 @@ ExportLook standardLook() {
     return look;
 }
 
+std::int64_t lastMoveOf(const ExportRequest& request) {
+    return request.game ? static_cast<std::int64_t>(request.game->moves.size())
+                        : engine::totalMoves(request.discs, request.method);
+}
+
 std::int64_t exportFrames(const ExportRequest& request) {
     const std::optional<ExportKind> kind = exportKindOf(request.file);
-    if (request.position || (kind && isPicture(*kind))) {
+    if (kind && isPicture(*kind)) {
         return 1;
     }
-    const std::int64_t left = engine::totalMoves(request.discs, request.method) - request.from + 1;
+    const std::int64_t left = lastMoveOf(request) - request.from + 1;
     return std::max<std::int64_t>(0, std::min(left, request.count.value_or(left)));
 }
 
@@ -127,15 +132,12 @@ std::optional<ExportProblem> checkExport(const ExportRequest& request) {
     if (isPicture(*kind) && request.count && *request.count != 1) {
         return problem(Why::PictureOfMany);
     }
-    if (request.position) {
-        if (!isPicture(*kind)) {
-            return problem(Why::RangeOfAGame);
-        }
-        return std::nullopt;
-    }
-    const std::int64_t last = engine::totalMoves(request.discs, request.method);
-    if (!engine::isValidDiscCount(request.discs) || request.from < 0 || request.from > last) {
-        return problem(Why::NoSuchMove, last, request.from);
+    const std::int64_t last = lastMoveOf(request);
+    if ((!request.game && !engine::isValidDiscCount(request.discs)) || request.from < 0 ||
+        request.from > last) {
+        ExportProblem noSuchMove = problem(Why::NoSuchMove, last, request.from);
+        noSuchMove.game = request.game.has_value();
+        return noSuchMove;
     }
     if (const std::int64_t frames = exportFrames(request); frames > maxExportFrames) {
         return problem(Why::TooManyFrames, frames, request.from);
@@ -155,27 +157,26 @@ std::optional<ExportProblem> exportBoard(const ExportRequest& request) {
     }
     ExportLook look = request.look.value_or(standardLook());
     // A game's moves are its own: the mark of a run's move would be wrong on it.
-    look.highlight = look.highlight && !request.position;
+    look.highlight = look.highlight && !request.game;
     if (kind == ExportKind::Gif) {
         // Smoothed letters bring in shades that a GIF's 256 colours would have to approximate.
         look.font.setStyleStrategy(QFont::NoAntialias);
     }
-    const std::int16_t discs = request.position ? request.position->discs : request.discs;
-    BoardPicture picture(request.view, look, discs, request.method);
+    const auto discs =
+        static_cast<std::int16_t>(request.game ? request.game->start.discs() : request.discs);
+    BoardPicture picture(request.view, look, discs, request.method, lastMoveOf(request));
     const std::int64_t frames = exportFrames(request);
     QString error;
     bool written = false;
     switch (kind) {
         case ExportKind::Png:
         case ExportKind::Svg:
-            if (request.position) {
-                picture.show(*request.position);
-            } else {
-                const std::int64_t last = engine::totalMoves(discs, request.method);
-                picture.show(engine::positionAfter(discs, request.from, request.method),
-                             request.from == last);
-            }
-            written = writePicture(file, kind, picture, error);
+            written = forEachDisplay(request, 1,
+                                     [&](const engine::TowerState& state, bool closed) {
+                                         picture.show(state, closed);
+                                         return true;
+                                     }) &&
+                      writePicture(file, kind, picture, error);
             break;
         case ExportKind::Gif:
             written = writeAnimation(file, request, frames, picture, error);
@@ -212,6 +213,12 @@ QString explain(const ExportProblem& problem, const QString& file, Narrowing nar
                        "picture, .gif for an animation, or .pdf for a handout.")
                 .arg(file);
         case Why::NoSuchMove:
+            if (problem.game) {
+                //: %1 is the game's last move; %2 names the field of the first move.
+                return QCoreApplication::translate(
+                           "Export", "This game has the moves 0 to %1: give %2 one of them.")
+                    .arg(numberText(problem.number), fromName);
+            }
             //: %1 is the run's last move; %2 names the field or option of the first move.
             return QCoreApplication::translate(
                        "Export", "This run has the moves 0 to %1: give %2 one of them.")
@@ -248,11 +255,6 @@ QString explain(const ExportProblem& problem, const QString& file, Narrowing nar
                        "Narrow it: give From move a later move, or Displays a number of %2 or "
                        "fewer.")
                 .arg(numberText(problem.number), numberText(maxExportFrames));
-        case Why::RangeOfAGame:
-            return QCoreApplication::translate(
-                "Export",
-                "A game by hand is exported as a picture of the position shown: end the "
-                "file's name in .png or .svg.");
         case Why::BadPace:
             //: %1 and %2 are the fewest and the most milliseconds a move of an animation.
             return QCoreApplication::translate(

@@ -1,9 +1,10 @@
 #pragma once
 
-// Pictures, animations and handouts of a run to take away: the board drawn by its own views into
-// a PNG or SVG picture, an animated GIF of a range of moves, or a PDF handout that lists the moves
-// with the position drawn every few moves. The kind is taken from the file's suffix. Needs a
-// QApplication, on any platform, offscreen included: nothing is shown. Event thread only.
+// Pictures, animations and handouts of a run or of a game played by hand to take away: the board
+// drawn by its own views into a PNG or SVG picture, an animated GIF of a range of moves, or a PDF
+// handout that lists the moves with the position drawn every few moves. The kind is taken from the
+// file's suffix. Needs a QApplication, on any platform, offscreen included: nothing is shown.
+// Event thread only.
 
 #include <QFont>
 #include <QPalette>
@@ -11,9 +12,11 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "engine/position.h"
+#include "engine/random_access.h"
 #include "engine/solver.h"
-#include "window/model/board_model.h"
 
 namespace hanoi4::window {
 
@@ -51,20 +54,27 @@ struct ExportLook {
 // The board as the window shows it at a first start, at its designed size.
 [[nodiscard]] ExportLook standardLook();
 
+// A game played by hand: its displays are its start (display 0) and the position after each of
+// its moves, each legal where it is made.
+struct ExportGame {
+    engine::Position start;
+    std::vector<engine::Move> moves;
+};
+
 struct ExportRequest {
     QString file;
     // The run: its discs and method, and the displays `from` (the position after that move) on.
     std::int16_t discs = 0;
     engine::Method method = engine::Method::SplitOfThree;
     std::int64_t from = 0;
-    // How many displays at most; none: to the run's end, its closing display included. A picture
-    // shows display `from` alone.
+    // How many displays at most; none: to the run's end, its closing display included, or to the
+    // game's last move. A picture shows display `from` alone.
     std::optional<std::int64_t> count;
     ExportView view = ExportView::Discs;
     // Milliseconds a frame of an animation, minPace..maxPace.
     int pace = defaultPace;
-    // A position of a game by hand, drawn as a picture in place of a display of the run.
-    std::optional<BoardModel::Position> position;
+    // A game by hand, whose displays stand in for the run's: `discs` and `method` are not read.
+    std::optional<ExportGame> game;
     // How the board looks; none: standardLook().
     std::optional<ExportLook> look;
 };
@@ -73,20 +83,21 @@ struct ExportRequest {
 struct ExportProblem {
     enum class Why {
         UnknownKind,    // the file's suffix names no kind
-        NoSuchMove,     // `from` is past the run's last move
+        NoSuchMove,     // `from` is past the run's or the game's last move
         NoDisplays,     // a count of 0
         PictureOfMany,  // a picture asked for more than one display
         TooManyFrames,  // more than maxExportFrames
-        RangeOfAGame,   // an animation or a handout of a game's position
         BadPace,        // a pace outside minPace..maxPace
         WriteFailed,    // the file could not be written; `detail` says why
     };
     Why why;
-    // The frames asked for (TooManyFrames), or the run's last move (NoSuchMove).
+    // The frames asked for (TooManyFrames), or the run's or the game's last move (NoSuchMove).
     std::int64_t number = 0;
     // The first display asked for.
     std::int64_t from = 0;
     QString detail;
+    // The moves are a game's, not a run's.
+    bool game = false;
 };
 
 // How the user narrows what they asked for: with the command line's options, or with the fields
@@ -96,6 +107,8 @@ enum class Narrowing { Options, Fields };
 [[nodiscard]] QString explain(const ExportProblem& problem, const QString& file,
                               Narrowing narrowing);
 
+// The last move of the run or the game the request exports.
+[[nodiscard]] std::int64_t lastMoveOf(const ExportRequest& request);
 // The frames (displays) the export would hold: 1 for a picture.
 [[nodiscard]] std::int64_t exportFrames(const ExportRequest& request);
 // What makes the request one that is refused, before anything is drawn.

@@ -15,8 +15,8 @@ namespace {
 
 // The numbers' picture holds their whole text, the closing line included, as tall as a board of
 // `discs` discs prints it and as wide as its widest line.
-QSize numbersSize(const QFont& font, std::int16_t discs, const std::string& stepLabel,
-                  const std::string& closingLine) {
+QSize numbersSize(const QFont& font, std::int16_t discs, std::int64_t lastStep,
+                  const std::string& stepLabel, const std::string& closingLine) {
     engine::TowerState tower;
     tower.discs = discs;
     tower.pegs = 4;
@@ -24,8 +24,8 @@ QSize numbersSize(const QFont& font, std::int16_t discs, const std::string& step
     for (int level = 1; level <= discs; ++level) {
         tower.tower[1][level] = static_cast<std::int16_t>(discs - level + 1);
     }
-    // The longest step count any run of the program's prints.
-    tower.steps = engine::totalMoves(discs, engine::Method::SplitOfThree);
+    // The longest step count any run of the program's prints, or a game's longer one.
+    tower.steps = std::max(lastStep, engine::totalMoves(discs, engine::Method::SplitOfThree));
     platform::TextSurface text;
     display::printBoard(text, tower, stepLabel);
     display::printClosingLine(text, closingLine);
@@ -42,7 +42,7 @@ QSize numbersSize(const QFont& font, std::int16_t discs, const std::string& step
 }  // namespace
 
 BoardPicture::BoardPicture(ExportView view, const ExportLook& look, std::int16_t discs,
-                           engine::Method method)
+                           engine::Method method, std::int64_t lastStep)
     : writer_(model_), highlight_(look.highlight) {
     const display::BoardWords words = display::boardWords(InstalledTranslator());
     stepLabel_ = words.stepLabel;
@@ -60,7 +60,7 @@ BoardPicture::BoardPicture(ExportView view, const ExportLook& look, std::int16_t
         auto* numbers = new SurfaceView(model_);
         numbers->setHighlight(look.highlight);
         view_.reset(numbers);
-        view_->resize(numbersSize(look.font, discs, stepLabel_, closingLine_));
+        view_->resize(numbersSize(look.font, discs, lastStep, stepLabel_, closingLine_));
     }
     // Every colour and every property of the font as given: a view's own palette and font, read
     // from the window, mark only what was set on the view itself, and the rest would otherwise be
@@ -90,18 +90,6 @@ void BoardPicture::show(const engine::TowerState& state, bool closed) {
         display::printClosingLine(printout, closingLine_);
     }
     writer_.publish(state, closed);
-}
-
-void BoardPicture::show(const BoardModel::Position& position) {
-    engine::TowerState state;
-    state.discs = position.discs;
-    state.pegs = 4;
-    state.steps = position.steps;
-    for (std::size_t peg = 0; peg < position.pegs.size(); ++peg) {
-        std::copy(position.pegs[peg].begin(), position.pegs[peg].end(),
-                  state.tower[peg + 1].begin());
-    }
-    show(state, position.closed);
 }
 
 std::optional<std::vector<QRect>> BoardPicture::lastChange() const {

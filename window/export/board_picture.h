@@ -23,9 +23,10 @@ class DiscView;
 
 class BoardPicture {
 public:
-    // A board of `discs` discs moved by `method`, drawn by `view` as `look` says.
-    BoardPicture(ExportView view, const ExportLook& look, std::int16_t discs,
-                 engine::Method method);
+    // A board of `discs` discs moved by `method`, drawn by `view` as `look` says, with room for
+    // step counts up to `lastStep` and those of any run of the program's.
+    BoardPicture(ExportView view, const ExportLook& look, std::int16_t discs, engine::Method method,
+                 std::int64_t lastStep);
     ~BoardPicture();
     BoardPicture(const BoardPicture&) = delete;
     BoardPicture& operator=(const BoardPicture&) = delete;
@@ -33,8 +34,6 @@ public:
     [[nodiscard]] QSize size() const;
     // Draws the display of `state` from now on, with the closing line below it when `closed`.
     void show(const engine::TowerState& state, bool closed);
-    // Draws a position of a game by hand.
-    void show(const BoardModel::Position& position);
     // Where the last show() may have changed the picture, when that can be told without
     // comparing the pictures: for the discs without the last move's mark, the step line, the
     // closing line and the places of the discs that moved, as the view itself repaints them.

@@ -1,6 +1,10 @@
-// The solver run from the first display asked for, stopped once the last one is out.
+// The solver run from the first display asked for, stopped once the last one is out; a game's
+// moves made one by one.
 #include "display_walk.h"
 
+#include <optional>
+
+#include "engine/position.h"
 #include "engine/random_access.h"
 
 namespace hanoi4::window {
@@ -44,21 +48,55 @@ private:
     bool stopped_ = false;
 };
 
+// A game's displays, from its start: each of its moves made on the position in turn.
+bool forEachGameDisplay(const ExportGame& game, std::int64_t from, std::int64_t count,
+                        const EachDisplay& each) {
+    engine::Position position = game.start;
+    engine::TowerState state = engine::towerStateOf(position);
+    const auto last = static_cast<std::int64_t>(game.moves.size());
+    for (std::int64_t display = 0; display <= last && display < from + count; ++display) {
+        if (display > 0) {
+            const engine::Move& move = game.moves[static_cast<std::size_t>(display - 1)];
+            const std::optional<engine::Move> legal = position.moveBetween(move.from, move.to);
+            if (!legal || *legal != move) {
+                return false;
+            }
+            position.apply(*legal);
+        }
+        if (display < from) {
+            continue;
+        }
+        engine::placePosition(state, position);
+        state.steps = display;
+        if (!each(state, position.allOn(4))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-bool forEachDisplay(std::int16_t discs, engine::Method method, std::int64_t from,
-                    std::int64_t count, const EachDisplay& each) {
+bool forEachDisplay(const ExportRequest& request, std::int64_t count, const EachDisplay& each) {
     if (count <= 0) {
         return true;
     }
+    if (request.game) {
+        return forEachGameDisplay(*request.game, request.from, count, each);
+    }
     engine::TowerState state;
-    Walk walk(state, count, engine::totalMoves(discs, method), each);
+    Walk walk(state, count, engine::totalMoves(request.discs, request.method), each);
     try {
-        engine::Solver(state, walk).run(discs, method, from);
+        engine::Solver(state, walk).run(request.discs, request.method, request.from);
     } catch (const Done&) {
         // The last display asked for is out, or `each` stopped the walk.
     }
     return !walk.stopped();
+}
+
+engine::Move moveOf(const ExportRequest& request, std::int64_t number) {
+    return request.game ? request.game->moves[static_cast<std::size_t>(number - 1)]
+                        : engine::moveAt(request.discs, number, request.method);
 }
 
 }  // namespace hanoi4::window

@@ -24,8 +24,13 @@ constexpr double headingSize = 14.0;
 // The share of the line the drawn positions take; the moves follow beside them.
 constexpr double pictureShare = 0.45;
 
-QString methodName(engine::Method method) {
-    return method == engine::Method::SplitOfThree
+// How the discs were moved: by the run's method, or by hand.
+QString methodName(const ExportRequest& request) {
+    if (request.game) {
+        //: A handout's heading says that the discs were moved by hand, in a game.
+        return QCoreApplication::translate("Export", "played by hand");
+    }
+    return request.method == engine::Method::SplitOfThree
                //: A handout's heading names the method that moved the tower.
                ? QCoreApplication::translate("Export", "by the split of three")
                : QCoreApplication::translate("Export", "by the fewest moves");
@@ -49,7 +54,7 @@ QString caption(std::int64_t display, bool closed) {
     const QString after =
         QCoreApplication::translate("Export", "After move %1").arg(numberText(display));
     //: Below the last position drawn in a handout, when the tower has arrived.
-    return closed ? after + QLatin1String(" \u2014 ") +
+    return closed ? after + QStringLiteral(" \u2014 ") +
                         QCoreApplication::translate("Export", "the end")
                   : after;
 }
@@ -67,8 +72,8 @@ bool writeHandout(QIODevice& out, const ExportRequest& request, std::int64_t cou
     //: A handout's title: %1 the number of discs, %2 how they were moved.
     const QString title =
         QCoreApplication::translate("Export", "Tower of Hanoi with 4 pegs: %1 discs %2")
-            .arg(request.discs)
-            .arg(methodName(request.method));
+            .arg(request.game ? request.game->start.discs() : request.discs)
+            .arg(methodName(request));
     writer.setTitle(title);
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -105,9 +110,8 @@ bool writeHandout(QIODevice& out, const ExportRequest& request, std::int64_t cou
     const double scale = pictureWidth / board.width();
     const double pictureHeight = board.height() * scale;
     const double gap = line;
-    const bool written = forEachDisplay(
-        request.discs, request.method, request.from, count,
-        [&](const engine::TowerState& state, bool closed) {
+    const bool written =
+        forEachDisplay(request, count, [&](const engine::TowerState& state, bool closed) {
             const std::int64_t display = state.steps;
             if ((display - request.from) % handoutEvery != 0 && display != lastDisplay) {
                 return true;
@@ -135,9 +139,8 @@ bool writeHandout(QIODevice& out, const ExportRequest& request, std::int64_t cou
             const double left = pictureWidth + gap;
             double lineTop = y;
             for (std::int64_t move = display + 1; move <= listedTo; ++move) {
-                painter.drawText(
-                    QPointF(left, lineTop + bodyMetrics.ascent()),
-                    moveLine(engine::moveAt(request.discs, move, request.method), move));
+                painter.drawText(QPointF(left, lineTop + bodyMetrics.ascent()),
+                                 moveLine(moveOf(request, move), move));
                 lineTop += line;
             }
             y += block;

@@ -1,6 +1,7 @@
 #pragma once
-// The PDF handout of a range of moves: each move on a line of its own, with the position drawn
-// at the range's start and after every few moves, through Qt's PDF writer.
+// The PDF handout of a range of moves of a run or a game: each move on a line of its own, with the
+// position drawn at the range's start, after every few moves and at its end, through Qt's PDF
+// writer.
 
 #include <QFont>
 #include <QString>

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -34,13 +35,28 @@ struct BoxLook {
     bool showsDiscs;
 };
 
+// The game shown, with its moves up to the position shown, when the board shows a game by hand or
+// the program finishing one.
+std::optional<ExportGame> gameShown(RunControl& run) {
+    const BoardModel& model = run.model();
+    if (model.phase() != BoardModel::Phase::Playing && !model.solving()) {
+        return std::nullopt;
+    }
+    const std::optional<rules::SavedGame> saved = run.saved();
+    const auto* game = saved ? std::get_if<rules::GameRecord>(&*saved) : nullptr;
+    if (game == nullptr) {
+        return std::nullopt;
+    }
+    ExportGame shown{game->start, game->moves};
+    shown.moves.resize(std::min(game->shown, game->moves.size()));
+    return shown;
+}
+
 class ExportBox final : public QDialog {
 public:
-    ExportBox(QWidget& window, const RunControl& run, BoxLook look)
-        : QDialog(&window), model_(run.model()), look_(std::move(look)) {
+    ExportBox(QWidget& window, const RunControl& run, BoxLook look, std::optional<ExportGame> game)
+        : QDialog(&window), model_(run.model()), look_(std::move(look)), game_(std::move(game)) {
         setWindowTitle(window.windowTitle());
-        const BoardModel::Position& shown = model_.position();
-        game_ = model_.phase() == BoardModel::Phase::Playing || model_.solving();
         file_->setObjectName(QStringLiteral("ExportFile"));
         from_->setObjectName(QStringLiteral("ExportFrom"));
         count_->setObjectName(QStringLiteral("ExportCount"));
@@ -95,7 +111,8 @@ public:
         layout->addLayout(form);
         layout->addWidget(buttons);
 
-        shown_ = shown.steps;
+        // A game's picture is of the position shown, the last of the game's displays.
+        shown_ = game_ ? static_cast<std::int64_t>(game_->moves.size()) : model_.position().steps;
         connect(choose, &QPushButton::clicked, this, &ExportBox::chooseFile);
         connect(file_, &QLineEdit::textChanged, this, &ExportBox::kindChanged);
         connect(from_, &QLineEdit::textEdited, this, [this] { fromEdited_ = true; });
@@ -116,12 +133,12 @@ private:
         }
     }
 
-    // A picture shows the position on the board; an animation or a handout starts with the run.
+    // A picture shows the position on the board; an animation or a handout starts with the run
+    // or the game.
     void kindChanged() {
         const std::optional<ExportKind> kind = exportKindOf(file_->text());
         const bool picture = !kind || isPicture(*kind);
-        from_->setEnabled(!game_);
-        count_->setEnabled(!game_ && !picture);
+        count_->setEnabled(!picture);
         pace_->setEnabled(kind == ExportKind::Gif);
         if (!fromEdited_) {
             from_->setText(numberText(picture ? shown_ : 0));
@@ -136,25 +153,23 @@ private:
         request.view = view_->currentIndex() == 0 ? ExportView::Discs : ExportView::Numbers;
         request.pace = pace_->value();
         request.look = look_.look;
+        request.game = game_;
         const std::optional<ExportKind> kind = exportKindOf(request.file);
         std::optional<ExportProblem> problem;
-        if (game_) {
-            request.position = model_.position();
+        const std::int64_t last = lastMoveOf(request);
+        const auto from = readTypedMove(from_->text(), last);
+        if (const auto* move = std::get_if<std::int64_t>(&from)) {
+            request.from = *move;
         } else {
-            const auto from = readTypedMove(from_->text(), model_.lastMove());
-            if (const auto* move = std::get_if<std::int64_t>(&from)) {
-                request.from = *move;
+            problem = ExportProblem{ExportProblem::Why::NoSuchMove, last, 0, {}, game_.has_value()};
+        }
+        if (count_->isEnabled() && !count_->text().trimmed().isEmpty()) {
+            const auto count =
+                readTypedMove(count_->text(), std::numeric_limits<std::int64_t>::max());
+            if (const auto* displays = std::get_if<std::int64_t>(&count)) {
+                request.count = *displays;
             } else {
-                problem = ExportProblem{ExportProblem::Why::NoSuchMove, model_.lastMove(), 0, {}};
-            }
-            if (count_->isEnabled() && !count_->text().trimmed().isEmpty()) {
-                const auto count =
-                    readTypedMove(count_->text(), std::numeric_limits<std::int64_t>::max());
-                if (const auto* displays = std::get_if<std::int64_t>(&count)) {
-                    request.count = *displays;
-                } else {
-                    problem = ExportProblem{ExportProblem::Why::NoDisplays, 0, 0, {}};
-                }
+                problem = ExportProblem{ExportProblem::Why::NoDisplays, 0, 0, {}, false};
             }
         }
         if (!problem && kind) {
@@ -175,7 +190,7 @@ private:
 
     const BoardModel& model_;
     BoxLook look_;
-    bool game_ = false;
+    std::optional<ExportGame> game_;
     std::int64_t shown_ = 0;
     bool fromEdited_ = false;
     QLineEdit* file_ = new QLineEdit(this);
@@ -195,7 +210,7 @@ void exportAsked(QWidget& window, RunControl& run, const QWidget& board, bool hi
     look.highlight = highlight;
     const bool showsDiscs = board.inherits("hanoi4::window::DiscView");
     const auto ask = [&window, &run, look, showsDiscs] {
-        ExportBox box(window, run, {look, showsDiscs});
+        ExportBox box(window, run, {look, showsDiscs}, gameShown(run));
         box.exec();
     };
     if (run.playing()) {

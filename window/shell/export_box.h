@@ -1,7 +1,7 @@
 #pragma once
 // The Export box, through which the user takes the board away: a picture of the position shown,
-// or an animation or a handout of a range of the run's moves, in the board's looks. Event thread
-// only.
+// or an animation or a handout of a range of the moves of the run or of the game by hand, in the
+// board's looks. Event thread only.
 
 class QWidget;
 
