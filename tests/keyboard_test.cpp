@@ -15,6 +15,8 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "tests/support/window_fixture.h"
 #include "window/access/focus_ring.h"
@@ -255,6 +257,54 @@ TEST_F(FocusTest, TheRingIsSeenRoundEachControlTheFocusReaches) {
     }
 }
 
+// The window made larger in each of the ways a user makes it: the controls keep to its right edge,
+// so that the one with the focus moves at its size.
+struct Enlarged {
+    std::string name;
+    std::function<void(QWidget& window)> enlarge;
+};
+void PrintTo(const Enlarged& way, std::ostream* out) {
+    *out << way.name;
+}
+
+class RingFollows : public FocusTest, public ::testing::WithParamInterface<Enlarged> {};
+
+TEST_P(RingFollows, ItsControlMovedWithTheWindow) {
+    constexpr int gap = window::FocusRing::gap;
+    constexpr int thickness = window::FocusRing::thickness;
+    const QRgb ring = QColor(window::FocusRing::colour).rgb();
+    // Outside the control where there is room, along its edge where there is none.
+    const auto ringRound = [&](const QImage& image, const QRect& place) {
+        return allOf(image, band(place.adjusted(-gap, -gap, gap, gap), thickness), ring) ||
+               allOf(image,
+                     band(place.adjusted(thickness, thickness, -thickness, -thickness), thickness),
+                     ring);
+    };
+    ASSERT_EQ(QApplication::focusWidget(), exit());
+    const QRect before = exit()->geometry();
+    ASSERT_TRUE(ringRound(picture(), before));
+    GetParam().enlarge(*form);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return exit()->geometry().topLeft() != before.topLeft(); }, 10000))
+        << "EXIT stayed where it was";
+    // Moved, not resized.
+    ASSERT_EQ(exit()->size(), before.size());
+    const QRect after = exit()->geometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ringRound(picture(), after); }, 10000))
+        << "no ring round EXIT at " << after.x() << "," << after.y();
+    EXPECT_FALSE(ringRound(picture(), before)) << "the ring stayed where EXIT was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RingFollows,
+    ::testing::Values(Enlarged{"widened",
+                               [](QWidget& window) {
+                                   window.resize(window.width() + 120, window.height());
+                               }},
+                      Enlarged{"maximised", [](QWidget& window) { window.showMaximized(); }},
+                      Enlarged{"full_screen", [](QWidget& window) { window.showFullScreen(); }}),
+    ByName());
+
 // A field's contents less what Qt keeps for its side margins and the cursor, as Qt works them
 // out for a field made like `field`.
 class FieldTextRoom : public QLineEdit {
@@ -416,11 +466,24 @@ TEST_F(KeyboardTest, TheDelaysWaitIsMeasuredWhenItsTooltipIsFirstAskedFor) {
     // The offscreen platform cannot raise the tooltip's window, and says so.
     toolkitWarnings().removeAll(QStringLiteral("This plugin does not support raise()"));
     const QString said = text2()->toolTip();
-    EXPECT_TRUE(said.contains(QRegularExpression(
-        "^The delay is a computed wait, not a timed one:\nits length depends on the speed of the "
-        "machine\\.\nOn this machine 250 takes about [0-9.]+ [^ ]+ and 32767 about [0-9.]+ [^ "
-        "]+\\.$")))
-        << said.toStdString();
+    const QRegularExpressionMatch told =
+        QRegularExpression(
+            "^The delay is a computed wait, not a timed one:\nits length depends on the speed of "
+            "the machine\\.\nOn this machine 250 takes about ([0-9.]+) (ns|\u00b5s|ms|s) and "
+            "32767 about ([0-9.]+) (ns|\u00b5s|ms|s)\\.$")
+            .match(said);
+    ASSERT_TRUE(told.hasMatch()) << said.toStdString();
+    const auto nanoseconds = [&told](int amount) {
+        const QString unit = told.captured(amount + 1);
+        const double scale = unit == "s" ? 1e9 : unit == "ms" ? 1e6 : unit == "ns" ? 1.0 : 1e3;
+        return told.captured(amount).toDouble() * scale;
+    };
+    // Measured: a wait takes some time, and the longest as much longer as its delay is, each
+    // told to two figures.
+    const double usual = nanoseconds(1);
+    const double longest = nanoseconds(3);
+    EXPECT_GT(usual, 0.0) << said.toStdString();
+    EXPECT_NEAR(longest / usual, 32767.0 / 250.0, 0.12 * 32767.0 / 250.0) << said.toStdString();
     QApplication::sendEvent(text2(), &ask);
     EXPECT_EQ(text2()->toolTip(), said);  // measured once
 }
