@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -973,6 +974,21 @@ protected:
         writer.setPhase(window::BoardModel::Phase::Ended);
     }
 
+    // Starts a run of `discs` discs by the fewest moves and shows its move `move` `move` seconds
+    // later, at a move a second, with no display between.
+    void reach(int discs, std::int64_t move) {
+        auto writer = ModelStandIn::writerOf(model_);
+        const engine::Method method = engine::Method::FewestMoves;
+        writer.beginRun(static_cast<std::int16_t>(discs), method);
+        writer.setPhase(window::BoardModel::Phase::Running);
+        for (const std::int64_t shown : {std::int64_t{0}, move}) {
+            now_ += std::chrono::seconds(shown);
+            const engine::TowerState state = engine::positionAfter(discs, shown, method);
+            display::printBoard(writer.printout(), state, display::stepLabel.text);
+            writer.publish(state, false);
+        }
+    }
+
     QWidget window_;
     QLineEdit* field_ = nullptr;
     QWidget* board_ = nullptr;
@@ -1036,6 +1052,38 @@ TEST_F(PacedRun, TwoRunsInARowAreHeardAlike) {
     run(10, std::chrono::seconds(1));
     EXPECT_EQ(sentencesHeard(), once);
 }
+
+// Around a minute left, the time is said in seconds below 60 and as a minute from 60 on, as the
+// progress line shows it.
+struct MinuteCase {
+    std::string name;
+    std::int64_t move;
+    const char* heard;
+};
+void PrintTo(const MinuteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AMinuteLeft : public PacedRun, public ::testing::WithParamInterface<MinuteCase> {};
+
+TEST_P(AMinuteLeft, IsHeardAsTheProgressLineShowsIt) {
+    ListeningScreenReader reader(board_);
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    // Twelve discs take 81 moves: at a move a second, the time left is the moves left.
+    reach(12, GetParam().move);
+    ASSERT_EQ(model_.lastMove(), 81);
+    EXPECT_EQ(sentencesHeard(),
+              (std::vector<QString>{"Run started: 81 moves", QString::fromUtf8(GetParam().heard)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seconds, AMinuteLeft,
+    ::testing::Values(MinuteCase{"left_59_s", 22, "Move 22 of 81, about 59 s left"},
+                      MinuteCase{"left_60_s", 21, "Move 21 of 81, about 1 min left"},
+                      MinuteCase{"left_61_s", 20, "Move 20 of 81, about 1 min left"}),
+    ByName());
 
 // Rings the announcer's merge timer on the test's clock: it notes when the timer was set, on that
 // clock, and fires it once the clock has passed the time it was set for, as the event loop would

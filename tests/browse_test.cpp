@@ -558,6 +558,26 @@ TEST_F(TimeLeft, CountsOnlyTheTimeTheRunWasMoving) {
     EXPECT_TRUE(line.text().endsWith("about 42 s left")) << line.text().toStdString();
 }
 
+// Around a minute left, the time is shown in seconds below 60 and as a minute from 60 on.
+TEST_F(TimeLeft, ReadsAsAMinuteFromSixtySecondsLeft) {
+    const struct {
+        std::int64_t left;
+        const char* text;
+    } cases[] = {{59, "about 59 s left"}, {60, "about 1 min left"}, {61, "about 1 min left"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        // Twelve discs take 89 moves; at a move a second, the time left is the moves left.
+        writer.setPhase(window::BoardModel::Phase::Idle);
+        writer.beginRun(12, engine::Method::SplitOfThree);
+        ASSERT_EQ(model.lastMove(), 89);
+        state = engine::positionAfter(12, 0, engine::Method::SplitOfThree);
+        writer.publish(state, false);
+        writer.setPhase(window::BoardModel::Phase::Running);
+        moveAtOnePerSecond(static_cast<int>(89 - c.left));
+        EXPECT_TRUE(line.text().endsWith(QLatin1String(c.text))) << line.text().toStdString();
+    }
+}
+
 TEST(ProgressText, ReadsAsMoveOfTotalWithTheTimeLeft) {
     using window::progressText;
     EXPECT_EQ(progressText(1234, 65529, 180s),
