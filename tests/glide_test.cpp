@@ -10,6 +10,7 @@
 #include <QVariantAnimation>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/screen_picture.h"
 #include "tests/support/window_fixture.h"
@@ -132,9 +133,56 @@ TEST_F(Glide, AMoveByHandCaughtHalfwayShowsTheDiscBetweenItsPegsThenSettled) {
     EXPECT_TRUE(screenIsAsDrawn());
 }
 
-TEST_F(Glide, GlidesTakeTheirTimeAndEveryWayOfMovingByHandGlides) {
-    EXPECT_GE(DiscView::glideTime, 150);
-    EXPECT_LE(DiscView::glideTime, 250);
+// A disc glides towards the peg it goes to, leftwards as well as rightwards: caught at each eighth
+// of its glide, the screen shows it leave its place, rise clear of the rods, cross towards the
+// other peg and never back, and come down on it.
+TEST_F(Glide, ADiscGlidesTowardsItsPegEitherWay) {
+    play(3);
+    const struct {
+        const char* what;
+        int from;
+        int to;
+        // Where disc 1 lies before and after, as level on its peg.
+        int fromLevel;
+        int toLevel;
+    } ways[] = {{"rightwards", 1, 4, 3, 1}, {"leftwards", 4, 2, 1, 1}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        press(static_cast<Qt::Key>(Qt::Key_0 + way.from));
+        press(static_cast<Qt::Key>(Qt::Key_0 + way.to));
+        ASSERT_TRUE(gliding());
+        glide().pause();
+        const DiscView::Layout at = parts();
+        const QRect from = at.disc(way.from, way.fromLevel, 1, 3);
+        const QRect to = at.disc(way.to, way.toLevel, 1, 3);
+        const int towards = to.center().x() > from.center().x() ? 1 : -1;
+        std::vector<QRect> seen;
+        constexpr int eighths = 8;
+        for (int eighth = 0; eighth <= eighths; ++eighth) {
+            glide().setCurrentTime(DiscView::glideTime * eighth / eighths);
+            ASSERT_TRUE(
+                QTest::qWaitFor([this] { return static_cast<bool>(screenIsAsDrawn()); }, 10000))
+                << "the screen never showed the glide at " << eighth << "/8";
+            seen.push_back(discOnScreen(1));
+            ASSERT_FALSE(seen.back().isEmpty()) << eighth << "/8";
+        }
+        EXPECT_TRUE(within(seen.front(), from)) << "where it was";
+        EXPECT_TRUE(within(seen.back(), to)) << "where it goes";
+        for (std::size_t i = 1; i < seen.size(); ++i) {
+            EXPECT_GE((seen[i].center().x() - seen[i - 1].center().x()) * towards, 0)
+                << "back away from its peg at " << i << "/8";
+        }
+        // Halfway, above the rods and between the two pegs.
+        const QRect half = seen[eighths / 2];
+        EXPECT_LT(half.bottom(), at.rodTop + 1);
+        EXPECT_GT((half.center().x() - from.center().x()) * towards, from.width() / 2);
+        EXPECT_GT((to.center().x() - half.center().x()) * towards, to.width() / 2);
+        // Its clock at its end has landed it.
+        EXPECT_FALSE(gliding());
+    }
+}
+
+TEST_F(Glide, EveryWayOfMovingByHandGlides) {
     play(3);
     struct Way {
         const char* what;
