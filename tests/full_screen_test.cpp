@@ -1,6 +1,8 @@
 // The whole screen: F11 or the board's entry fills the screen with the window, the board taking
 // the room and every field and button still there to click and to reach by Tab; F11, or Escape
 // when no pick is open, gives the window back in its place and at its size.
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -134,6 +136,29 @@ TEST_F(FullScreenEscape, FirstDropsAnOpenPickThenGivesTheWindowBack) {
     QTest::keyClick(surface, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isFullScreen() && form->geometry() == normal; },
                                 10000));
+}
+
+// The window manager may put the window back elsewhere as it leaves the whole screen; the window
+// puts back its own place and size. Here the window system remembers where the program last put
+// the window, but the user has since moved and resized it through the window manager.
+TEST_F(FullScreenEscape, GivesTheWindowBackWhereTheUserLeftItWhateverTheWindowSystemRemembers) {
+    const QRect placedByTheProgram = placed();
+    const QRect movedByTheUser(QPoint(140, 90), designedSize + QSize(30, 20));
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        form->windowHandle(), movedByTheUser);
+    ASSERT_EQ(form->geometry(), movedByTheUser);
+    ASSERT_NE(movedByTheUser, placedByTheProgram);
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return full(); }, 10000));
+    QTest::keyClick(board(), Qt::Key_F11);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !form->isFullScreen() && form->geometry() == movedByTheUser; }, 10000))
+        << "back at " << form->geometry().x() << "," << form->geometry().y() << " " << form->width()
+        << "x" << form->height();
+    // And it stays there once the window system has said its last.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->geometry(), movedByTheUser);
 }
 
 TEST_F(FullScreenEscape, TheNumbersGrowAsLargeAsFitAndComeBackAtTheirZoom) {

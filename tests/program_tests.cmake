@@ -102,7 +102,7 @@ endforeach()
 
 # The real program under a window manager: its window moved, resized and maximised, closed, and
 # started again, with the settings file read after each; each case on a server of its own.
-foreach(scenario untouched moved maximised unwritable full_screen)
+foreach(scenario untouched moved maximised unwritable full_screen full_screen_new_manager)
     add_test(NAME window_place.${scenario}
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_place_test.sh $<TARGET_FILE:hanoi4> ${scenario})
     set_tests_properties(window_place.${scenario} PROPERTIES

@@ -3,7 +3,8 @@
 # and maximises its window through the window manager, closes it with the close key as the close
 # box would, and checks what the settings file then holds and where the window comes back.
 # Skipped, saying why, when Xvfb, xdotool or Openbox is missing or the server cannot start.
-# Usage: window_place_test.sh PROGRAM untouched|moved|maximised|unwritable|full_screen
+# Usage: window_place_test.sh PROGRAM
+#     untouched|moved|maximised|unwritable|full_screen|full_screen_new_manager
 set -euo pipefail
 
 program=$1
@@ -16,10 +17,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 need xdotool xdotool
 need openbox openbox
 start_xvfb
-openbox --config-file "$here/support/openbox-rc.xml" --startup "touch $runtime/openbox-ready" \
-    >"$runtime/openbox.log" 2>&1 &
-background+=($!)
-wait_for "$!" test -e "$runtime/openbox-ready" || skip "openbox could not start"
+# Starts Openbox with the test's configuration and waits until it has started.
+start_openbox() {
+    openbox --config-file "$here/support/openbox-rc.xml" --startup "touch $runtime/openbox-ready" \
+        >>"$runtime/openbox.log" 2>&1 &
+    openbox_pid=$!
+    background+=("$openbox_pid")
+    wait_for "$openbox_pid" test -e "$runtime/openbox-ready"
+}
+start_openbox || skip "openbox could not start"
 
 file=$config/hanoi4/hanoi4.conf
 failures=0
@@ -223,6 +229,31 @@ wait_for "$program_pid" maximised_state || fail "F11 did not give the window bac
 [ "$(geometry)" = "$maximised" ] || fail "maximised at $maximised, it came back at $(geometry)"
 close
 expect_quiet "full screen and back"
+
+}
+
+# A window manager that never saw the window's place and size before it filled the screen, here a
+# new Openbox after the one that was running ended without a word, has nothing to put back: the
+# window puts back its own.
+full_screen_new_manager() {
+fresh
+start
+resize_to 800 500
+move_to 100 120
+normal=$(geometry)
+press F11
+wait_for "$program_pid" full_state || fail "F11 did not fill the screen: $(geometry)"
+kill -KILL "$openbox_pid"
+wait "$openbox_pid" 2>/dev/null || true
+rm -f "$runtime/openbox-ready"
+start_openbox
+wait_for "$program_pid" full_state || fail "the new window manager did not keep the whole screen"
+press F11
+wait_for "$program_pid" windowed_state || fail "F11 did not leave the whole screen"
+wait_for "$program_pid" at "$normal" ||
+    fail "the window is at $(geometry) and not at $normal"
+close
+expect_quiet "full screen under a new window manager"
 
 }
 
