@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,11 +39,16 @@ QObject*& toldBoard() {
     return board;
 }
 
+bool& readsSentences() {
+    static bool reads = true;
+    return reads;
+}
+
 // Reads each sentence's notification as it is shown, as a screen reader does, and follows the
 // changes of the board it is told of.
 void listen(QAccessibleEvent* event) {
     QAccessibleInterface* face = event->accessibleInterface();
-    if (event->type() == QAccessible::ObjectShow && face != nullptr &&
+    if (readsSentences() && event->type() == QAccessible::ObjectShow && face != nullptr &&
         face->role() == QAccessible::Notification) {
         (void)face->text(QAccessible::Name);
     }
@@ -54,8 +61,10 @@ void listen(QAccessibleEvent* event) {
 
 class ScreenReader {
 public:
-    explicit ScreenReader(QObject* board)
+    // One that does not read the sentences leaves the run answering it as long as it may.
+    explicit ScreenReader(QObject* board, bool reads = true)
         : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        readsSentences() = reads;
         toldText().clear();
         toldBoard() = board;
         previous_ = QAccessible::installUpdateHandler(listen);
@@ -165,6 +174,67 @@ TEST_F(StepAnswer, WhatRunsWhileTheReaderIsAnsweredFindsEveryViewAtTheDisplay) {
     QTest::keyClick(board(), Qt::Key_Space);
     EXPECT_EQ(model.phase(), window::BoardModel::Phase::Ended);
     EXPECT_EQ(checks, 2) << "the resume's sentence";
+}
+
+// Each step of a slow run, as a long delay waits on a slow machine.
+void slowWait(std::int16_t) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+// A screen reader asks about a key a moment after it reached the program. During a slow run the
+// run answers at once, before its next step, not after the step's wait.
+TEST_F(StepAnswer, AKeyDuringASlowRunIsAnsweredBeforeTheNextStep) {
+    ScreenReader reader(board(), false);
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    // The longest the run answers after a key: a question later than that may wait for the next
+    // step, as on a machine too busy to ask in time.
+    constexpr std::chrono::milliseconds keyAnswer{800};
+    form->run().setWait(&slowWait);
+    const window::BoardModel& model = form->run().model();
+    struct Try {
+        std::int64_t keyAt = -1;
+        std::int64_t answeredAt = -1;
+        std::chrono::milliseconds after{};
+    };
+    std::vector<Try> tries;
+    bool asking = false;
+    bool answered = false;
+    QObject::connect(&model, &window::BoardModel::displayChanged, form.get(), [&] {
+        // From the fourth display on, the start's sentence read, one key at a time.
+        if (answered || asking || model.phase() != window::BoardModel::Phase::Running ||
+            model.position().steps < 3) {
+            return;
+        }
+        asking = true;
+        QTimer::singleShot(0, form.get(), [&] {
+            Try now;
+            now.keyAt = model.position().steps;
+            QTest::keyClick(text2(), Qt::Key_End);
+            QElapsedTimer clock;
+            clock.start();
+            QTimer::singleShot(20, form.get(), [&, now, clock]() mutable {
+                now.answeredAt = model.position().steps;
+                now.after = std::chrono::milliseconds(clock.elapsed());
+                tries.push_back(now);
+                asking = false;
+                answered = now.answeredAt == now.keyAt || now.after < keyAnswer;
+            });
+        });
+    });
+    type(text1(), "5");
+    type(text2(), "1");
+    text2()->setFocus();
+    QTest::mouseClick(start(), Qt::LeftButton);
+    ASSERT_EQ(model.phase(), window::BoardModel::Phase::Ended);
+    if (!answered) {
+        GTEST_SKIP() << "the machine was too busy for the questions to come in time";
+    }
+    const Try& last = tries.back();
+    EXPECT_EQ(last.answeredAt, last.keyAt)
+        << "the question after the key at display " << last.keyAt << " was answered at display "
+        << last.answeredAt << ", " << last.after.count() << " ms later";
 }
 
 }  // namespace
