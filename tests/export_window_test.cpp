@@ -19,7 +19,7 @@
 
 #include "tests/support/export_readers.h"
 #include "tests/support/window_fixture.h"
-#include "window/shell/game_files.h"
+#include "window/games/game_files.h"
 
 namespace hanoi4::testing {
 namespace {

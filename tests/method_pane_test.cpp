@@ -35,7 +35,7 @@
 #include "tests/support/window_fixture.h"
 #include "window/board/disc_view.h"
 #include "window/board/last_move.h"
-#include "window/shell/game_files.h"
+#include "window/games/game_files.h"
 #include "window/words/tooltips.h"
 #include "window/words/translation.h"
 

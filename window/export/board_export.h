@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/position.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
+#include "positions/position.h"
 
 namespace hanoi4::window {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "engine/position.h"
 #include "engine/random_access.h"
+#include "positions/position.h"
 
 namespace hanoi4::window {
 namespace {
