@@ -17,11 +17,11 @@
 //     shown 512
 //
 // The first line names the format and its version. `start` is a position in the text form of
-// engine/position.h; `moves` lists moves as the peg taken from, a dash and the peg put on, and may
-// be given on several lines; `shown` is how many of them the board shows (the rest are taken back,
-// to be made again), all when it is left out. `run` gives the discs and the method, `split` or
-// `fewest`, and `shown` the move the run is held at, followed by `closing` for its closing display.
-// Blank lines and lines starting with '#' are passed over.
+// positions/position.h; `moves` lists moves as the peg taken from, a dash and the peg put on, and
+// may be given on several lines; `shown` is how many of them the board shows (the rest are taken
+// back, to be made again), all when it is left out. `run` gives the discs and the method, `split`
+// or `fewest`, and `shown` the move the run is held at, followed by `closing` for its closing
+// display. Blank lines and lines starting with '#' are passed over.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,9 +30,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/position.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
+#include "positions/position.h"
 
 namespace hanoi4::rules {
 

@@ -1,7 +1,7 @@
 // Games in files through the window: saved and opened with their moves and redo, bad files
 // refused with the board untouched, the game in progress kept across a restart, a held run saved
 // and opened, and a file dropped on the window.
-#include "window/shell/game_files.h"
+#include "window/games/game_files.h"
 
 #include <QAction>
 #include <QFile>

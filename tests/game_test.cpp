@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/position.h"
-#include "engine/position_solver.h"
+#include "positions/position.h"
 #include "rules/hand_move.h"
+#include "tables/position_solver.h"
 #include "tests/support/window_fixture.h"
 #include "window/board/disc_view.h"
 

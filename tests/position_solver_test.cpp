@@ -1,4 +1,4 @@
-#include "engine/position_solver.h"
+#include "tables/position_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,11 @@
 #include <variant>
 #include <vector>
 
-#include "engine/distance_table.h"
-#include "engine/position.h"
-#include "engine/position_index.h"
 #include "engine/solver.h"
-#include "engine/table_cache.h"
+#include "positions/position.h"
+#include "positions/position_index.h"
+#include "tables/distance_table.h"
+#include "tables/table_cache.h"
 #include "tests/support/display_recorder.h"
 
 namespace hanoi4::engine {

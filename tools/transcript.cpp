@@ -16,15 +16,15 @@
 #include <variant>
 
 #include "display/step_display.h"
-#include "engine/position.h"
-#include "engine/position_solver.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
 #include "platform/conversions.h"
 #include "platform/text_surface.h"
 #include "platform/window_services.h"
+#include "positions/position.h"
 #include "rules/game_file.h"
 #include "rules/hand_move.h"
+#include "tables/position_solver.h"
 
 namespace {
 

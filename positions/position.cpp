@@ -1,4 +1,4 @@
-#include "engine/position.h"
+#include "positions/position.h"
 
 #include <algorithm>
 #include <cassert>

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/position.h"
+#include "positions/position.h"
 #include "rules/game_file.h"
 
 class QAction;
