@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "board_menu.h"
+#include "escape_key.h"
 #include "export_box.h"
 #include "field_tips.h"
 #include "form_layout.h"
@@ -89,13 +90,12 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
          }});
     files_ = new GameFiles(
         {this, &run_, text1_, {view_, discs_}, [this] { return askToGiveUpGame(*this); }});
-    auto* look =
-        new LookChoices({this, view_, discs_, ring, &run_.model()}, QDBusConnection::sessionBus());
+    auto* look = new LookChoices({this, view_, discs_, ring}, QDBusConnection::sessionBus());
     view_->addActions(look->entries());
     discs_->addActions(look->entries());
     connectHandlers();
     setup_ =
-        new SetupMode({this, &run_, text1_, discs_, view_, files_, [this] {
+        new SetupMode({this, &run_, text1_, discs_, view_, [this] {
                            // The count as Play by hand reads it, refused alike.
                            const auto check =
                                rules::checkStart(reading(*text1_), platform::Int16Reading(0));
@@ -106,6 +106,7 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
                            return std::optional<int>(std::get<std::int16_t>(check));
                        }});
     connect(setup_, &SetupMode::said, announcer_, &BoardAnnouncer::say);
+    new EscapeKey(*this, run_, look->fullScreen());
     load();
     kept_ = new KeptChoices({this, menu_->choices(), view_, discs_, &run_, look});
     closeWhileBlocked_ = std::make_unique<CloseWhileBlocked>(*this, [this] { run_.end(); });
