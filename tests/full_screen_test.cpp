@@ -16,6 +16,7 @@
 #include "tests/support/window_fixture.h"
 #include "window/board/design.h"
 #include "window/board/disc_view.h"
+#include "window/shell/setup_mode.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -154,10 +155,10 @@ TEST_F(FullScreenEscape, TakesABoxAPickSettingUpAndTheWholeScreenInThatOrder) {
     surface->setFocus();
     QTest::keyClick(surface, Qt::Key_U, Qt::ControlModifier);
     QTest::keyClick(surface, Qt::Key_4);
-    ASSERT_TRUE(form->run().settingUp());
+    ASSERT_TRUE(form->setup().active());
     start()->setFocus();
     QTest::keyClick(start(), Qt::Key_Escape);
-    EXPECT_FALSE(form->run().settingUp());
+    EXPECT_FALSE(form->setup().active());
     EXPECT_EQ(surfaceText(), game);
     EXPECT_TRUE(form->isFullScreen()) << "setting up took the Escape";
 
