@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -544,6 +545,10 @@ struct GameEnd {
     int detours;
     const char* said;
 };
+
+void PrintTo(const GameEnd& param, std::ostream* out) {
+    *out << param.name;
+}
 
 class GameEnds : public Game, public ::testing::WithParamInterface<GameEnd> {
 public:

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,10 @@ struct RefusedPaste {
     QString why;
 };
 
+void PrintTo(const RefusedPaste& param, std::ostream* out) {
+    *out << param.name;
+}
+
 class PasteRefused : public SettingUp, public ::testing::WithParamInterface<RefusedPaste> {};
 
 TEST_P(PasteRefused, SaysWhatIsWrongWithTheTextAndChangesNothing) {
@@ -216,6 +221,10 @@ struct PutBack {
     std::function<void(EscapePutsBack&)> setUp;
     window::BoardModel::Phase phase;
 };
+
+void PrintTo(const PutBack& param, std::ostream* out) {
+    *out << param.name;
+}
 
 class EscapePutsBack : public SettingUp, public ::testing::WithParamInterface<PutBack> {
 public:
@@ -372,6 +381,10 @@ struct StartedFrom {
     QString field;
     std::vector<int> pegs;
 };
+
+void PrintTo(const StartedFrom& param, std::ostream* out) {
+    *out << param.name;
+}
 
 class SettingUpStarts : public SettingUp, public ::testing::WithParamInterface<StartedFrom> {};
 
