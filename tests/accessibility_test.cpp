@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "display/step_display.h"
-#include "engine/position.h"
+#include "positions/position.h"
 #include "engine/random_access.h"
 #include "rules/game_file.h"
 #include "tests/support/model_stand_in.h"
@@ -36,8 +36,8 @@
 #include "window/access/board_announcer.h"
 #include "window/access/menu_entry_accessible.h"
 #include "window/board/surface_view.h"
-#include "window/shell/game_files.h"
-#include "window/shell/setup_mode.h"
+#include "window/games/game_files.h"
+#include "window/games/setup_mode.h"
 
 // Switching Qt's accessibility on by hand, as a screen reader would, needs Qt's private API.
 #include <private/qguiapplication_p.h>

@@ -4,9 +4,11 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -219,6 +221,31 @@ INSTANTIATE_TEST_SUITE_P(
         // Far into a long animation, where the compressor's table has started afresh many times.
         FramesCase{"far_into_thirty_discs", 30, 1024, {1, 255, 700, 1023}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The manual page's example of an animation writes what its sentence says: a frame for the tower
+// and one for each of the first N moves, at the pace given.
+TEST(ManualExample, AnAnimationIsWhatItsSentenceSays) {
+    QFile manual(QStringLiteral(HANOI4_PACKAGING_DIR "/hanoi4.1.in"));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString page = QString::fromUtf8(manual.readAll()).replace(QStringLiteral("\\-"), "-");
+    const QRegularExpressionMatch example =
+        QRegularExpression(QStringLiteral("An animation of the first (\\d+) moves[^\n]*\n"
+                                          "(?:.*\n)*?hanoi4 (--export run\\.gif [^\n]*)\n"))
+            .match(page);
+    ASSERT_TRUE(example.hasMatch()) << "the manual page has no example of an animation";
+    const QStringList arguments = example.captured(2).split(QLatin1Char(' '));
+    const int paceAt = static_cast<int>(arguments.indexOf(QStringLiteral("--pace")));
+    ASSERT_GE(paceAt, 0);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const Ran ran = runProgram(folder.path(), arguments);
+    ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+    const GifRead gif = readGif(folder.filePath(QStringLiteral("run.gif")));
+    ASSERT_TRUE(gif.error.isEmpty()) << gif.error.toStdString();
+    EXPECT_EQ(gif.frames, example.captured(1).toInt() + 1) << example.captured(0).toStdString();
+    // A GIF keeps its delays in hundredths of a second.
+    EXPECT_EQ(gif.delays.front(), arguments[paceAt + 1].toInt() / 10);
+}
 
 struct RefusalCase {
     const char* name;

@@ -16,7 +16,7 @@
 #include "tests/support/window_fixture.h"
 #include "window/board/design.h"
 #include "window/board/disc_view.h"
-#include "window/shell/setup_mode.h"
+#include "window/games/setup_mode.h"
 
 namespace hanoi4::testing {
 namespace {

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/position.h"
-#include "engine/position_solver.h"
+#include "positions/position.h"
 #include "rules/game_file.h"
 #include "rules/hand_move.h"
+#include "tables/position_solver.h"
 #include "tests/support/window_fixture.h"
 #include "window/board/disc_view.h"
-#include "window/shell/game_files.h"
+#include "window/games/game_files.h"
 
 namespace hanoi4::testing {
 namespace {

@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/position.h"
+#include "positions/position.h"
 #include "rules/game_file.h"
 #include "tests/support/window_fixture.h"
 #include "window/board/disc_view.h"
+#include "window/games/game_files.h"
+#include "window/games/setup_mode.h"
 #include "window/shell/board_menu.h"
-#include "window/shell/game_files.h"
-#include "window/shell/setup_mode.h"
 
 namespace hanoi4::testing {
 namespace {

@@ -17,11 +17,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [options]</source>
-        <extracomment>The help&apos;s first line; %1 is the program&apos;s name.</extracomment>
-        <translation>Aufruf: %1 [Optionen]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
         <extracomment>The help&apos;s last line; the options are the toolkit&apos;s and keep their English names.</extracomment>
         <translation>Auch die Optionen von Qt selbst, etwa -platform NAME, werden angenommen.</translation>
@@ -132,6 +127,13 @@ The help&apos;s name for the one argument without --export, a game file, written
         <source>A game file to open (*.hanoi4).</source>
         <extracomment>The help&apos;s line for the one argument.</extracomment>
         <translation>Eine Partiedatei zum Öffnen (*.hanoi4).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]
+       %1 --export FILE DISCS [options]</source>
+        <extracomment>The help&apos;s first two lines; %1 is the program&apos;s name. FILE and DISCS as the help&apos;s lines name them; the second line&apos;s %1 stands below the first&apos;s.</extracomment>
+        <translation>Aufruf: %1 [Optionen] [DATEI]
+        %1 --export DATEI ANZAHL [Optionen]</translation>
     </message>
 </context>
 <context>

@@ -17,11 +17,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [options]</source>
-        <extracomment>The help&apos;s first line; %1 is the program&apos;s name.</extracomment>
-        <translation>Uso: %1 [opciones]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
         <extracomment>The help&apos;s last line; the options are the toolkit&apos;s and keep their English names.</extracomment>
         <translation>También se aceptan las opciones propias de Qt, como -platform NOMBRE.</translation>
@@ -132,6 +127,13 @@ The help&apos;s name for the one argument without --export, a game file, written
         <source>A game file to open (*.hanoi4).</source>
         <extracomment>The help&apos;s line for the one argument.</extracomment>
         <translation>Un archivo de partida que abrir (*.hanoi4).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]
+       %1 --export FILE DISCS [options]</source>
+        <extracomment>The help&apos;s first two lines; %1 is the program&apos;s name. FILE and DISCS as the help&apos;s lines name them; the second line&apos;s %1 stands below the first&apos;s.</extracomment>
+        <translation>Uso: %1 [opciones] [ARCHIVO]
+     %1 --export ARCHIVO NÚMERO [opciones]</translation>
     </message>
 </context>
 <context>

@@ -17,11 +17,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [options]</source>
-        <extracomment>The help&apos;s first line; %1 is the program&apos;s name.</extracomment>
-        <translation>Utilisation&#xa0;: %1 [options]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
         <extracomment>The help&apos;s last line; the options are the toolkit&apos;s and keep their English names.</extracomment>
         <translation>Les options propres à Qt, comme -platform NOM, sont également acceptées.</translation>
@@ -132,6 +127,13 @@ The help&apos;s name for the one argument without --export, a game file, written
         <source>A game file to open (*.hanoi4).</source>
         <extracomment>The help&apos;s line for the one argument.</extracomment>
         <translation>Un fichier de partie à ouvrir (*.hanoi4).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]
+       %1 --export FILE DISCS [options]</source>
+        <extracomment>The help&apos;s first two lines; %1 is the program&apos;s name. FILE and DISCS as the help&apos;s lines name them; the second line&apos;s %1 stands below the first&apos;s.</extracomment>
+        <translation>Utilisation&#xa0;: %1 [options] [FICHIER]
+              %1 --export FICHIER NOMBRE [options]</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/exact_tables.h"
+#include "tables/exact_tables.h"
 #include "window/model/board_model.h"
 #include "window/words/tooltips.h"
 

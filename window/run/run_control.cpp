@@ -9,8 +9,8 @@
 #include <variant>
 
 #include "display/step_display.h"
-#include "engine/position_solver.h"
 #include "engine/random_access.h"
+#include "tables/position_solver.h"
 #include "window/model/board_model_writer.h"
 
 namespace hanoi4::window {

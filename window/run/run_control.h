@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "display/step_display.h"
-#include "engine/exact_tables.h"
-#include "engine/position.h"
 #include "engine/random_access.h"
-#include "engine/solution_record.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
 #include "platform/text_surface.h"
+#include "positions/position.h"
 #include "rules/game_file.h"
 #include "rules/hand_move.h"
 #include "rules/start_check.h"
+#include "tables/exact_tables.h"
+#include "tables/solution_record.h"
 #include "window/model/board_model.h"
 #include "window/run/qt_window_services.h"
 

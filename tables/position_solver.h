@@ -13,11 +13,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/exact_tables.h"
-#include "engine/position.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
+#include "positions/position.h"
+#include "tables/exact_tables.h"
 
 namespace hanoi4::engine {
 

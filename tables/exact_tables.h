@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/distance_table.h"
-#include "engine/table_cache.h"
+#include "tables/distance_table.h"
+#include "tables/table_cache.h"
 
 namespace hanoi4::engine {
 

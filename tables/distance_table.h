@@ -19,7 +19,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "engine/position_index.h"
+#include "positions/position_index.h"
 
 namespace hanoi4::engine {
 

@@ -17,11 +17,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/position.h"
-#include "engine/position_solver.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
+#include "positions/position.h"
+#include "tables/position_solver.h"
 
 namespace hanoi4::engine {
 

@@ -1,5 +1,5 @@
 // The tables of the fewest moves: their breadth-first build, which gives up when asked.
-#include "engine/exact_tables.h"
+#include "tables/exact_tables.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "engine/solution_record.h"
+#include "tables/solution_record.h"
 
 #include <algorithm>
 #include <cstdlib>

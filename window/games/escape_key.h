@@ -3,12 +3,12 @@
 // wherever the focus is in the window. Event thread only.
 
 #include <QObject>
+#include <functional>
 
 class QWidget;
 
 namespace hanoi4::window {
 
-class FullScreen;
 class RunControl;
 
 class EscapeKey final : public QObject {
@@ -18,8 +18,11 @@ public:
     // What Escape did: nothing of the window's, or the first of these that applied.
     enum class Took { Nothing, Pick, SettingUp, FullScreen };
 
+    // Gives the window back from the whole screen, and tells whether it filled it.
+    using LeaveFullScreen = std::function<bool()>;
+
     // Watches the application's keys for `window`, as a child of it.
-    EscapeKey(QWidget& window, RunControl& run, FullScreen& fullScreen);
+    EscapeKey(QWidget& window, RunControl& run, LeaveFullScreen leaveFullScreen);
 
     // The order: a box or a menu open keeps Escape for itself (Nothing); else a peg picked in a
     // game is dropped; else setting up a position ends with the board as it was; else the window
@@ -32,7 +35,7 @@ protected:
 private:
     QWidget& window_;
     RunControl& run_;
-    FullScreen& fullScreen_;
+    LeaveFullScreen leaveFullScreen_;
 };
 
 }  // namespace hanoi4::window

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/position.h"
+#include "positions/position.h"
 #include "window/run/run_control.h"
 
 class QAction;

@@ -1,4 +1,4 @@
-#include "engine/position.h"
+#include "positions/position.h"
 
 #include <algorithm>
 #include <cassert>
@@ -8,6 +8,10 @@
 namespace hanoi4::engine {
 
 namespace {
+
+// A part of a text that does not fit is quoted up to this many characters: enough to find it,
+// and no flood from a file that is not a position at all.
+constexpr std::size_t nearShown = 40;
 
 bool isPeg(int peg) noexcept {
     return peg >= 1 && peg <= pegCount;
@@ -80,6 +84,60 @@ PositionOrProblem fromLists(const PegLists& pegs, int expected = 0) {
     }
     std::vector<int> pegList(pegOf.begin() + 1, pegOf.begin() + 1 + discs);
     return Position::fromPegs(pegList);
+}
+
+// The length of the UTF-8 character at the start of `text` (1 to 4), or 0 where the bytes there
+// are not one: a stray or missing continuation byte, an overlong form, a surrogate, or past
+// U+10FFFF.
+std::size_t utf8Length(std::string_view text) noexcept {
+    const auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char first = byte(0);
+    if (first < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        low = first == 0xE0 ? 0xA0 : low;
+        high = first == 0xED ? 0x9F : high;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        low = first == 0xF0 ? 0x90 : low;
+        high = first == 0xF4 ? 0x8F : high;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t at = 2; at < length; ++at) {
+        if (byte(at) < 0x80 || byte(at) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// The code point of the well-formed UTF-8 character of `length` bytes at the start of `text`.
+char32_t codePoint(std::string_view text, std::size_t length) noexcept {
+    constexpr unsigned char leadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t point = static_cast<unsigned char>(text[0]) & leadBits[length];
+    for (std::size_t at = 1; at < length; ++at) {
+        point = (point << 6) | (static_cast<unsigned char>(text[at]) & 0x3F);
+    }
+    return point;
+}
+
+// Characters a terminal does not show as themselves: controls, and those that turn the direction
+// of what follows or take no room.
+bool unseen(char32_t point) noexcept {
+    return point < 0x20 || (point >= 0x7F && point <= 0x9F) ||
+           (point >= 0x200B && point <= 0x200F) || (point >= 0x2028 && point <= 0x202E) ||
+           (point >= 0x2060 && point <= 0x2069) || point == 0xFEFF;
 }
 
 // A number of digits only; anything past maxDiscs reads as maxDiscs + 1, which is refused later.
@@ -174,7 +232,7 @@ std::string describe(const PositionProblem& problem) {
                 "a position is written as four groups such as \"1:5,4,3 2: 3:2,1 4:\", each "
                 "peg's discs from the bottom up";
             if (!problem.near.empty()) {
-                return form + "; '" + problem.near + "' does not fit";
+                return form + "; " + quoted(problem.near, nearShown) + " does not fit";
             }
             return problem.peg <= 1 ? "the position is empty; " + form
                                     : form + "; the group of peg " + peg + " is missing";
@@ -194,6 +252,31 @@ std::string describe(const PositionProblem& problem) {
             return "on peg " + peg + ", disc " + disc + " stands on a smaller disc";
     }
     return {};
+}
+
+std::string quoted(std::string_view text, std::size_t longest) {
+    std::string shown = "'";
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++characters) {
+        if (characters == longest) {
+            return shown + "...'";
+        }
+        const std::size_t length = utf8Length(text.substr(at));
+        if (length != 0 && !unseen(codePoint(text.substr(at), length))) {
+            shown += text.substr(at, length);
+            at += length;
+            continue;
+        }
+        for (std::size_t byte = at; byte < at + std::max<std::size_t>(length, 1); ++byte) {
+            constexpr char digits[] = "0123456789ABCDEF";
+            const auto value = static_cast<unsigned char>(text[byte]);
+            shown += "\\x";
+            shown += digits[value >> 4];
+            shown += digits[value & 0xF];
+        }
+        at += std::max<std::size_t>(length, 1);
+    }
+    return shown + "'";
 }
 
 PositionOrProblem parsePosition(std::string_view text) {

@@ -1,4 +1,4 @@
-#include "window/shell/choices.h"
+#include "window/choices/choices.h"
 
 #include <QGuiApplication>
 #include <QIODevice>

@@ -5,14 +5,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <utility>
 
-#include "full_screen.h"
 #include "window/run/run_control.h"
 
 namespace hanoi4::window {
 
-EscapeKey::EscapeKey(QWidget& window, RunControl& run, FullScreen& fullScreen)
-    : QObject(&window), window_(window), run_(run), fullScreen_(fullScreen) {
+EscapeKey::EscapeKey(QWidget& window, RunControl& run, LeaveFullScreen leaveFullScreen)
+    : QObject(&window), window_(window), run_(run), leaveFullScreen_(std::move(leaveFullScreen)) {
     // On the application, so that Escape is seen wherever the focus is in the window, and before
     // any of the window's widgets takes it.
     qApp->installEventFilter(this);
@@ -32,8 +32,7 @@ EscapeKey::Took EscapeKey::press() {
         run_.command(RunControl::Command::CancelSetUp{});
         return Took::SettingUp;
     }
-    if (fullScreen_.on()) {
-        fullScreen_.leave();
+    if (leaveFullScreen_ && leaveFullScreen_()) {
         return Took::FullScreen;
     }
     return Took::Nothing;

@@ -1,6 +1,6 @@
 // The compact table of the fewest moves: its numbering of positions and its breadth-first search,
 // on as many threads as it is given, which gives up when asked.
-#include "engine/distance_table.h"
+#include "tables/distance_table.h"
 
 #include <algorithm>
 #include <bit>

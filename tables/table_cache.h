@@ -16,7 +16,7 @@
 #include <stop_token>
 #include <string>
 
-#include "engine/distance_table.h"
+#include "tables/distance_table.h"
 
 namespace hanoi4::engine {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/position.h"
+#include "positions/position.h"
 
 namespace hanoi4::engine::index {
 

@@ -8,6 +8,7 @@
 // which must be exactly 1..n.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,6 +82,13 @@ struct PositionProblem {
 
 // A sentence in English that says what is wrong, for a command line.
 [[nodiscard]] std::string describe(const PositionProblem& problem);
+
+// `text` between single quotes, as a terminal can show it without being steered by it: a control
+// character, a byte that is not part of UTF-8, or a character that turns the direction of the
+// text or hides itself, is written byte by byte as \xNN. Past `longest` characters the rest is
+// left out and "..." shown in its place, for a text read from a file that may be anything.
+[[nodiscard]] std::string quoted(std::string_view text,
+                                 std::size_t longest = std::string_view::npos);
 
 using PositionOrProblem = std::variant<Position, PositionProblem>;
 

@@ -1,5 +1,5 @@
 // The tables' files: their header, checksum, atomic writing and distrustful reading.
-#include "engine/table_cache.h"
+#include "tables/table_cache.h"
 
 #include <algorithm>
 #include <array>

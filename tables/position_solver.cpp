@@ -1,4 +1,4 @@
-#include "engine/position_solver.h"
+#include "tables/position_solver.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "position_index.h"
+#include "positions/position_index.h"
 
 namespace hanoi4::engine {
 
