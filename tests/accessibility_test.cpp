@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "display/step_display.h"
-#include "positions/position.h"
 #include "engine/random_access.h"
+#include "positions/position.h"
 #include "rules/game_file.h"
 #include "tests/support/model_stand_in.h"
 #include "tests/support/window_fixture.h"
