@@ -2,18 +2,14 @@
 #include "full_screen.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QWidget>
-
-#include "window/model/board_model.h"
 
 namespace hanoi4::window {
 
-FullScreen::FullScreen(QWidget& window, const BoardModel& model)
+FullScreen::FullScreen(QWidget& window)
     : QObject(&window),
       window_(window),
-      model_(model),
       //: Board menu, a switch: the window fills the whole screen (F11).
       action_(new QAction(tr("Full screen"), &window)) {
     action_->setCheckable(true);
@@ -22,9 +18,7 @@ FullScreen::FullScreen(QWidget& window, const BoardModel& model)
     action_->setShortcutContext(Qt::WindowShortcut);
     window.addAction(action_);
     connect(action_, &QAction::triggered, this, [this](bool fill) { fill ? enter() : leave(); });
-    // Escape reaches the window's filter before the board's keys, which would take it to drop a
-    // pick.
-    qApp->installEventFilter(this);
+    window.installEventFilter(this);
 }
 
 bool FullScreen::on() const {
@@ -59,22 +53,8 @@ bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
         // The window manager's own key may also change it.
         action_->setChecked(on());
         emit changed(on());
-        return false;
     }
-    if (event->type() != QEvent::KeyPress || !on()) {
-        return false;
-    }
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    // A box, a menu or a pick takes Escape for itself.
-    if (key.key() != Qt::Key_Escape || key.modifiers() != Qt::NoModifier || widget == nullptr ||
-        widget->window() != &window_ || QApplication::activeModalWidget() != nullptr ||
-        QApplication::activePopupWidget() != nullptr ||
-        (model_.phase() == BoardModel::Phase::Playing && model_.play().picked)) {
-        return false;
-    }
-    leave();
-    return true;
+    return false;
 }
 
 }  // namespace hanoi4::window

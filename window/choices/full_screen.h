@@ -1,7 +1,7 @@
 #pragma once
 // The whole screen: F11, or its entry in the board's menu, fills the screen with the window, where
-// the board takes all the room the controls leave; F11 again, or Escape when no box, menu or pick
-// is open, gives the window back as it was, in its place and at its size. Event thread only.
+// the board takes all the room the controls leave; F11 again, or Escape when nothing else takes it
+// (EscapeKey), gives the window back as it was, in its place and at its size. Event thread only.
 
 #include <QObject>
 #include <QRect>
@@ -11,14 +11,12 @@ class QWidget;
 
 namespace hanoi4::window {
 
-class BoardModel;
-
 class FullScreen final : public QObject {
     Q_OBJECT
 
 public:
-    // A child of `window`, whose keys it watches.
-    FullScreen(QWidget& window, const BoardModel& model);
+    // A child of `window`, whose state it follows.
+    explicit FullScreen(QWidget& window);
 
     // The entry, checked while the window fills the screen; its key works wherever the focus is in
     // the window.
@@ -37,7 +35,6 @@ protected:
 
 private:
     QWidget& window_;
-    const BoardModel& model_;
     QAction* action_;
     // The window as it was before, to go back to.
     QRect normal_;

@@ -23,7 +23,7 @@ LookChoices::LookChoices(const Parts& parts, const QDBusConnection& bus)
       parts_(parts),
       system_(parts.window->palette()),
       desktop_(new DesktopSettings(bus, this)),
-      fullScreen_(new FullScreen(*parts.window, *parts.model)),
+      fullScreen_(new FullScreen(*parts.window)),
       //: Board menu: the submenu of the window's colour schemes.
       coloursMenu_(new QMenu(tr("Colours"), parts.window)),
       separator_(new QAction(parts.window)),

@@ -17,7 +17,6 @@ class QWidget;
 
 namespace hanoi4::window {
 
-class BoardModel;
 class DesktopSettings;
 class DiscView;
 class FocusRing;
@@ -33,7 +32,6 @@ public:
         SurfaceView* numbers;
         DiscView* discs;
         FocusRing* ring;
-        const BoardModel* model;
     };
 
     // Makes the entries, children of the window, and reads the desktop's preferences on `bus`;

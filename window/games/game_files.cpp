@@ -238,7 +238,8 @@ void GameFiles::askToOpen() {
 }
 
 void GameFiles::keep() {
-    if (!keeping_ || !run_.playing()) {
+    // A game is kept, not a position being set up: that is no game until Return.
+    if (!run_.playing()) {
         return;
     }
     const auto saved = run_.saved();
@@ -252,7 +253,8 @@ void GameFiles::keep() {
 }
 
 void GameFiles::enable() {
-    const bool shown = !run_.running() && !run_.ended() && run_.phase() != RunControl::Phase::Idle;
+    const bool shown = !run_.running() && !run_.ended() && !run_.settingUp() &&
+                       run_.phase() != RunControl::Phase::Idle;
     const bool free = !run_.running() && !run_.ended();
     open_->setEnabled(free);
     recentEntry_->setEnabled(free && !recent_.isEmpty());

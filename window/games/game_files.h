@@ -45,9 +45,6 @@ public:
     // Brings back the game kept after its last move, from the last start or this one.
     bool resumeLast();
 
-    // Whether the game in progress is kept after every move: not while a position is set up.
-    void setKeeping(bool on) noexcept { keeping_ = on; }
-
     // Where the game in progress is kept after every move.
     [[nodiscard]] static QString keptGamePath();
     // The file the board shown was opened from or last saved to, if any.
@@ -75,7 +72,6 @@ private:
     RunControl& run_;
     QLineEdit& discs_;
     std::function<bool()> askToGiveUp_;
-    bool keeping_ = true;
     QString current_;
     QStringList recent_;
     QAction* open_ = nullptr;

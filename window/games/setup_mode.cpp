@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "game_files.h"
 #include "window/board/disc_view.h"
 #include "window/run/run_control.h"
 
@@ -21,12 +20,46 @@ namespace {
 
 using Command = RunControl::Command;
 
-std::vector<int> pegsOf(const engine::Position& position) {
-    std::vector<int> pegs;
-    for (int disc = 1; disc <= position.discs(); ++disc) {
-        pegs.push_back(position.pegOf(disc));
+// What is wrong with a text that names no position, in the user's language.
+QString problemText(const engine::PositionProblem& problem) {
+    switch (problem.error) {
+        case engine::PositionError::Malformed:
+            if (!problem.near.empty()) {
+                //: A paste refused: %1 is the part of the text that is not written as a
+                //: position is.
+                return SetupMode::tr("\u201c%1\u201d does not fit that form.")
+                    .arg(QString::fromStdString(problem.near));
+            }
+            if (problem.peg <= 1) {
+                //: A paste refused: the clipboard holds no text, or only spaces.
+                return SetupMode::tr("The clipboard is empty.");
+            }
+            //: A paste refused: the text ends before the group of peg %1.
+            return SetupMode::tr("The group of peg %1 is missing.").arg(problem.peg);
+        case engine::PositionError::NoDiscs:
+            //: A paste refused: every peg's group is empty.
+            return SetupMode::tr("It names no disc.");
+        case engine::PositionError::TooManyDiscs:
+            //: A paste refused: %1 is the most discs a position may hold.
+            return SetupMode::tr("A position holds at most %1 discs.").arg(engine::maxDiscs);
+        case engine::PositionError::DiscTwice:
+            //: A paste refused: disc %1 (its size) is named on two pegs, or twice on one.
+            return SetupMode::tr("Disc %1 is named twice.").arg(problem.disc);
+        case engine::PositionError::DiscMissing:
+            if (problem.disc < 1) {
+                //: A paste refused: disc 0 is named, though the discs are numbered from 1.
+                return SetupMode::tr("There is no disc %1: the discs are numbered from 1.")
+                    .arg(problem.disc);
+            }
+            //: A paste refused: disc %1 (its size) is on no peg, though a larger one is named.
+            return SetupMode::tr("Disc %1 is missing.").arg(problem.disc);
+        case engine::PositionError::LargerOnSmaller:
+            //: A paste refused: on peg %1, disc %2 (its size) is written above a smaller disc.
+            return SetupMode::tr("On peg %1, disc %2 stands on a smaller disc.")
+                .arg(problem.peg)
+                .arg(problem.disc);
     }
-    return pegs;
+    return {};
 }
 
 }  // namespace
@@ -38,7 +71,6 @@ SetupMode::SetupMode(const Window& window)
       discs_(*window.discs),
       discView_(*window.discView),
       numbers_(*window.numbers),
-      files_(*window.files),
       discCount_(window.discCount) {
     const auto entry = [this](const QString& text, QKeySequence key) {
         auto* action = new QAction(text, &window_);
@@ -67,40 +99,37 @@ SetupMode::SetupMode(const Window& window)
         // Installed after the board's keys, so that it sees each key first.
         board->installEventFilter(this);
     }
-    connect(&run_.model(), &BoardModel::displayChanged, this, [this] {
-        // Anything else shown, a run or a game opened, ends setting up.
-        if (active() && !showing_) {
-            leave();
-        }
-    });
+    connect(&run_, &RunControl::setUpEnded, this, &SetupMode::ended);
     connect(&run_, &RunControl::abilitiesChanged, this, &SetupMode::enable);
+    // A run's first display gives Copy a position, though the run changes no ability until then.
+    connect(&run_.model(), &BoardModel::displayChanged, this,
+            [this] { copy_->setEnabled(run_.model().position().discs > 0); });
     enable();
 }
 
 void SetupMode::enable() {
-    const bool free = !run_.running() && !run_.ended();
-    setUp_->setEnabled(free);
-    paste_->setEnabled(free);
+    setUp_->setEnabled(run_.abilities().setUp);
+    paste_->setEnabled(!run_.running() && !run_.ended());
+    copy_->setEnabled(run_.model().position().discs > 0);
+}
+
+int SetupMode::chosen() const noexcept {
+    return active() ? run_.model().play().chosen.value_or(0) : 0;
 }
 
 void SetupMode::begin() {
-    if (active() || run_.running() || run_.ended()) {
+    if (!run_.abilities().setUp) {
         return;
     }
     const std::optional<int> discs = discCount_();
     if (!discs) {
         return;
     }
-    before_ = run_.saved();
     discsBefore_ = discs_.text();
-    const auto shown = engine::positionOf(run_.state());
-    const auto* here = std::get_if<engine::Position>(&shown);
-    position_ = here != nullptr && here->discs() == *discs && run_.model().position().discs > 0
-                    ? *here
-                    : engine::Position::tower(*discs);
-    chosen_ = 1;
-    files_.setKeeping(false);
-    show();
+    run_.command(Command::SetUp{static_cast<std::int16_t>(*discs)});
+    if (!active()) {
+        return;
+    }
     //: Said to screen readers as setting up a position begins.
     emit said(
         tr("Setting up a position. Up and Down choose a disc, 1 to 4 put it on a peg, "
@@ -112,28 +141,18 @@ void SetupMode::choose(int disc) {
     if (!active()) {
         return;
     }
-    chosen_ = std::clamp(disc, 1, position_->discs());
-    showing_ = true;
-    run_.command(Command::Drop{});
-    run_.command(Command::Pick{static_cast<std::int16_t>(position_->pegOf(chosen_))});
-    showing_ = false;
+    run_.command(Command::Choose{disc});
     //: Said to screen readers: %1 is a disc's size, %2 the peg it stands on.
-    emit said(tr("Disc %1 chosen, on peg %2.").arg(chosen_).arg(position_->pegOf(chosen_)));
+    emit said(tr("Disc %1 chosen, on peg %2.").arg(chosen()).arg(*run_.model().play().picked));
 }
 
 void SetupMode::place(int peg) {
     if (!active() || peg < 1 || peg > engine::pegCount) {
         return;
     }
-    std::vector<int> pegs = pegsOf(*position_);
-    pegs[static_cast<std::size_t>(chosen_ - 1)] = peg;
-    position_ = engine::Position::fromPegs(pegs);
-    show();
-    showing_ = true;
-    run_.command(Command::Pick{static_cast<std::int16_t>(peg)});
-    showing_ = false;
+    run_.command(Command::Place{static_cast<std::int16_t>(peg)});
     //: Said to screen readers: %1 is a disc's size, %2 the peg it was put on.
-    emit said(tr("Disc %1 put on peg %2.").arg(chosen_).arg(peg));
+    emit said(tr("Disc %1 put on peg %2.").arg(chosen()).arg(peg));
 }
 
 bool SetupMode::paste(const QString& text) {
@@ -141,87 +160,65 @@ bool SetupMode::paste(const QString& text) {
         return false;
     }
     const auto read = engine::parsePosition(text.simplified().toStdString());
-    const auto* pasted = std::get_if<engine::Position>(&read);
-    if (pasted == nullptr) {
+    if (const auto* problem = std::get_if<engine::PositionProblem>(&read)) {
         QMessageBox::warning(
             &window_, window_.windowTitle(),
             //: A paste that holds no position; the example is the form a position is written in.
             tr("The clipboard holds no position. A position is written as 1:6,5,4,3 2:2 3:1 4: "
-               "(each peg, a colon, and its discs from the bottom up)."));
+               "(each peg, a colon, and its discs from the bottom up).") +
+                QStringLiteral("\n\n") + problemText(*problem));
         return false;
     }
+    const auto& pasted = std::get<engine::Position>(read);
     if (!active()) {
-        before_ = run_.saved();
         discsBefore_ = discs_.text();
-        files_.setKeeping(false);
     }
-    position_ = *pasted;
-    chosen_ = 1;
-    discs_.setText(QString::number(pasted->discs()));
-    show();
+    discs_.setText(QString::number(pasted.discs()));
+    run_.command(Command::SetUpAs{pasted});
     //: Said to screen readers: %1 is the position pasted, in its text form.
     emit said(tr("Position set up from the clipboard: %1.")
-                  .arg(QString::fromStdString(engine::formatPosition(*position_))));
+                  .arg(QString::fromStdString(engine::formatPosition(pasted))));
     choose(1);
     return true;
 }
 
 QString SetupMode::copyText() const {
-    if (active()) {
-        return QString::fromStdString(engine::formatPosition(*position_));
-    }
     if (run_.model().position().discs == 0) {
         return {};
     }
+    // The run's record is the position shown, the one being set up included.
     const auto shown = engine::positionOf(run_.state());
     const auto* here = std::get_if<engine::Position>(&shown);
     return here == nullptr ? QString() : QString::fromStdString(engine::formatPosition(*here));
 }
 
-void SetupMode::finish() {
-    if (!active()) {
-        return;
+void SetupMode::ended(RunControl::SetUpEnd how) {
+    switch (how) {
+        case RunControl::SetUpEnd::GameStarted:
+            //: Said to screen readers as a game starts from the position set up.
+            emit said(tr("The game starts from the position set up."));
+            break;
+        case RunControl::SetUpEnd::PutBack:
+            discs_.setText(discsBefore_);
+            //: Said to screen readers when setting up is left with Escape.
+            emit said(tr("The board is as it was."));
+            break;
+        case RunControl::SetUpEnd::GivenUp:
+            //: Said to screen readers when a run started, a file opened or the like ends
+            //: setting up a position: the position set up is not kept.
+            emit said(tr("Setting up has ended; the position set up is given up."));
+            break;
     }
-    const engine::Position start = *position_;
-    leave();
-    // Shown again as the game's start, now that the game is kept after each move.
-    run_.open(rules::GameRecord{start, {}, 0});
-    //: Said to screen readers as a game starts from the position set up.
-    emit said(tr("The game starts from the position set up."));
-}
-
-void SetupMode::cancel() {
-    if (!active()) {
-        return;
-    }
-    leave();
-    showing_ = true;
-    before_ ? run_.open(*before_) : run_.clear();
-    showing_ = false;
-    discs_.setText(discsBefore_);
-    //: Said to screen readers when setting up is left with Escape.
-    emit said(tr("The board is as it was."));
-}
-
-void SetupMode::leave() {
-    position_.reset();
-    files_.setKeeping(true);
-}
-
-void SetupMode::show() {
-    showing_ = true;
-    run_.open(rules::GameRecord{*position_, {}, 0});
-    showing_ = false;
 }
 
 bool SetupMode::key(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier) {
         switch (key) {
             case Qt::Key_Up:
-                choose(chosen_ - 1);
+                choose(chosen() - 1);
                 return true;
             case Qt::Key_Down:
-                choose(chosen_ + 1);
+                choose(chosen() + 1);
                 return true;
             case Qt::Key_1:
             case Qt::Key_2:
@@ -231,10 +228,7 @@ bool SetupMode::key(int key, Qt::KeyboardModifiers modifiers) {
                 return true;
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                finish();
-                return true;
-            case Qt::Key_Escape:
-                cancel();
+                run_.command(Command::FinishSetUp{});
                 return true;
             default:
                 break;
@@ -249,26 +243,11 @@ bool SetupMode::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
-        case QEvent::ShortcutOverride: {
-            // The run's and the game's keys wait while a position is set up; the menu's own
-            // entries for setting up, copying and pasting keep theirs.
-            auto* press = static_cast<QKeyEvent*>(event);
-            const QKeySequence pressed(press->keyCombination());
-            if (pressed != copy_->shortcut() && pressed != paste_->shortcut() &&
-                press->key() != Qt::Key_Tab && press->key() != Qt::Key_Backtab) {
-                event->accept();
-                return true;
-            }
-            return false;
-        }
+        // Setting up's own keys; the others act as the run's abilities while setting up allow,
+        // and Escape has its owner of its own.
         case QEvent::KeyPress: {
             auto* press = static_cast<QKeyEvent*>(event);
-            if (key(press->key(), press->modifiers())) {
-                return true;
-            }
-            // Tab and the menu's keys go on; the others do nothing while setting up.
-            return press->key() != Qt::Key_Tab && press->key() != Qt::Key_Backtab &&
-                   press->key() != Qt::Key_Menu && !(press->key() == Qt::Key_F10);
+            return key(press->key(), press->modifiers());
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

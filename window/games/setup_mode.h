@@ -1,7 +1,8 @@
 #pragma once
-// Setting up a position in the window: any disc chosen and put on any peg, by keys or the mouse,
-// or a position pasted in its text form; Return starts a game from it and Escape leaves the board
-// as it was. Also "Copy position", which gives the position shown in that form. Event thread only.
+// Setting up a position in the window: the entries of the board's menu, and the keys, the mouse
+// and the clipboard turned into the run's commands of setting up, which keeps the position being
+// set up; Return starts a game from it and Escape (EscapeKey) leaves the board as it was. Also
+// "Copy position", which gives the position shown in that form. Event thread only.
 
 #include <QObject>
 #include <QString>
@@ -9,7 +10,7 @@
 #include <optional>
 
 #include "positions/position.h"
-#include "rules/game_file.h"
+#include "window/run/run_control.h"
 
 class QAction;
 class QLineEdit;
@@ -18,8 +19,6 @@ class QWidget;
 namespace hanoi4::window {
 
 class DiscView;
-class GameFiles;
-class RunControl;
 
 class SetupMode final : public QObject {
     Q_OBJECT
@@ -33,8 +32,6 @@ public:
         // The board's views: their keys and mouse set up while setting up.
         DiscView* discView;
         QWidget* numbers;
-        // Keeps no game while a position is set up.
-        GameFiles* files;
         // The disc field's count, or nothing when it is refused, with the refusal shown.
         std::function<std::optional<int>()> discCount;
     };
@@ -42,12 +39,9 @@ public:
     // Puts the entries on the board's menu; a child of the window.
     explicit SetupMode(const Window& window);
 
-    [[nodiscard]] bool active() const noexcept { return position_.has_value(); }
-    // The position being set up and the disc chosen in it, 1 the smallest.
-    [[nodiscard]] const std::optional<engine::Position>& position() const noexcept {
-        return position_;
-    }
-    [[nodiscard]] int chosen() const noexcept { return chosen_; }
+    [[nodiscard]] bool active() const noexcept { return run_.settingUp(); }
+    // The disc chosen in the position being set up, 1 the smallest; 0 when none is set up.
+    [[nodiscard]] int chosen() const noexcept;
 
     // Starts setting up, from the position shown when it has the disc field's count, or else
     // from that many discs on peg 1.
@@ -55,15 +49,11 @@ public:
     void choose(int disc);
     // Puts the disc chosen on `peg`, 1 to 4, where it takes its place by size.
     void place(int peg);
-    // Sets up the position `text` names, starting to set up when not yet; false, with a message,
-    // when it names none.
+    // Sets up the position `text` names, starting to set up when not yet; false, with a message
+    // that says what is wrong with it, when it names none.
     bool paste(const QString& text);
     // The position shown in its text form; empty when the board shows none.
     [[nodiscard]] QString copyText() const;
-    // Return: a game starts from the position set up.
-    void finish();
-    // Escape: the board, the game and the disc field as they were before.
-    void cancel();
 
 signals:
     // A sentence for screen readers: the disc chosen, where it went, how setting up began and
@@ -74,8 +64,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show();
-    void leave();
+    // Setting up has ended, as the run says, by whatever ended it.
+    void ended(RunControl::SetUpEnd how);
     [[nodiscard]] bool key(int key, Qt::KeyboardModifiers modifiers);
     void mouse(QEvent* event);
     void enable();
@@ -85,15 +75,9 @@ private:
     QLineEdit& discs_;
     DiscView& discView_;
     QWidget& numbers_;
-    GameFiles& files_;
     std::function<std::optional<int>()> discCount_;
-    std::optional<engine::Position> position_;
-    int chosen_ = 1;
-    // What the board and the disc field showed before setting up began.
-    std::optional<rules::SavedGame> before_;
+    // What the disc field held before setting up began, which Escape puts back.
     QString discsBefore_;
-    // A display of setting up's own is being shown, not one that ends it.
-    bool showing_ = false;
     // Where the mouse was pressed on the discs: the peg and the disc under it (0 for none).
     int pressedPeg_ = 0;
     int pressedDisc_ = 0;
