@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/exact_tables.h"
 #include "engine/random_access.h"
 #include "rules/hand_move.h"
 
@@ -31,6 +32,9 @@ class BoardModel;
                                bool atMost = false);
 // "Done in 15 moves; the fewest is 13", the end of a game of `discs` discs.
 [[nodiscard]] QString gameDoneText(std::int64_t moves, std::int16_t discs);
+// "The fewest moves cannot be worked out: there is not enough memory.", a game whose table of
+// the fewest moves could not be built, and why.
+[[nodiscard]] QString cannotWorkOutText(engine::ExactTables::BuildProblem why);
 // "Move 7: disc 1 from peg 2 to peg 4", as screen readers hear a move of a game.
 [[nodiscard]] QString gameMoveSentence(std::int64_t move, engine::Move made);
 // Why the move tried was refused: "There is no disc on peg 2." and the like; `top` are the top

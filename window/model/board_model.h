@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/exact_tables.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
@@ -64,6 +65,8 @@ public:
         // The user asked for a hint or a solution, which wait for the table of the fewest moves
         // being built: how much of it is done, in per cent.
         std::optional<int> workingOut;
+        // The table of the fewest moves that the game needs could not be built: why.
+        std::optional<engine::ExactTables::BuildProblem> cannotWorkOut;
         bool operator==(const Play&) const = default;
     };
 
