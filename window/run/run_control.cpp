@@ -1,5 +1,7 @@
 #include "window/run/run_control.h"
 
+#include <pthread.h>
+
 #include <QTimer>
 #include <QtGlobal>
 #include <algorithm>
@@ -621,6 +623,8 @@ void RunControl::followGame() {
     Builder& builder = builders_.emplace_back(Builder{id, needed, false, {}});
     try {
         builder.thread = std::jthread([this, id, needed](std::stop_token stop) {
+            // Named, with the helpers it starts, so that a look at the process tells the build.
+            pthread_setname_np(pthread_self(), "fewest moves");
             // Ends with a value whatever happens, so that nothing is thrown out of the thread.
             const engine::ExactTables::BuildOutcome outcome = tables_.build(needed, stop);
             // Told on the event thread, where the game lives; dropped if this object has gone.
