@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <new>
+#include <ostream>
 #include <stop_token>
 #include <vector>
 
@@ -222,6 +223,7 @@ enum class Leave { AnotherCount, RunStarted, HeldRunOpened, BoardCleared };
 struct Leaving {
     const char* name;
     Leave how;
+    friend void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
 };
 
 class BuildNoLongerNeeded : public TableBuild, public ::testing::WithParamInterface<Leaving> {};
