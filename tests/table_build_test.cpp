@@ -9,6 +9,8 @@
 #include <QTest>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <new>
@@ -18,6 +20,7 @@
 
 #include "engine/position.h"
 #include "engine/position_solver.h"
+#include "engine/table_cache.h"
 #include "tests/support/window_fixture.h"
 #include "window/followers/progress_line.h"
 #include "window/shell/game_files.h"
@@ -306,6 +309,42 @@ TEST_F(TableBuild, AnAllocationThatFailsOnTheWorkerIsToldAndTheGameGoesOn) {
     move(2, 3);
     EXPECT_EQ(steps(), 2);
     EXPECT_FALSE(form->run().ended());
+}
+
+// A table that cannot be kept, or whose file cannot be read, is used all the same, and standard
+// error says why the next start builds it again.
+TEST_F(TableBuild, AFolderThatFailsTheTablesIsToldOnStandardErrorAndTheTableServes) {
+    const QTemporaryDir folder;
+    const std::filesystem::path base(QFile::encodeName(folder.path()).toStdString());
+    struct Case {
+        const char* name;
+        std::filesystem::path cache;
+        QString said;
+    };
+    // A file where the folder would be, and a damaged file in a good folder.
+    std::ofstream(base / "taken") << "not a folder";
+    std::filesystem::create_directories(base / "good");
+    std::ofstream(engine::tableFile(base / "good", 9)) << "not a table";
+    for (const Case& one :
+         {Case{"unwritable", base / "taken" / "hanoi4",
+               "the fewest moves of 9 discs could not be kept in"},
+          Case{"unreadable", base / "good", "the fewest moves of 9 discs kept in"}}) {
+        SCOPED_TRACE(one.name);
+        form.reset();
+        form = std::make_unique<window::Form1>([this] { ++quits; });
+        form->run().setBell([] {});
+        form->run().setTableCache(engine::TableCache{one.cache, 9});
+        toolkitWarnings().clear();
+        play("9");
+        ASSERT_TRUE(QTest::qWaitFor([] { return !toolkitWarnings().isEmpty(); }, eventsArrive));
+        EXPECT_EQ(toolkitWarnings().size(), 1);
+        EXPECT_TRUE(toolkitWarnings().front().contains(one.said))
+            << toolkitWarnings().front().toStdString();
+        toolkitWarnings().clear();
+        // Away from the start, only the table knows the fewest from here.
+        move(1, 2);
+        EXPECT_TRUE(progress().startsWith("Move 1; fewest from here:")) << progress().toStdString();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 #include <QtGlobal>
 #include <algorithm>
@@ -658,7 +660,7 @@ void RunControl::builderDone(std::uint64_t id, engine::ExactTables::BuildOutcome
 void RunControl::tableBuilt(int discs, engine::ExactTables::BuildOutcome outcome) {
     using Result = engine::ExactTables::BuildResult;
     using Problem = engine::ExactTables::BuildProblem;
-    const QString folder = QString::fromStdString(tables_.cache().folder.string());
+    const QString folder = QFile::decodeName(tables_.cache().folder.c_str());
     if (outcome.problem == Problem::CacheUnwritable) {
         qWarning().noquote()
             //: On standard error when the table of the fewest moves cannot be written to the

@@ -236,6 +236,9 @@ public:
     // Where the tables of the fewest moves stop each build as it starts, for a test to hold one;
     // set before the first game.
     void setTableGate(engine::ExactTables::Gate gate) { tables_.setGate(std::move(gate)); }
+    // Where the tables are kept between starts, the user's cache folder unless a test names
+    // another; set before the first game.
+    void setTableCache(engine::TableCache cache) { tables_.setCache(std::move(cache)); }
 
 signals:
     // The method the next run takes has changed.
