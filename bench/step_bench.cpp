@@ -33,8 +33,8 @@
 
 #include "bench/real_window.h"
 #include "bench/step_window.h"
-#include "engine/position.h"
 #include "engine/random_access.h"
+#include "positions/position.h"
 #include "tests/support/model_stand_in.h"
 #include "window/board/design.h"
 #include "window/board/disc_view.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "display/step_display.h"
-#include "engine/exact_tables.h"
+#include "tables/exact_tables.h"
 #include "engine/solver.h"
 #include "tests/support/recording_services.h"
 

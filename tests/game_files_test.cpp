@@ -1,7 +1,7 @@
 // Games in files through the window: saved and opened with their moves and redo, bad files
 // refused with the board untouched, the game in progress kept across a restart, a held run saved
 // and opened, and a file dropped on the window.
-#include "window/shell/game_files.h"
+#include "window/games/game_files.h"
 
 #include <QAction>
 #include <QFile>
@@ -101,6 +101,7 @@ const BadFile badFiles[] = {
     {"LaterVersion", "hanoi4 game 9\nstart 1:1 2: 3: 4:\n",
      " was saved by a later version of the program."},
     {"Damaged", "hanoi4 game 1\nstart 1:3,2,1 2: 3: 4:\nmoves 1-2 1+3\n", " is damaged at line 3."},
+    {"RunOfNoDiscs", "hanoi4 game 1\n# Nothing to move.\nrun 0 split\n", " is damaged at line 3."},
     {"ImpossiblePosition", "hanoi4 game 1\n\nstart 1:3,1,2 2: 3: 4:\n",
      " holds an impossible position at line 3."},
     {"IllegalMove", "hanoi4 game 1\nstart 1:3,2,1 2: 3: 4:\nmoves 1-2\nmoves 1-2\n",

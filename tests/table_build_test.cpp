@@ -18,12 +18,12 @@
 #include <stop_token>
 #include <vector>
 
-#include "engine/position.h"
-#include "engine/position_solver.h"
-#include "engine/table_cache.h"
+#include "positions/position.h"
+#include "tables/position_solver.h"
+#include "tables/table_cache.h"
 #include "tests/support/window_fixture.h"
 #include "window/followers/progress_line.h"
-#include "window/shell/game_files.h"
+#include "window/games/game_files.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -222,7 +222,7 @@ TEST_F(TableBuild, ARefusalOfAPegOutsideTheBoardIsToldWithoutReadingPastIt) {
 }
 
 // Each way the board stops needing the table being built asks its build to stop at once.
-enum class Leave { AnotherCount, RunStarted, HeldRunOpened, BoardCleared };
+enum class Leave { AnotherCount, RunStarted, HeldRunOpened, BoardCleared, SettingUpBegun };
 struct Leaving {
     const char* name;
     Leave how;
@@ -254,6 +254,11 @@ TEST_P(BuildNoLongerNeeded, StopsAtOnce) {
         case Leave::BoardCleared:
             form->run().clear();
             break;
+        case Leave::SettingUpBegun:
+            board()->setFocus();
+            QTest::keyClick(board(), Qt::Key_U, Qt::ControlModifier);
+            ASSERT_TRUE(form->run().settingUp());
+            break;
     }
     EXPECT_TRUE(held.stoppedSoon()) << "the worker left on its stop token, not on the release";
     EXPECT_FALSE(form->run().ended());
@@ -263,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(TableBuild, BuildNoLongerNeeded,
                          ::testing::Values(Leaving{"AGameOfAnotherCount", Leave::AnotherCount},
                                            Leaving{"ARunStarted", Leave::RunStarted},
                                            Leaving{"AHeldRunOpened", Leave::HeldRunOpened},
-                                           Leaving{"TheBoardCleared", Leave::BoardCleared}),
+                                           Leaving{"TheBoardCleared", Leave::BoardCleared},
+                                           Leaving{"SettingUpBegun", Leave::SettingUpBegun}),
                          ByName());
 
 TEST_F(TableBuild, AHintInAGameOfFewerDiscsComesWhileTheBuildOfMoreStops) {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/exact_tables.h"
+#include "tables/exact_tables.h"
 #include "window/model/board_model.h"
 #include "window/words/tooltips.h"
 
@@ -115,11 +115,26 @@ QString gameText(std::int64_t move, std::optional<std::int64_t> fewestFromHere, 
         .arg(number(move), number(*fewestFromHere), number(move + *fewestFromHere));
 }
 
-QString gameDoneText(std::int64_t moves, std::int16_t discs) {
-    //: A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.
+QString gameDoneText(std::int64_t moves, std::optional<std::int64_t> fewest) {
+    if (!fewest) {
+        //: A game played by hand is finished in %n moves; the fewest from where it started are
+        //: not known.
+        return QCoreApplication::translate("Progress", "Done in %n moves", nullptr,
+                                           pluralCount(moves));
+    }
+    //: A game played by hand is finished in %n moves; %1 is the fewest moves from the position
+    //: it started from.
     return QCoreApplication::translate("Progress", "Done in %n moves; the fewest is %1", nullptr,
                                        pluralCount(moves))
-        .arg(number(engine::fewestMoves(discs)));
+        .arg(number(*fewest));
+}
+
+QString setUpText(std::int16_t disc, std::int16_t peg) {
+    //: While a position is set up: disc %1 (its size) is chosen, and stands on peg %2; the
+    //: next peg asked for takes it.
+    return QCoreApplication::translate("Progress", "Setting up: disc %1 chosen, on peg %2")
+        .arg(disc)
+        .arg(peg);
 }
 
 QString gameMoveSentence(std::int64_t move, engine::Move made) {
@@ -218,6 +233,8 @@ ProgressLine::ProgressLine(const BoardModel& model, QWidget* parent,
     connect(&model_, &BoardModel::playChanged, this, [this] {
         if (model_.phase() == BoardModel::Phase::Playing) {
             followGame();
+        } else if (model_.phase() == BoardModel::Phase::SettingUp) {
+            followSetUp();
         }
     });
     // Nothing to tell before the first run.
@@ -292,6 +309,9 @@ void ProgressLine::follow() {
         case BoardModel::Phase::Playing:
             followGame();
             return;
+        case BoardModel::Phase::SettingUp:
+            followSetUp();
+            return;
         case BoardModel::Phase::Idle:
         case BoardModel::Phase::Ended:
             if (last == 0) {
@@ -340,8 +360,8 @@ std::optional<std::chrono::seconds> ProgressLine::timeLeft() const {
     return std::chrono::seconds(static_cast<std::int64_t>(std::min(left, longest)));
 }
 
-QString cannotWorkOutText(engine::ExactTables::BuildProblem why) {
-    if (why == engine::ExactTables::BuildProblem::OutOfMemory) {
+QString cannotWorkOutText(BoardModel::Play::Unknown why) {
+    if (why == BoardModel::Play::Unknown::OutOfMemory) {
         //: A game by hand whose table of the fewest moves could not be built, since the
         //: computer lacks the memory for it (about 1 GiB for 17 discs). The game goes on.
         return QCoreApplication::translate(
@@ -369,7 +389,7 @@ GameLine gameLine(const BoardModel& model) {
         text = refusalText(play.refused->why, play.refused->from, play.refused->to,
                            top(play.refused->from), top(play.refused->to));
     } else if (shown.closed) {
-        text = gameDoneText(shown.steps, shown.discs);
+        text = gameDoneText(shown.steps, play.fewestFromStart);
     } else if (play.hint) {
         // Beyond the exact range the fewest moves are not known: the hint is the move of the
         // method that finishes the game there, and is told as no more than that.
@@ -414,6 +434,14 @@ void ProgressLine::followGame() {
     const GameLine line = gameLine(model_);
     setText(line.text);
     setAccessibleName(line.heard);
+}
+
+void ProgressLine::followSetUp() {
+    const BoardModel::Play& play = model_.play();
+    if (play.chosen && play.picked) {
+        setText(setUpText(*play.chosen, *play.picked));
+        setAccessibleName(text());
+    }
 }
 
 QString ProgressLine::sentence() const {
