@@ -79,7 +79,8 @@ void table_build_stop(benchmark::State& bench) {
     for (auto _ : bench) {
         ExactTables tables;
         ExactTables::BuildResult result = ExactTables::BuildResult::Built;
-        std::jthread worker([&](std::stop_token stop) { result = tables.build(discs, stop); });
+        std::jthread worker(
+            [&](std::stop_token stop) { result = tables.build(discs, stop).result; });
         // Stopped in the middle, where the layers are widest.
         while (tables.progress(discs) < 0.5) {
             std::this_thread::yield();

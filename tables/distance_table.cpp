@@ -7,6 +7,7 @@
 #include <cassert>
 #include <functional>
 #include <limits>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -40,12 +41,6 @@ Code relabelled(Code code, Code lows, const std::array<unsigned, 3>& label) noex
     const Digits d = digitsOf(code, lows);
     return d.is[0] * label[0] + d.is[1] * label[1] + d.is[2] * label[2] + d.is[3] * pegFour;
 }
-
-// The marks of the positions a thread takes at once, and looks at the stop request and reports
-// progress between: 32,768 positions, a few milliseconds of work. Smaller chunks would have the
-// threads write more often into the same lines of memory, larger ones keep one waiting longer
-// at the end of a layer for the other's last chunk.
-constexpr std::uint64_t wordsPerChunk = 512;
 
 }  // namespace
 
@@ -176,8 +171,9 @@ std::optional<DistanceTable> DistanceTable::fromWords(int discs, Farthest farthe
 // (d + 1) mod 3 + 1 for the other. Threads take chunks of the marks in turn; what they write
 // goes through atomic ORs, and two threads that find one position write the same value.
 std::optional<DistanceTable> DistanceTable::build(int discs, const std::stop_token& stop,
-                                                  std::atomic<std::uint64_t>& reached,
-                                                  int threads) {
+                                                  std::atomic<std::uint64_t>& reached, int threads,
+                                                  std::uint64_t wordsPerChunk) {
+    wordsPerChunk = std::max<std::uint64_t>(wordsPerChunk, 1);
     DistanceTable table;
     table.discs_ = discs;
     const std::uint64_t positions = positionsFor(discs);
@@ -285,8 +281,16 @@ std::optional<DistanceTable> DistanceTable::build(int discs, const std::stop_tok
                         const int bit = std::countr_zero(bits);
                         bits &= bits - 1;
                         const std::uint64_t rank = i * 64 + static_cast<std::uint64_t>(bit);
-                        // A position found in this layer waits for the next.
-                        if (table.stored(rank) != current) {
+                        // A position found in this layer waits for the next. Other threads
+                        // write into the same word as this is read, so it is read as they
+                        // write: the bits of a position of this layer were set before the layer
+                        // began and do not change; those of one just found read as found or
+                        // not yet reached, and either way it waits.
+                        const auto field = static_cast<unsigned>(
+                            std::atomic_ref<std::uint64_t>(table.words_[rank >> 5])
+                                .load(std::memory_order_relaxed) >>
+                            ((rank & 31U) * 2U));
+                        if ((field & 3U) != current) {
                             continue;
                         }
                         expand(rank, mine);
@@ -304,7 +308,13 @@ std::optional<DistanceTable> DistanceTable::build(int discs, const std::stop_tok
         {
             std::vector<std::jthread> helpers;
             for (std::size_t t = 1; t < results.size(); ++t) {
-                helpers.emplace_back([&work, &results, t] { work(results[t]); });
+                try {
+                    helpers.emplace_back([&work, &results, t] { work(results[t]); });
+                } catch (const std::system_error&) {
+                    // The threads that started share the chunks all the same, this one alone
+                    // if none did: fewer threads only take longer.
+                    break;
+                }
             }
             work(results[0]);
         }

@@ -48,11 +48,19 @@ public:
 
     DistanceTable() = default;
 
-    // The search from the goal on `threads` threads. Nothing when `stop` was requested first:
-    // it looks at the request at least every few thousand positions. `reached` counts the
-    // positions it has reached, for progress shown from another thread.
+    // The marks of the positions a thread of the search takes at once, and looks at the stop
+    // request and reports progress between: 32,768 positions, a few milliseconds of work.
+    // Smaller chunks would have the threads write more often into the same lines of memory,
+    // larger ones keep one waiting longer at the end of a layer for the other's last chunk.
+    static constexpr std::uint64_t chunkWords = 512;
+
+    // The search from the goal on `threads` threads, which take `wordsPerChunk` words of marks
+    // at a time. Nothing when `stop` was requested first: it looks at the request between
+    // chunks. `reached` counts the positions it has reached, each once however many threads
+    // find it, for progress shown from another thread.
     static std::optional<DistanceTable> build(int discs, const std::stop_token& stop,
-                                              std::atomic<std::uint64_t>& reached, int threads);
+                                              std::atomic<std::uint64_t>& reached, int threads,
+                                              std::uint64_t wordsPerChunk = chunkWords);
 
     // A table from words kept earlier (words()), or nothing when they cannot be one of `discs`.
     static std::optional<DistanceTable> fromWords(int discs, Farthest farthest,

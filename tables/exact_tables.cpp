@@ -2,6 +2,7 @@
 #include "tables/exact_tables.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,37 +35,57 @@ ExactTables::Slot& ExactTables::slot(int discs) {
     return slots_[static_cast<std::size_t>(discs)];
 }
 
-ExactTables::BuildResult ExactTables::build(int discs, std::stop_token stop) {
+ExactTables::BuildOutcome ExactTables::build(int discs, std::stop_token stop) {
     Slot& kept = slot(discs);
     if (kept.ready.load(std::memory_order_acquire)) {
-        return BuildResult::Built;
+        return {};
     }
     const std::lock_guard lock(kept.building);
     // Another thread may have built it while this one waited.
     if (kept.ready.load(std::memory_order_acquire)) {
-        return BuildResult::Built;
+        return {};
     }
-    if (gate_) {
-        gate_(discs, stop);
-    }
-    const bool cached = !cache_.folder.empty() && discs >= cache_.fromDiscs;
+    BuildOutcome outcome;
     std::optional<Table> table;
-    if (!stop.stop_requested() && cached) {
-        table = readTable(cache_.folder, discs, cache_.version, stop);
-    }
-    if (!table && !stop.stop_requested()) {
-        table = Table::build(discs, stop, kept.reached, buildThreads(discs));
-        if (table && cached) {
-            (void)writeTable(cache_.folder, *table, cache_.version, stop);
+    // A build runs on a thread of its own, where an exception would end the program: whatever
+    // goes wrong is caught here and told as what it is.
+    try {
+        if (gate_) {
+            gate_(discs, stop);
         }
+        const bool cached = !cache_.folder.empty() && discs >= cache_.fromDiscs;
+        if (!stop.stop_requested() && cached) {
+            sweepLeftovers(cache_.folder);
+            TableRead read = readTable(cache_.folder, discs, cache_.version, stop);
+            table = std::move(read.table);
+            if (read.faulty) {
+                outcome.problem = BuildProblem::CacheUnreadable;
+            }
+        }
+        if (!table && !stop.stop_requested()) {
+            table = Table::build(discs, stop, kept.reached, buildThreads(discs));
+            if (table && cached && !writeTable(cache_.folder, *table, cache_.version, stop) &&
+                !stop.stop_requested()) {
+                outcome.problem = BuildProblem::CacheUnwritable;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        table.reset();
+        outcome = {BuildResult::Failed, BuildProblem::OutOfMemory};
+    } catch (...) {
+        table.reset();
+        outcome = {BuildResult::Failed, BuildProblem::Unexpected};
     }
     if (!table) {
         kept.reached.store(0, std::memory_order_relaxed);
-        return BuildResult::Cancelled;
+        if (outcome.result != BuildResult::Failed) {
+            outcome = {BuildResult::Cancelled, BuildProblem::None};
+        }
+        return outcome;
     }
     kept.distances = std::move(*table);
     kept.ready.store(true, std::memory_order_release);
-    return BuildResult::Built;
+    return outcome;
 }
 
 bool ExactTables::ready(int discs) const noexcept {
@@ -90,8 +111,15 @@ const ExactTables::Table* ExactTables::builtTable(int discs) const noexcept {
 
 const ExactTables::Table& ExactTables::table(int discs) {
     Slot& kept = slot(discs);
-    // Without a stop request the build always ends with the table.
-    (void)build(discs);
+    // Without a stop request the build ends with the table, or fails.
+    const BuildOutcome outcome = build(discs);
+    if (outcome.result == BuildResult::Failed) {
+        if (outcome.problem == BuildProblem::OutOfMemory) {
+            throw std::bad_alloc();
+        }
+        throw std::runtime_error("the fewest moves of " + std::to_string(discs) +
+                                 " discs could not be worked out");
+    }
     return kept.distances;
 }
 

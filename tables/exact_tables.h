@@ -43,9 +43,31 @@ class ExactTables {
 public:
     using Table = DistanceTable;
 
-    // How a build ended: the table is there, or the build gave up when asked to stop and left
-    // nothing behind, so that a later build starts afresh.
-    enum class BuildResult : std::uint8_t { Built, Cancelled };
+    // How a build ended: the table is there; or the build gave up when asked to stop, or
+    // failed, and left nothing behind, so that a later build starts afresh.
+    enum class BuildResult : std::uint8_t { Built, Cancelled, Failed };
+
+    // What went wrong in a build: why it failed, or, for a table built, why its file did not
+    // serve, which costs time and nothing else.
+    enum class BuildProblem : std::uint8_t {
+        None,
+        // The table's memory, or its search's, could not be had.
+        OutOfMemory,
+        // Anything else thrown on the way, which the build stops at rather than let it end the
+        // thread it runs on.
+        Unexpected,
+        // The table's file was there but could not be read, or was damaged: it was built again.
+        CacheUnreadable,
+        // The table could not be written to its folder (a full disk, a folder that cannot be
+        // written): the next owner builds it again.
+        CacheUnwritable,
+    };
+
+    struct BuildOutcome {
+        BuildResult result = BuildResult::Built;
+        BuildProblem problem = BuildProblem::None;
+        bool operator==(const BuildOutcome&) const = default;
+    };
 
     // Called on the building thread as each build starts, before any work: a test holds a build
     // here to see what waits for it. It should return once `stop` is requested.
@@ -69,12 +91,14 @@ public:
 
     // Builds the table of `discs` (1..exactRange) unless it is built, and returns Built at once
     // when it is: read from the cache when a good file keeps it, else searched for and then
-    // written there. From any thread. A build of a count that another thread is building waits for
-    // that build to end first. Once `stop` is requested, the build gives up within a chunk
-    // of 32,768 positions on each thread (a few milliseconds), a read or write of its file within
-    // 8 MiB, and returns Cancelled. Throws
-    // std::out_of_range for a count outside 1..exactRange, before building anything.
-    BuildResult build(int discs, std::stop_token stop = {});
+    // written there; what killed writers left in the cache is swept first. From any thread. A
+    // build of a count that another thread is building waits for that build to end first. Once
+    // `stop` is requested, the build gives up within a chunk of 32,768 positions on each thread
+    // (a few milliseconds), a read or write of its file within 8 MiB, and returns Cancelled.
+    // Whatever goes wrong is returned, never thrown: an allocation that fails, or anything the
+    // gate throws, is a Failed build. Throws only std::out_of_range, for a count outside
+    // 1..exactRange, before building anything.
+    BuildOutcome build(int discs, std::stop_token stop = {});
 
     // Whether the table of `discs` is built; false for a count outside 1..exactRange. From any
     // thread, without waiting.
@@ -86,8 +110,9 @@ public:
     [[nodiscard]] double progress(int discs) const noexcept;
 
     // The table of `discs`, built first unless it is; for a caller that may wait for it. Throws
-    // std::out_of_range for a count outside 1..exactRange. A table once built never changes, so
-    // any number of threads may read it.
+    // std::out_of_range for a count outside 1..exactRange, std::bad_alloc when the build runs
+    // out of memory and std::runtime_error when it fails otherwise. A table once built never
+    // changes, so any number of threads may read it.
     const Table& table(int discs);
     // The table of `discs` if it is built, else none (also for a count outside 1..exactRange).
     // From any thread, without waiting.

@@ -1,19 +1,26 @@
-// Counts every heap allocation of the process, to show that a step of a run makes none.
+// Counts every heap allocation of the process, to show that a step of a run makes none; and
+// refuses the large ones when asked, to show that a table whose memory cannot be had is a build
+// that failed, told as a value on the thread that builds it.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
+#include <limits>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "display/step_display.h"
+#include "tables/exact_tables.h"
 #include "engine/solver.h"
 #include "tests/support/recording_services.h"
 
 namespace {
 std::atomic<long> allocations{0};
-}
+// Allocations of this many bytes or more fail, as they do when memory runs out.
+std::atomic<std::size_t> refusedFrom{std::numeric_limits<std::size_t>::max()};
+}  // namespace
 
 // The replacements pair malloc with free themselves; once inlined into a test, GCC sees the
 // standard operator new paired with free and warns of a mismatch that is not there.
@@ -21,6 +28,9 @@ std::atomic<long> allocations{0};
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (size >= refusedFrom.load(std::memory_order_relaxed)) {
+        throw std::bad_alloc();
+    }
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
         return p;
     }
@@ -62,6 +72,27 @@ TEST(Allocation, NoStepOfARunAllocates) {
     const long before = allocations.load();
     engine::Solver(state, display).run(12);
     EXPECT_EQ(services.counts.back(), before);
+}
+
+TEST(Allocation, ATableWhoseMemoryCannotBeHadIsABuildThatFailedOnItsThread) {
+    using Tables = engine::ExactTables;
+    // Eleven discs: a table of 170 KiB and marks of 85 KiB, the build's only allocations above
+    // 64 KiB.
+    constexpr int discs = 11;
+    Tables tables;
+    Tables::BuildOutcome outcome;
+    refusedFrom = 64 * 1024;
+    // On a thread of its own, as the window builds: what the build throws would end the program.
+    std::jthread([&] { outcome = tables.build(discs); }).join();
+    EXPECT_THROW((void)tables.table(discs), std::bad_alloc) << "a caller that waits is told so";
+    refusedFrom = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(outcome, (Tables::BuildOutcome{Tables::BuildResult::Failed,
+                                             Tables::BuildProblem::OutOfMemory}));
+    EXPECT_FALSE(tables.ready(discs));
+    EXPECT_EQ(tables.progress(discs), 0.0) << "nothing of the failed build is kept";
+    // Once memory is there again, the build is whole.
+    EXPECT_EQ(tables.build(discs), Tables::BuildOutcome{});
+    EXPECT_TRUE(tables.ready(discs));
 }
 
 }  // namespace

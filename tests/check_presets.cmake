@@ -1,6 +1,8 @@
 # Checks that every configure preset builds in a folder of its own, so that one preset's settings
-# (the asan preset's sanitizers, say) never stick to the build of another.
-# Usage: cmake -DPRESETS=CMakePresets.json -P check_presets.cmake
+# (the asan preset's sanitizers, say) never stick to the build of another; and, given THREADS, the
+# programs whose tests are labelled threads, that the tsan build preset builds each of them, since
+# a test of a program not built would be left out of its run without a word.
+# Usage: cmake -DPRESETS=CMakePresets.json [-DTHREADS=a_test|b_test] -P check_presets.cmake
 file(READ "${PRESETS}" json)
 string(JSON count LENGTH "${json}" configurePresets)
 math(EXPR last "${count} - 1")
@@ -61,4 +63,32 @@ foreach(i RANGE ${last})
 endforeach()
 if(failed)
     message(FATAL_ERROR "some presets have no build folder of their own")
+endif()
+
+if(DEFINED THREADS)
+    string(REPLACE "|" ";" threads "${THREADS}")
+    string(JSON builds LENGTH "${json}" buildPresets)
+    math(EXPR last_build "${builds} - 1")
+    set(built "")
+    foreach(i RANGE ${last_build})
+        string(JSON name GET "${json}" buildPresets ${i} name)
+        if(name STREQUAL "tsan")
+            string(JSON targets LENGTH "${json}" buildPresets ${i} targets)
+            math(EXPR last_target "${targets} - 1")
+            foreach(t RANGE ${last_target})
+                string(JSON target GET "${json}" buildPresets ${i} targets ${t})
+                list(APPEND built ${target})
+            endforeach()
+        endif()
+    endforeach()
+    foreach(program ${threads})
+        list(FIND built ${program} found)
+        if(found EQUAL -1)
+            message(SEND_ERROR "the tsan build preset does not build ${program}")
+            set(failed TRUE)
+        endif()
+    endforeach()
+    if(failed)
+        message(FATAL_ERROR "the tsan preset leaves out tests labelled threads")
+    endif()
 endif()

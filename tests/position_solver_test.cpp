@@ -1,12 +1,16 @@
 #include "tables/position_solver.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -422,7 +426,7 @@ TEST(ExactTablesBuild, IsKeptByItsOwnerAndReportsHowFarItHasGot) {
     EXPECT_EQ(mine.progress(9), 0.0);
     EXPECT_EQ(mine.builtTable(9), nullptr);
     EXPECT_EQ(fewestMovesIfBuilt(mine, Position::tower(9)), std::nullopt) << "never builds";
-    EXPECT_EQ(mine.build(9), ExactTables::BuildResult::Built);
+    EXPECT_EQ(mine.build(9).result, ExactTables::BuildResult::Built);
     EXPECT_TRUE(mine.ready(9));
     EXPECT_EQ(mine.progress(9), 1.0);
     EXPECT_EQ(fewestMovesIfBuilt(mine, Position::tower(9)), fewestMoves(9));
@@ -446,7 +450,7 @@ TEST(ExactTablesBuild, StopsWhenAskedLeavesNothingAndBuildsAfreshLater) {
         EXPECT_EQ(discs, 10);
         EXPECT_TRUE(stop.stop_requested());
     });
-    EXPECT_EQ(tables.build(10, early.get_token()), ExactTables::BuildResult::Cancelled);
+    EXPECT_EQ(tables.build(10, early.get_token()).result, ExactTables::BuildResult::Cancelled);
     EXPECT_EQ(gated, 1);
     EXPECT_FALSE(tables.ready(10));
 
@@ -455,7 +459,7 @@ TEST(ExactTablesBuild, StopsWhenAskedLeavesNothingAndBuildsAfreshLater) {
     std::atomic<ExactTables::BuildResult> result{ExactTables::BuildResult::Built};
     // 12 discs: the largest table a test builds, long enough to be stopped in the middle.
     constexpr int large = 12;
-    std::jthread worker([&](std::stop_token stop) { result = tables.build(large, stop); });
+    std::jthread worker([&](std::stop_token stop) { result = tables.build(large, stop).result; });
     const auto started = std::chrono::steady_clock::now();
     while (tables.progress(large) < 0.2) {
         ASSERT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
@@ -472,8 +476,36 @@ TEST(ExactTablesBuild, StopsWhenAskedLeavesNothingAndBuildsAfreshLater) {
     EXPECT_EQ(tables.progress(large), 0.0) << "nothing of the stopped build is kept";
 
     // Built afresh without a stop, whole.
-    EXPECT_EQ(tables.build(10), ExactTables::BuildResult::Built);
+    EXPECT_EQ(tables.build(10).result, ExactTables::BuildResult::Built);
     EXPECT_EQ(fewestMovesFrom(tables, Position::tower(10)), fewestMoves(10));
+}
+
+TEST(ExactTablesBuild, CountsEachPositionReachedOnceHoweverManyThreadsFindIt) {
+    // Threads that take a word of marks at a time work side by side on neighbouring positions,
+    // so that two of them find one position at once many times in each build; the count is
+    // checked here, in every kind of build.
+    constexpr int discs = 10;
+    const std::uint64_t positions = DistanceTable::positionsFor(discs);
+    for (int build = 0; build < 3; ++build) {
+        std::atomic<std::uint64_t> reached{0};
+        std::atomic<std::uint64_t> most{0};
+        std::atomic<bool> done{false};
+        {
+            // Watches the count as a progress line would.
+            std::jthread watcher([&] {
+                while (!done.load()) {
+                    most = std::max(most.load(), reached.load(std::memory_order_relaxed));
+                    std::this_thread::yield();
+                }
+            });
+            const auto table = DistanceTable::build(discs, {}, reached, 4, 1);
+            done = true;
+            ASSERT_TRUE(table.has_value());
+            EXPECT_EQ(table->words(), tables().table(discs).words());
+        }
+        EXPECT_EQ(reached.load(), positions);
+        EXPECT_LE(most.load(), positions) << "the progress passed 100 %";
+    }
 }
 
 // --- Shown as a run -----------------------------------------------------------------------
@@ -682,17 +714,18 @@ protected:
 TEST_F(KeptTables, AreWrittenFromTheirCountUpAndReadBackTheSame) {
     {
         ExactTables first(cache());
-        ASSERT_EQ(first.build(discs), ExactTables::BuildResult::Built);
-        ASSERT_EQ(first.build(4), ExactTables::BuildResult::Built);
+        ASSERT_EQ(first.build(discs), ExactTables::BuildOutcome{});
+        ASSERT_EQ(first.build(4), ExactTables::BuildOutcome{});
     }
     EXPECT_TRUE(std::filesystem::exists(file()));
     EXPECT_FALSE(std::filesystem::exists(tableFile(folder, 4))) << "too small to keep";
-    const auto read = readTable(folder, discs, programVersion());
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->words(), reference().words());
-    EXPECT_EQ(read->farthest().distance, reference().farthest().distance);
-    EXPECT_EQ(read->farthest().count, reference().farthest().count);
-    EXPECT_EQ(read->farthest().example, reference().farthest().example);
+    const TableRead read = readTable(folder, discs, programVersion());
+    ASSERT_TRUE(read.table.has_value());
+    EXPECT_FALSE(read.faulty);
+    EXPECT_EQ(read.table->words(), reference().words());
+    EXPECT_EQ(read.table->farthest().distance, reference().farthest().distance);
+    EXPECT_EQ(read.table->farthest().count, reference().farthest().count);
+    EXPECT_EQ(read.table->farthest().example, reference().farthest().example);
     // Nothing but the table is left in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator()),
@@ -701,9 +734,36 @@ TEST_F(KeptTables, AreWrittenFromTheirCountUpAndReadBackTheSame) {
     EXPECT_EQ(fewestMovesFrom(second, Position::tower(discs, 1)), fewestMoves(discs));
 }
 
+// A table that no search made: a file of it is told from the table built by its words.
+DistanceTable madeUp(int count) {
+    std::vector<std::uint64_t> words((DistanceTable::positionsFor(count) + 31) / 32, 0x5555);
+    return *DistanceTable::fromWords(count, {}, std::move(words));
+}
+
+TEST_F(KeptTables, TheSmallestCountKeptIsReadFromItsFileAndTheOneBelowIsBuilt) {
+    // The program's own choice of the least count worth keeping.
+    const TableCache kept{folder};
+    for (const int count : {kept.fromDiscs - 1, kept.fromDiscs}) {
+        ASSERT_TRUE(writeTable(folder, madeUp(count), kept.version));
+    }
+    ExactTables tables(kept);
+    ASSERT_EQ(tables.build(kept.fromDiscs), ExactTables::BuildOutcome{});
+    EXPECT_EQ(tables.table(kept.fromDiscs).words(), madeUp(kept.fromDiscs).words())
+        << "read from its file";
+    ASSERT_EQ(tables.build(kept.fromDiscs - 1), ExactTables::BuildOutcome{});
+    EXPECT_EQ(fewestMovesFrom(tables, Position::tower(kept.fromDiscs - 1)),
+              fewestMoves(kept.fromDiscs - 1))
+        << "built, not read";
+    EXPECT_EQ(readTable(folder, kept.fromDiscs - 1, kept.version).table->words(),
+              madeUp(kept.fromDiscs - 1).words())
+        << "and not written";
+}
+
 struct Damage {
     const char* what;
     std::function<void(const std::filesystem::path& file)> done;
+    // A file of another version is met after every update, and is no fault.
+    bool faulty = true;
 };
 
 void flipByte(const std::filesystem::path& file, std::uintmax_t at) {
@@ -735,7 +795,8 @@ TEST_F(KeptTables, AreNeverTrustedDamagedTruncatedOrForeignAndAreBuiltAnew) {
         {"written by another version",
          [](const auto& file) {
              (void)writeTable(file.parent_path(), reference(), programVersion() + ".1");
-         }},
+         },
+         false},
         {"another count's table under its name",
          [](const auto& file) {
              ASSERT_TRUE(
@@ -748,30 +809,148 @@ TEST_F(KeptTables, AreNeverTrustedDamagedTruncatedOrForeignAndAreBuiltAnew) {
         std::filesystem::remove_all(folder);
         {
             ExactTables writer(cache());
-            ASSERT_EQ(writer.build(discs), ExactTables::BuildResult::Built);
+            ASSERT_EQ(writer.build(discs), ExactTables::BuildOutcome{});
         }
-        ASSERT_TRUE(readTable(folder, discs, programVersion()).has_value());
+        ASSERT_TRUE(readTable(folder, discs, programVersion()).table.has_value());
         damage.done(file());
-        EXPECT_FALSE(readTable(folder, discs, programVersion()).has_value());
-        // Built anew, right, and kept whole again.
+        const TableRead damaged = readTable(folder, discs, programVersion());
+        EXPECT_FALSE(damaged.table.has_value());
+        EXPECT_EQ(damaged.faulty, damage.faulty);
+        // Built anew, right, and kept whole again; the build tells of the fault.
         ExactTables again(cache());
-        ASSERT_EQ(again.build(discs), ExactTables::BuildResult::Built);
+        EXPECT_EQ(again.build(discs).problem, damage.faulty
+                                                  ? ExactTables::BuildProblem::CacheUnreadable
+                                                  : ExactTables::BuildProblem::None);
         EXPECT_EQ(again.table(discs).words(), reference().words());
-        const auto read = readTable(folder, discs, programVersion());
-        ASSERT_TRUE(read.has_value());
-        EXPECT_EQ(read->words(), reference().words());
+        const TableRead read = readTable(folder, discs, programVersion());
+        ASSERT_TRUE(read.table.has_value());
+        EXPECT_EQ(read.table->words(), reference().words());
     }
 }
 
-TEST_F(KeptTables, AFolderThatCannotBeWrittenOnlyCostsTheBuild) {
-    // A file where the folder would be: nothing can be made beneath it.
+// Each way that the folder fails the build is told, and costs only the build: the table is
+// there all the same.
+TEST_F(KeptTables, AFolderThatCannotServeIsToldAndOnlyCostsTheBuild) {
+    using Problem = ExactTables::BuildProblem;
+    struct Case {
+        const char* what;
+        // Makes the folder fail; returns the folder to keep tables in.
+        std::function<std::filesystem::path()> make;
+        Problem problem;
+    };
+    const std::vector<Case> cases{
+        {"a file where the folder would be",
+         [this] {
+             std::ofstream(folder / "taken") << "not a folder";
+             return folder / "taken" / "hanoi4";
+         },
+         Problem::CacheUnwritable},
+        {"a folder where the table's file would be",
+         [this] {
+             std::filesystem::create_directories(file());
+             return folder;
+         },
+         Problem::CacheUnwritable},
+        {"a disk too full for the table",
+         [this] {
+             // The process may write no file longer than the table's header: each write past
+             // it fails as on a full disk, with the signal that would end the process ignored.
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit small{88, RLIM_INFINITY};
+             EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+             return folder;
+         },
+         Problem::CacheUnwritable},
+        {"a damaged file",
+         [this] {
+             std::ofstream(file(), std::ios::binary) << std::string(200, 'x');
+             return folder;
+         },
+         Problem::CacheUnreadable},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const std::filesystem::path kept = one.make();
+        ExactTables tables(TableCache{kept, 5, programVersion()});
+        const ExactTables::BuildOutcome outcome = tables.build(discs);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+        EXPECT_EQ(outcome,
+                  (ExactTables::BuildOutcome{ExactTables::BuildResult::Built, one.problem}));
+        EXPECT_EQ(tables.table(discs).words(), reference().words());
+        // Nothing half written is left behind.
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+            EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos)
+                << entry.path();
+        }
+    }
+}
+
+TEST_F(KeptTables, WhatAKilledWriterLeftIsSweptAtTheNextBuildAndALiveWritersFileIsNot) {
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "taken") << "not a folder";
-    ExactTables tables(TableCache{folder / "taken" / "hanoi4", 5, programVersion()});
-    ASSERT_EQ(tables.build(discs), ExactTables::BuildResult::Built);
-    EXPECT_EQ(tables.table(discs).words(), reference().words());
-    EXPECT_FALSE(writeTable(folder / "taken" / "hanoi4", reference(), programVersion()));
-    EXPECT_FALSE(readTable(folder / "taken" / "hanoi4", discs, programVersion()).has_value());
+    const auto leave = [this](const std::string& name) {
+        const std::filesystem::path path = folder / name;
+        std::ofstream(path) << "half a table";
+        return path;
+    };
+    // A process that has ended: the kernel gives no process a number above 2^22.
+    const std::string ended = "4194400";
+    const std::string alive = std::to_string(::getpid());
+    const std::filesystem::path killed = leave("fewest-moves-16.table.new-" + ended + "-1234");
+    const std::filesystem::path writing = leave("fewest-moves-17.table.new-" + alive + "-99");
+    // Named as an earlier version named them, with no process: swept once old enough that no
+    // write of a table could still be at it.
+    const std::filesystem::path earlierOld = leave("fewest-moves-15.table.new-3141592");
+    std::filesystem::last_write_time(
+        earlierOld, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    const std::filesystem::path earlierNew = leave("fewest-moves-14.table.new-2718281");
+    // Not of ours, though like.
+    const std::filesystem::path others = leave("fewest-moves-16.table.new-" + ended + "-1234.txt");
+    const std::filesystem::path notes = leave("notes.new-" + ended + "-1");
+
+    ExactTables tables(cache());
+    ASSERT_EQ(tables.build(discs), ExactTables::BuildOutcome{});
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_FALSE(std::filesystem::exists(earlierOld));
+    EXPECT_TRUE(std::filesystem::exists(writing));
+    EXPECT_TRUE(std::filesystem::exists(earlierNew));
+    EXPECT_TRUE(std::filesystem::exists(others));
+    EXPECT_TRUE(std::filesystem::exists(notes));
+    EXPECT_TRUE(std::filesystem::exists(file()));
+}
+
+TEST(UserCacheFolder, IsTheDesktopsCacheFolderOrTheOneInHomeAndNoneWithoutEither) {
+    const auto set = [](const char* name, const char* value) {
+        value == nullptr ? unsetenv(name) : setenv(name, value, 1);
+    };
+    struct Case {
+        const char* cache;
+        const char* home;
+        std::filesystem::path expected;
+    };
+    const std::string savedCache =
+        std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    for (const Case& one : std::vector<Case>{
+             {"/var/cache/me", "/home/me", "/var/cache/me/hanoi4"},
+             {nullptr, "/home/me", "/home/me/.cache/hanoi4"},
+             // The desktop's rules ignore a relative folder.
+             {"cache", "/home/me", "/home/me/.cache/hanoi4"},
+             {nullptr, "home", ""},
+             {nullptr, nullptr, ""},
+         }) {
+        set("XDG_CACHE_HOME", one.cache);
+        set("HOME", one.home);
+        EXPECT_EQ(userCacheFolder(), one.expected)
+            << (one.cache ? one.cache : "(none)") << ", " << (one.home ? one.home : "(none)");
+    }
+    set("XDG_CACHE_HOME", savedCache.empty() ? nullptr : savedCache.c_str());
+    set("HOME", savedHome.empty() ? nullptr : savedHome.c_str());
 }
 
 }  // namespace

@@ -18,8 +18,11 @@ target_link_libraries(wayland_window PRIVATE
 add_test(NAME wayland_window
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland_test.sh $<TARGET_FILE:wayland_window>)
 
-# Runs the real program on an X server and presses EXIT, as a user does.
+# Runs the real program on an X server and presses EXIT, as a user does; and destroys its window
+# from another client during a table's build, as a window manager may.
 add_test(NAME x11_exit COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_exit_test.sh $<TARGET_FILE:hanoi4>)
+add_test(NAME x11_exit.window_destroyed
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11_exit_test.sh $<TARGET_FILE:hanoi4> destroyed)
 
 # The window on an X server, reached by clicks and keys made through the window system, with what
 # it shows read back from the server.
@@ -81,7 +84,7 @@ set_tests_properties(screen_reader.orca screen_reader.events PROPERTIES
 set_tests_properties(screen_reader.orca PROPERTIES COST 1000)
 
 # They skip, saying why, where their display server cannot run; a hang fails instead of blocking.
-set_tests_properties(wayland_window x11_exit desktop close_box screen_reader.xcb screen_reader.wayland
+set_tests_properties(wayland_window x11_exit x11_exit.window_destroyed desktop close_box screen_reader.xcb screen_reader.wayland
     PROPERTIES
     LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120)
 

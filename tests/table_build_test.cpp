@@ -1,18 +1,29 @@
 // The window while the table of the fewest moves for a game is built on the run's worker: every
 // key and button is answered at once, Hint and Solve from here say that they wait and act once the
-// table is ready, and the program ends at once even while the build is held.
+// table is ready, a build the board no longer needs stops at once for the one it needs, a build
+// that fails is told and the game goes on, and the program ends at once even while the build is
+// held.
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <mutex>
+#include <new>
+#include <ostream>
 #include <stop_token>
 #include <vector>
 
 #include "positions/position.h"
 #include "tables/position_solver.h"
+#include "tables/table_cache.h"
 #include "tests/support/window_fixture.h"
 #include "window/followers/progress_line.h"
+#include "window/games/game_files.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -25,11 +36,14 @@ constexpr int eventsArrive = 180000;
 // largest, which takes a second or more, shows whether a stop request ends its build at once.
 constexpr int heldDiscs = 12;
 
-// Holds each build of the largest table until released or asked to stop.
+// Holds each build of the table of `discs` discs until released or asked to stop.
 class HeldBuild {
 public:
-    void operator()(int discs, std::stop_token stop) {
-        if (discs != heldDiscs) {
+    // The count whose builds are held; set before the first game.
+    int discs = heldDiscs;
+
+    void operator()(int built, std::stop_token stop) {
+        if (built != discs) {
             return;
         }
         std::unique_lock lock(mutex_);
@@ -37,6 +51,7 @@ public:
         changed_.notify_all();
         changed_.wait(lock, stop, [this] { return released_; });
         stopped_ = stop.stop_requested() && !released_;
+        changed_.notify_all();
     }
     void release() {
         const std::lock_guard lock(mutex_);
@@ -51,6 +66,11 @@ public:
     bool stopped() {
         const std::lock_guard lock(mutex_);
         return stopped_;
+    }
+    // Waits until the worker has left the gate on its stop token.
+    bool stoppedSoon() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(60), [this] { return stopped_; });
     }
 
 private:
@@ -75,9 +95,9 @@ protected:
         held.release();
     }
 
-    // A game of twelve discs, whose table the worker holds at the gate.
+    // A game of the held count, whose table the worker holds at the gate.
     void playHeld() {
-        type(text1(), QString::number(heldDiscs));
+        type(text1(), QString::number(held.discs));
         board()->setFocus();
         QTest::keyClick(board(), Qt::Key_N, Qt::ControlModifier);
         ASSERT_TRUE(form->run().playing());
@@ -199,6 +219,138 @@ TEST_F(TableBuild, ARefusalOfAPegOutsideTheBoardIsToldWithoutReadingPastIt) {
                   QStringLiteral("There is no disc on peg %1.").arg(from));
     }
     EXPECT_EQ(steps(), 0);
+}
+
+// Each way the board stops needing the table being built asks its build to stop at once.
+enum class Leave { AnotherCount, RunStarted, HeldRunOpened, BoardCleared, SettingUpBegun };
+struct Leaving {
+    const char* name;
+    Leave how;
+    friend void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
+};
+
+class BuildNoLongerNeeded : public TableBuild, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(BuildNoLongerNeeded, StopsAtOnce) {
+    held.discs = 16;
+    playHeld();
+    const QTemporaryDir folder;
+    switch (GetParam().how) {
+        case Leave::AnotherCount:
+            play("10");
+            break;
+        case Leave::RunStarted:
+            startHeld("16");
+            break;
+        case Leave::HeldRunOpened: {
+            const QString path = folder.filePath("held.hanoi4");
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("hanoi4 game 1\nrun 3 split\nshown 2\n");
+            file.close();
+            ASSERT_TRUE(form->files().open(path));
+            break;
+        }
+        case Leave::BoardCleared:
+            form->run().clear();
+            break;
+        case Leave::SettingUpBegun:
+            board()->setFocus();
+            QTest::keyClick(board(), Qt::Key_U, Qt::ControlModifier);
+            ASSERT_TRUE(form->run().settingUp());
+            break;
+    }
+    EXPECT_TRUE(held.stoppedSoon()) << "the worker left on its stop token, not on the release";
+    EXPECT_FALSE(form->run().ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(TableBuild, BuildNoLongerNeeded,
+                         ::testing::Values(Leaving{"AGameOfAnotherCount", Leave::AnotherCount},
+                                           Leaving{"ARunStarted", Leave::RunStarted},
+                                           Leaving{"AHeldRunOpened", Leave::HeldRunOpened},
+                                           Leaving{"TheBoardCleared", Leave::BoardCleared},
+                                           Leaving{"SettingUpBegun", Leave::SettingUpBegun}),
+                         ByName());
+
+TEST_F(TableBuild, AHintInAGameOfFewerDiscsComesWhileTheBuildOfMoreStops) {
+    held.discs = 16;
+    playHeld();
+    play("10");
+    QTest::keyClick(board(), Qt::Key_H);
+    // The 16-disc build is never released: only the 10-disc table, built meanwhile, answers.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->run().model().play().hint.has_value(); },
+                                eventsArrive))
+        << progress().toStdString();
+    EXPECT_TRUE(held.stopped());
+    engine::ExactTables tables;
+    EXPECT_EQ(form->run().model().play().hint, engine::hint(tables, engine::Position::tower(10)));
+    // Back to 16 discs, a new build starts, held at the gate again, and the game waits for it.
+    play("16");
+    QTest::keyClick(board(), Qt::Key_H);
+    EXPECT_TRUE(progress().startsWith(QStringLiteral("Working out the fewest moves")))
+        << progress().toStdString();
+}
+
+TEST_F(TableBuild, AnAllocationThatFailsOnTheWorkerIsToldAndTheGameGoesOn) {
+    // The build's memory cannot be had: the worker's allocation throws.
+    form->run().setTableGate([](int discs, std::stop_token) {
+        if (discs == heldDiscs) {
+            throw std::bad_alloc();
+        }
+    });
+    const QString noMemory =
+        QStringLiteral("The fewest moves cannot be worked out: there is not enough memory.");
+    play(QString::number(heldDiscs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress() == noMemory; }, eventsArrive))
+        << progress().toStdString();
+    move(1, 2);
+    EXPECT_EQ(progress(), "Move 1") << "the game goes on";
+    for (const Qt::Key asked : {Qt::Key_H, Qt::Key_S}) {
+        QTest::keyClick(board(), asked);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return progress() == noMemory; }, eventsArrive))
+            << progress().toStdString();
+        EXPECT_TRUE(form->run().playing());
+        EXPECT_FALSE(form->run().model().play().hint.has_value());
+    }
+    move(2, 3);
+    EXPECT_EQ(steps(), 2);
+    EXPECT_FALSE(form->run().ended());
+}
+
+// A table that cannot be kept, or whose file cannot be read, is used all the same, and standard
+// error says why the next start builds it again.
+TEST_F(TableBuild, AFolderThatFailsTheTablesIsToldOnStandardErrorAndTheTableServes) {
+    const QTemporaryDir folder;
+    const std::filesystem::path base(QFile::encodeName(folder.path()).toStdString());
+    struct Case {
+        const char* name;
+        std::filesystem::path cache;
+        QString said;
+    };
+    // A file where the folder would be, and a damaged file in a good folder.
+    std::ofstream(base / "taken") << "not a folder";
+    std::filesystem::create_directories(base / "good");
+    std::ofstream(engine::tableFile(base / "good", 9)) << "not a table";
+    for (const Case& one :
+         {Case{"unwritable", base / "taken" / "hanoi4",
+               "the fewest moves of 9 discs could not be kept in"},
+          Case{"unreadable", base / "good", "the fewest moves of 9 discs kept in"}}) {
+        SCOPED_TRACE(one.name);
+        form.reset();
+        form = std::make_unique<window::Form1>([this] { ++quits; });
+        form->run().setBell([] {});
+        form->run().setTableCache(engine::TableCache{one.cache, 9});
+        toolkitWarnings().clear();
+        play("9");
+        ASSERT_TRUE(QTest::qWaitFor([] { return !toolkitWarnings().isEmpty(); }, eventsArrive));
+        EXPECT_EQ(toolkitWarnings().size(), 1);
+        EXPECT_TRUE(toolkitWarnings().front().contains(one.said))
+            << toolkitWarnings().front().toStdString();
+        toolkitWarnings().clear();
+        // Away from the start, only the table knows the fewest from here.
+        move(1, 2);
+        EXPECT_TRUE(progress().startsWith("Move 1; fewest from here:")) << progress().toStdString();
+    }
 }
 
 }  // namespace

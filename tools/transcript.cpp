@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -384,18 +383,9 @@ Options readOptions(int argc, char** argv) {
     return options;
 }
 
-// Where the tables of the fewest moves are kept between runs, as the window keeps them:
-// $XDG_CACHE_HOME/hanoi4, else ~/.cache/hanoi4; none without either.
+// Where the tables of the fewest moves are kept between runs: where the window keeps them.
 hanoi4::engine::TableCache tableCache() {
-    std::filesystem::path folder;
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    const char* home = std::getenv("HOME");
-    if (cache != nullptr && std::filesystem::path(cache).is_absolute()) {
-        folder = std::filesystem::path(cache) / "hanoi4";
-    } else if (home != nullptr && std::filesystem::path(home).is_absolute()) {
-        folder = std::filesystem::path(home) / ".cache" / "hanoi4";
-    }
-    return hanoi4::engine::TableCache{folder};
+    return hanoi4::engine::TableCache{hanoi4::engine::userCacheFolder()};
 }
 
 // The table of `discs` takes minutes the first time from 15 discs up: said, so that a wait is

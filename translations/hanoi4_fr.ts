@@ -508,6 +508,16 @@ The help&apos;s name for the one argument without --export, a game file, written
         <extracomment>How far a game played by hand of more discs than the fewest moves are known for has got: %1 moves made, %2 the moves of a way that finishes the game from the position shown (the fewest may be fewer), %3 the two together.</extracomment>
         <translation>Coup %1&#xa0;; au plus %2 d’ici (%3 en tout)</translation>
     </message>
+    <message>
+        <source>The fewest moves cannot be worked out: there is not enough memory.</source>
+        <extracomment>A game by hand whose table of the fewest moves could not be built, since the computer lacks the memory for it (about 1 GiB for 17 discs). The game goes on.</extracomment>
+        <translation>Impossible de calculer le plus petit nombre de coups&#xa0;: la mémoire ne suffit pas.</translation>
+    </message>
+    <message>
+        <source>The fewest moves cannot be worked out: the work failed unexpectedly.</source>
+        <extracomment>A game by hand whose table of the fewest moves could not be built, for a reason other than memory. The game goes on.</extracomment>
+        <translation>Impossible de calculer le plus petit nombre de coups&#xa0;: le calcul a échoué de façon inattendue.</translation>
+    </message>
     <message numerus="yes">
         <source>Done in %n moves</source>
         <extracomment>A game played by hand is finished in %n moves; the fewest from where it started are not known.</extracomment>
@@ -978,6 +988,19 @@ La partie affichée est restée telle quelle.</translation>
         <source>As the desktop</source>
         <extracomment>Board menu, Colours: light or dark as the desktop prefers.</extracomment>
         <translation>Comme le bureau</translation>
+    </message>
+</context>
+<context>
+    <name>hanoi4::window::RunControl</name>
+    <message>
+        <source>%1: the fewest moves of %2 discs could not be kept in %3; the next start works them out again.</source>
+        <extracomment>On standard error when the table of the fewest moves cannot be written to the cache folder (a full disk, a folder that cannot be written); %1 is the program&apos;s name, %2 the number of discs, %3 the folder.</extracomment>
+        <translation>%1&#xa0;: impossible de conserver dans %3 le plus petit nombre de coups pour %2 disques&#xa0;; le prochain lancement le calculera de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1: the fewest moves of %2 discs kept in %3 could not be read; they were worked out again.</source>
+        <extracomment>On standard error when the kept table of the fewest moves could not be read, or was damaged; %1 is the program&apos;s name, %2 the number of discs, %3 the folder.</extracomment>
+        <translation>%1&#xa0;: impossible de lire le plus petit nombre de coups pour %2 disques conservé dans %3&#xa0;; il a été calculé de nouveau.</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,19 @@ std::optional<std::chrono::seconds> ProgressLine::timeLeft() const {
     return std::chrono::seconds(static_cast<std::int64_t>(std::min(left, longest)));
 }
 
+QString cannotWorkOutText(BoardModel::Play::Unknown why) {
+    if (why == BoardModel::Play::Unknown::OutOfMemory) {
+        //: A game by hand whose table of the fewest moves could not be built, since the
+        //: computer lacks the memory for it (about 1 GiB for 17 discs). The game goes on.
+        return QCoreApplication::translate(
+            "Progress", "The fewest moves cannot be worked out: there is not enough memory.");
+    }
+    //: A game by hand whose table of the fewest moves could not be built, for a reason other
+    //: than memory. The game goes on.
+    return QCoreApplication::translate(
+        "Progress", "The fewest moves cannot be worked out: the work failed unexpectedly.");
+}
+
 GameLine gameLine(const BoardModel& model) {
     const BoardModel::Position& shown = model.position();
     const BoardModel::Play& play = model.play();
@@ -403,6 +416,8 @@ GameLine gameLine(const BoardModel& model) {
         text = QCoreApplication::translate("Progress",
                                            "Working out the fewest moves\u2026 (%1\u00a0%)")
                    .arg(number(*play.workingOut));
+    } else if (play.cannotWorkOut) {
+        text = cannotWorkOutText(*play.cannotWorkOut);
     } else {
         // Above the exact range the count is the fewest only at the start, a whole tower on
         // peg 1; elsewhere it is the moves of a way that finishes (RunControl::fewestFromHere).

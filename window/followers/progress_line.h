@@ -10,10 +10,9 @@
 
 #include "engine/random_access.h"
 #include "rules/hand_move.h"
+#include "window/model/board_model.h"
 
 namespace hanoi4::window {
-
-class BoardModel;
 
 // "Move 1,234 of 65,529 (1.9 %)"; the time left follows on a line of its own when it is known.
 [[nodiscard]] QString progressText(std::int64_t move, std::int64_t last,
@@ -34,6 +33,9 @@ class BoardModel;
 [[nodiscard]] QString gameDoneText(std::int64_t moves, std::optional<std::int64_t> fewest);
 // "Setting up: disc 2 chosen, on peg 3", while a position is set up.
 [[nodiscard]] QString setUpText(std::int16_t disc, std::int16_t peg);
+// "The fewest moves cannot be worked out: there is not enough memory.", a game whose table of
+// the fewest moves could not be built, and why.
+[[nodiscard]] QString cannotWorkOutText(BoardModel::Play::Unknown why);
 // "Move 7: disc 1 from peg 2 to peg 4", as screen readers hear a move of a game.
 [[nodiscard]] QString gameMoveSentence(std::int64_t move, engine::Move made);
 // Why the move tried was refused: "There is no disc on peg 2." and the like; `top` are the top

@@ -71,6 +71,9 @@ public:
         // The user asked for a hint or a solution, which wait for the table of the fewest moves
         // being built: how much of it is done, in per cent.
         std::optional<int> workingOut;
+        // The table of the fewest moves that the game needs could not be built: why.
+        enum class Unknown : std::uint8_t { OutOfMemory, Failed };
+        std::optional<Unknown> cannotWorkOut;
         bool operator==(const Play&) const = default;
     };
 

@@ -1,10 +1,14 @@
 #include "window/run/run_control.h"
 
+#include <pthread.h>
+
+#include <QCoreApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTimer>
+#include <QtGlobal>
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -72,14 +76,11 @@ RunControl::RunControl(engine::TowerState& state, QtWindowServices::Widgets widg
       model_(this),
       writer_(std::make_unique<BoardModelWriter>(model_)),
       services_(widgets, *this, std::move(quit)) {
-    // The larger tables are kept between starts in the user's cache ($XDG_CACHE_HOME, else
-    // ~/.cache), so that only the first start waits for them.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!cache.isEmpty()) {
-        tables_.setCache(engine::TableCache{
-            std::filesystem::path(QFile::encodeName(cache).toStdString()) / "hanoi4"});
-    }
+    // The larger tables are kept between starts in the user's cache, so that only the first
+    // start waits for them.
+    tables_.setCache(engine::TableCache{engine::userCacheFolder()});
     connect(&model_, &BoardModel::phaseChanged, this, &RunControl::abilitiesChanged);
+    connect(&model_, &BoardModel::phaseChanged, this, &RunControl::followGame);
     connect(&model_, &BoardModel::displayChanged, this, [this] {
         // A running run changes none of them until it stops.
         if (!running()) {
@@ -89,9 +90,11 @@ RunControl::RunControl(engine::TowerState& state, QtWindowServices::Widgets widg
 }
 
 RunControl::~RunControl() {
-    // The worker gives up its build, or the reading or writing of its file, within a fraction of
-    // a second, and tableBuilder_, the last member, is joined first as the members go.
-    tableBuilder_.request_stop();
+    // Each worker gives up its build, or the reading or writing of its file, within a fraction
+    // of a second, and builders_, the last member, is joined first as the members go.
+    for (Builder& builder : builders_) {
+        builder.thread.request_stop();
+    }
 }
 
 RunControl::Abilities RunControl::abilities() const noexcept {
@@ -352,7 +355,10 @@ void RunControl::goToBoundary(bool forward) {
 
 void RunControl::end() {
     // Nothing will wait for a table any more.
-    tableBuilder_.request_stop();
+    for (Builder& builder : builders_) {
+        builder.thread.request_stop();
+        builder.stopping = true;
+    }
     services_.end();
 }
 
@@ -365,7 +371,7 @@ bool RunControl::play(std::int16_t discs) {
     solvedFrom_.reset();
     engine::setPositionAfter(state_, discs, 0, engine::Method::FewestMoves);
     gameStart_ = engine::Position::tower(discs);
-    prepareFewest(discs);
+    prepareFewest();
     made_.clear();
     madeShown_ = 0;
     writer_->setPhase(Phase::Playing);
@@ -538,7 +544,7 @@ void RunControl::openGame(const rules::GameRecord& game) {
     for (std::size_t i = 0; i < madeShown_; ++i) {
         rules::makeHandMove(state_, made_[i].from, made_[i].to);
     }
-    prepareFewest(discs);
+    prepareFewest();
     writer_->setPhase(Phase::Playing);
     showGameDisplay(madeShown_ > 0 ? std::optional(made_[madeShown_ - 1]) : std::nullopt);
 }
@@ -722,51 +728,133 @@ int RunControl::tableDiscs() const noexcept {
     return engine::tableDiscsFor(state_.discs);
 }
 
-void RunControl::prepareFewest(std::int16_t discs) {
-    const int needed = engine::tableDiscsFor(discs);
-    if (tables_.ready(needed) || ended()) {
+int RunControl::neededTable() const noexcept {
+    // A held solution hands its position back to a game at a pick, so it needs the table too.
+    const bool game = playing() || (model_.solving() && phase() != Phase::Idle);
+    return game && !ended() ? tableDiscs() : 0;
+}
+
+void RunControl::prepareFewest() {
+    // Nothing of the game before waits any more.
+    failed_.reset();
+    waiting_ = Waiting::Nothing;
+    buildProgress_.stop();
+    followGame();
+}
+
+void RunControl::followGame() {
+    const int needed = neededTable();
+    for (Builder& builder : builders_) {
+        if (!builder.stopping && builder.discs != needed) {
+            // It ends within a few milliseconds and tells builderDone(); the one needed starts
+            // meanwhile.
+            builder.thread.request_stop();
+            builder.stopping = true;
+        }
+    }
+    if (needed == 0 || tables_.ready(needed) || (failed_ && failed_->discs == needed)) {
         return;
     }
     if (needed <= quickDiscs) {
-        (void)tables_.build(needed);
-        return;
-    }
-    // One build at a time; tableBuilt() starts the next one the game needs.
-    if (tableBuilder_.joinable()) {
-        return;
-    }
-    tableBuilder_ = std::jthread([this, needed](std::stop_token stop) {
-        if (tables_.build(needed, stop) == engine::ExactTables::BuildResult::Cancelled) {
-            return;  // the owner is going, or the program has ended
+        const engine::ExactTables::BuildOutcome outcome = tables_.build(needed);
+        if (outcome.result == engine::ExactTables::BuildResult::Failed) {
+            failed_ = Failure{needed, outcome.problem};
         }
-        // Told on the event thread, where the game lives; dropped if this object has gone.
-        QMetaObject::invokeMethod(this, &RunControl::tableBuilt, Qt::QueuedConnection);
-    });
+        // Only a Hint or a solution asked for again after a failure waits for a quick table.
+        if (waiting_ != Waiting::Nothing) {
+            tableBuilt(needed, outcome);
+        }
+        return;
+    }
+    if (std::any_of(builders_.begin(), builders_.end(), [needed](const Builder& builder) {
+            return !builder.stopping && builder.discs == needed;
+        })) {
+        return;
+    }
+    const std::uint64_t id = ++lastBuilder_;
+    Builder& builder = builders_.emplace_back(Builder{id, needed, false, {}});
+    try {
+        builder.thread = std::jthread([this, id, needed](std::stop_token stop) {
+            // Named, with the helpers it starts, so that a look at the process tells the build.
+            pthread_setname_np(pthread_self(), "fewest moves");
+            // Ends with a value whatever happens, so that nothing is thrown out of the thread.
+            const engine::ExactTables::BuildOutcome outcome = tables_.build(needed, stop);
+            // Told on the event thread, where the game lives; dropped if this object has gone.
+            QMetaObject::invokeMethod(
+                this, [this, id, outcome] { builderDone(id, outcome); }, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error&) {
+        // No thread to build on: told as a build that failed.
+        builders_.pop_back();
+        tableBuilt(needed, {engine::ExactTables::BuildResult::Failed,
+                            engine::ExactTables::BuildProblem::Unexpected});
+    }
 }
 
-void RunControl::tableBuilt() {
-    // Posting this call was the worker's last act, so the join only reaps a finished thread.
-    tableBuilder_.join();
-    if (ended()) {
+void RunControl::builderDone(std::uint64_t id, engine::ExactTables::BuildOutcome outcome) {
+    const auto builder = std::find_if(builders_.begin(), builders_.end(),
+                                      [id](const Builder& one) { return one.id == id; });
+    if (builder == builders_.end()) {
         return;
     }
-    const bool game = playing() && !model_.position().closed;
-    // What waited is dropped when the game has moved on: a new display clears the words.
-    const Waiting waiting = std::exchange(waiting_, Waiting::Nothing);
-    const bool stillAsked = game && model_.play().workingOut.has_value();
-    if (!tables_.ready(tableDiscs()) && playing()) {
-        // The game shown now needs another count's table: the wait goes on for it.
-        waiting_ = stillAsked ? waiting : Waiting::Nothing;
-        prepareFewest(state_.discs);
+    // Posting this call was the worker's last act, so the join only reaps a finished thread.
+    builder->thread.join();
+    const bool stopped = builder->stopping;
+    const int discs = builder->discs;
+    builders_.erase(builder);
+    if (!stopped && !ended()) {
+        tableBuilt(discs, outcome);
+    }
+}
+
+void RunControl::tableBuilt(int discs, engine::ExactTables::BuildOutcome outcome) {
+    using Result = engine::ExactTables::BuildResult;
+    using Problem = engine::ExactTables::BuildProblem;
+    const QString folder = QFile::decodeName(tables_.cache().folder.c_str());
+    if (outcome.problem == Problem::CacheUnwritable) {
+        qWarning().noquote()
+            //: On standard error when the table of the fewest moves cannot be written to the
+            //: cache folder (a full disk, a folder that cannot be written); %1 is the program's
+            //: name, %2 the number of discs, %3 the folder.
+            << tr("%1: the fewest moves of %2 discs could not be kept in %3; the next start "
+                  "works them out again.")
+                   .arg(QCoreApplication::applicationName())
+                   .arg(discs)
+                   .arg(folder);
+    } else if (outcome.problem == Problem::CacheUnreadable) {
+        qWarning().noquote()
+            //: On standard error when the kept table of the fewest moves could not be read, or
+            //: was damaged; %1 is the program's name, %2 the number of discs, %3 the folder.
+            << tr("%1: the fewest moves of %2 discs kept in %3 could not be read; they were "
+                  "worked out again.")
+                   .arg(QCoreApplication::applicationName())
+                   .arg(discs)
+                   .arg(folder);
+    }
+    if (outcome.result == Result::Failed) {
+        failed_ = Failure{discs, outcome.problem};
+    }
+    if (outcome.result == Result::Cancelled || neededTable() != discs) {
         return;
     }
     buildProgress_.stop();
-    if (game) {
-        BoardModel::Play play = model_.play();
-        play.fewestFromHere = fewestFromHere();
-        play.workingOut.reset();
-        writer_->setPlay(play);
+    // What waited is dropped when the game has moved on: a new display clears the words.
+    const Waiting waiting = std::exchange(waiting_, Waiting::Nothing);
+    if (!playing()) {
+        return;
     }
+    const bool stillAsked = !model_.position().closed && model_.play().workingOut.has_value();
+    BoardModel::Play play = model_.play();
+    play.workingOut.reset();
+    if (outcome.result == Result::Failed) {
+        play.cannotWorkOut = outcome.problem == Problem::OutOfMemory
+                                 ? BoardModel::Play::Unknown::OutOfMemory
+                                 : BoardModel::Play::Unknown::Failed;
+        writer_->setPlay(play);
+        return;
+    }
+    play.fewestFromHere = fewestFromHere();
+    writer_->setPlay(play);
     if (stillAsked && waiting == Waiting::Hint) {
         hint();
     } else if (stillAsked && waiting == Waiting::Solution) {
@@ -775,8 +863,10 @@ void RunControl::tableBuilt() {
 }
 
 void RunControl::waitForTable(Waiting waiting) {
-    waiting_ = waiting;
-    prepareFewest(state_.discs);
+    // Asked for, a build that failed is tried again: memory may have been freed meanwhile.
+    if (failed_ && failed_->discs == tableDiscs()) {
+        failed_.reset();
+    }
     if (buildProgress_.interval() == 0) {
         // Often enough to be seen moving, seldom enough not to keep screen readers busy.
         buildProgress_.setInterval(250);
@@ -785,9 +875,12 @@ void RunControl::waitForTable(Waiting waiting) {
     BoardModel::Play play = model_.play();
     play.hint.reset();
     play.refused.reset();
+    play.cannotWorkOut.reset();
     play.workingOut = buildPercent();
     writer_->setPlay(play);
+    waiting_ = waiting;
     buildProgress_.start();
+    followGame();
 }
 
 int RunControl::buildPercent() const noexcept {
@@ -853,7 +946,7 @@ void RunControl::continueGame() {
         play.fewestFromStart = fewestFromStart();
     }
     writer_->setPlay(play);
-    prepareFewest(discs);
+    followGame();
 }
 
 void RunControl::hint() {

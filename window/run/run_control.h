@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -266,6 +267,9 @@ public:
     // Where the tables of the fewest moves stop each build as it starts, for a test to hold one;
     // set before the first game.
     void setTableGate(engine::ExactTables::Gate gate) { tables_.setGate(std::move(gate)); }
+    // Where the tables are kept between starts, the user's cache folder unless a test names
+    // another; set before the first game.
+    void setTableCache(engine::TableCache cache) { tables_.setCache(std::move(cache)); }
 
 signals:
     // The method the next run takes has changed.
@@ -325,9 +329,9 @@ private:
     std::optional<BeforeSetUp> beforeSetUp_;
     // Sets the state to display `move` of the solution run, and tells the move that led there.
     std::optional<engine::Move> placeSolutionDisplay(std::int64_t move);
-    // Builds the table of the fewest moves for a game's discs away from the event thread, and
-    // tells the game shown once it is ready.
-    void prepareFewest(std::int16_t discs);
+    // A game has begun: its table is built, away from the event thread, even where the last
+    // build of it failed.
+    void prepareFewest();
     // Makes the display shown of the solution run the game's again, with the solution's moves
     // up to it counted and taken back as the user's are.
     void continueGame();
@@ -371,13 +375,29 @@ private:
     void showBuildProgress();
     // How much of that table's build is done, in per cent.
     [[nodiscard]] int buildPercent() const noexcept;
-    // On the event thread, once the worker has built a table.
-    void tableBuilt();
 
-    // Torn down in the reverse order: the worker first, joined once it has stopped on its token
-    // (which the destructor requests), so that neither the tables it fills nor this object, to
-    // which it posts, goes while it runs.
+    // The builds follow the board shown: the table its game needs (none but a game's and its
+    // solution's), built unless it is, and every other build asked to stop at once. Called
+    // whenever the phase or the game changes. A build that failed is not tried again here: a
+    // new game, Hint and Solve from here try it again.
+    void followGame();
+    // The count of the table the board shown needs, 0 for none.
+    [[nodiscard]] int neededTable() const noexcept;
+    // On the event thread, once build `id` has ended, as its worker's last act.
+    void builderDone(std::uint64_t id, engine::ExactTables::BuildOutcome outcome);
+    // A build that the board shown needs has ended: the game shows what it has come to.
+    void tableBuilt(int discs, engine::ExactTables::BuildOutcome outcome);
+
+    // Torn down in the reverse order: the workers first, joined once they have stopped on their
+    // tokens (which the destructor requests), so that neither the tables they fill nor this
+    // object, to which they post, goes while one runs.
     engine::ExactTables tables_;
+    // The last build that failed, which followGame() does not start again.
+    struct Failure {
+        int discs;
+        engine::ExactTables::BuildProblem why;
+    };
+    std::optional<Failure> failed_;
     Waiting waiting_ = Waiting::Nothing;
     // Shows how far the build has got while something waits for it.
     QTimer buildProgress_;
@@ -386,9 +406,19 @@ private:
     // it so that it goes first.
     std::optional<engine::SolutionRecord> solution_;
     engine::SolutionRecord& solutionRecord();
-    // Builds a table of the fewest moves off the event thread, one at a time. Last, so that it is
-    // the first to go.
-    std::jthread tableBuilder_;
+    // Each build of a table runs on a worker of its own, off the event thread. The one the board
+    // needs runs beside those asked to stop, which take a few milliseconds to end: the event
+    // thread never waits for them, and joins each once it has told builderDone() that it has
+    // ended. Last, so that they are the first to go.
+    struct Builder {
+        std::uint64_t id;
+        int discs;
+        // Asked to stop: the board shown no longer needs it.
+        bool stopping = false;
+        std::jthread thread;
+    };
+    std::uint64_t lastBuilder_ = 0;
+    std::list<Builder> builders_;
 };
 
 }  // namespace hanoi4::window

@@ -2,6 +2,7 @@
 
 #include <qpa/qwindowsysteminterface_p.h>
 
+#include <QAbstractNativeEventFilter>
 #include <functional>
 
 class QWidget;
@@ -25,6 +26,24 @@ public:
 private:
     const QWidget& window_;
     std::function<void()> close_;
+};
+
+// Ends the program when the window system destroys `window` without asking to close it, as a
+// window manager or a tool may (XDestroyWindow): Qt counts a window as closed only when it is
+// asked to close it, so the program would go on with no window, and its builds with it. X only;
+// elsewhere it does nothing.
+class EndWhenDestroyed final : public QAbstractNativeEventFilter {
+public:
+    EndWhenDestroyed(const QWidget& window, std::function<void()> end);
+    ~EndWhenDestroyed() override;
+    EndWhenDestroyed(const EndWhenDestroyed&) = delete;
+    EndWhenDestroyed& operator=(const EndWhenDestroyed&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+private:
+    const QWidget& window_;
+    std::function<void()> end_;
 };
 
 }  // namespace hanoi4::window

@@ -118,6 +118,7 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
     load();
     kept_ = new KeptChoices({this, menu_->choices(), view_, discs_, &run_, look});
     closeWhileBlocked_ = std::make_unique<CloseWhileBlocked>(*this, [this] { run_.end(); });
+    endWhenDestroyed_ = std::make_unique<EndWhenDestroyed>(*this, [this] { run_.end(); });
 }
 
 Form1::~Form1() {

@@ -23,6 +23,7 @@ namespace hanoi4::window {
 class BoardAnnouncer;
 class BoardMenu;
 class CloseWhileBlocked;
+class EndWhenDestroyed;
 class DiscView;
 class FormLayout;
 class GameFiles;
@@ -108,6 +109,8 @@ private:
     BoardAnnouncer* announcer_ = nullptr;
     // Ends the program when the close box is pressed while a box of the window's blocks it.
     std::unique_ptr<CloseWhileBlocked> closeWhileBlocked_;
+    // Ends the program when the window system destroys the window without asking.
+    std::unique_ptr<EndWhenDestroyed> endWhenDestroyed_;
 };
 
 }  // namespace hanoi4::window
