@@ -12,7 +12,7 @@
 #include "engine/position.h"
 #include "engine/position_solver.h"
 #include "tests/support/window_fixture.h"
-#include "window/followers/progress_line.h"
+#include "window/words/progress_words.h"
 
 namespace hanoi4::testing {
 namespace {

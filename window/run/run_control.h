@@ -2,12 +2,14 @@
 
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -226,6 +228,11 @@ public:
     // Shows the board of a first start again, with no run or game; refused as open() is.
     bool clear();
 
+    // Has the running run answer the window's events a while longer, as its services do
+    // (QtWindowServices::answerLonger), for a part that follows the run and is handed this.
+    void answerLonger(std::chrono::milliseconds longest, std::function<bool()> over = {}) {
+        services_.answerLonger(longest, std::move(over));
+    }
     // Off, no display beeps; the waits stay as they are.
     void setSound(bool on) noexcept { services_.setSound(on); }
     // What sounds each display's beep: the system's alert unless a test listens.

@@ -6,9 +6,12 @@
 #include <QDBusConnection>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -210,7 +213,11 @@ void Form1::connectHandlers() {
         new TaskBarProgress(QDBusConnection::sessionBus(), TaskBarProgress::defaultInterval, this);
     taskBar->follow(run_.model());
     announcer_ = new BoardAnnouncer(
-        run_.model(), [this] { return boardInView(); }, this);
+        run_.model(), [this] { return boardInView(); },
+        [this](std::chrono::milliseconds longest, std::function<bool()> over) {
+            run_.answerLonger(longest, std::move(over));
+        },
+        this);
 }
 
 QWidget* Form1::boardInView() const {
