@@ -193,6 +193,14 @@ public:
     [[nodiscard]] bool playing() const noexcept { return phase() == Phase::Playing; }
     // The user has made a move in the game shown, which a new run would throw away.
     [[nodiscard]] bool gameHasMoves() const noexcept { return playing() && !made_.empty(); }
+    // While a game is played, what saved() would give of it, without a copy: its moves (those
+    // taken back included), how many of them are shown, and where they start. A move replaces
+    // the moves from the one shown on; nothing else changes them but another game.
+    [[nodiscard]] const std::vector<engine::Move>& gameMoves() const noexcept { return made_; }
+    [[nodiscard]] std::size_t gameShown() const noexcept { return madeShown_; }
+    [[nodiscard]] const std::optional<engine::Position>& gameStart() const noexcept {
+        return gameStart_;
+    }
     // The first pick takes from peg `peg` (1..4), the second puts the disc on its peg; a pick of
     // the peg picked drops it.
     void pickPeg(std::int16_t peg);

@@ -111,13 +111,35 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
     connect(setup_, &SetupMode::said, announcer_, &BoardAnnouncer::say);
     load();
     kept_ = new KeptChoices({this, menu_->choices(), view_, discs_, &run_, look});
-    closeWhileBlocked_ = std::make_unique<CloseWhileBlocked>(*this, [this] { run_.end(); });
+    closeWhileBlocked_ = std::make_unique<CloseWhileBlocked>(*this, [this] { endProgram(); });
 }
 
 Form1::~Form1() {
-    // Gone before the widgets it asks about: as the window's children go, they tell of focus and
-    // visibility changes that the announcer would otherwise answer from a window half taken down.
+    // The window goes in a stated order, so that nothing reads the run's model, or asks the run,
+    // once they are gone; Qt alone would delete the children after the members, the run and its
+    // model among them:
+    // 1. the close box's way through a modal box, which would end the run;
+    // 2. the announcer, before the widgets it asks about: as the window's children go, they tell
+    //    of focus and visibility changes that it would otherwise answer from a window half taken
+    //    down;
+    // 3. every other part of the window, in the order they were made: the controls, the views,
+    //    the progress line, the menu, the game files (which keep the game shown a last time),
+    //    the colours, the task bar's progress, setting up, the choices and the method pane. Each
+    //    reads the model or asks the run, which still live;
+    // 4. then the members, in the reverse of their order: the layout, the run (its table builder
+    //    stopped first, then its model), and last the run's record.
+    closeWhileBlocked_.reset();
     delete announcer_;
+    QList<QPointer<QObject>> parts;
+    for (QObject* part : children()) {
+        if (part != &run_) {
+            parts.append(part);
+        }
+    }
+    for (const QPointer<QObject>& part : parts) {
+        // Null when a part made by another has gone with it.
+        delete part.data();
+    }
 }
 
 void Form1::defaultQuit() {
@@ -286,6 +308,12 @@ void Form1::pauseClicked() {
 }
 
 void Form1::exitClicked() {
+    endProgram();
+}
+
+void Form1::endProgram() {
+    // The game shown is kept as it is now, before the run ends and has no game to give.
+    files_->keepNow();
     run_.end();
 }
 
@@ -296,7 +324,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
-    run_.end();
+    endProgram();
 }
 
 }  // namespace hanoi4::window
