@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QUrl>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -231,8 +232,8 @@ TEST_F(GameFilesTest, EachKeepHoldsTheGameShownWhateverWasTakenBackOrMadeAgain) 
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
         step();
+        // Kept a moment after the step, as the event loop comes to the keep's timer.
         const qsizetype before = writes.count();
-        form->files().keepNow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return writes.count() > before; }, 60000));
         EXPECT_EQ(kept(), shownGame());
     }
@@ -244,6 +245,10 @@ struct EndingCase {
     std::string name;
     Ending ending;
 };
+
+void PrintTo(const EndingCase& ending, std::ostream* out) {
+    *out << ending.name;
+}
 
 class KeptAtTheEnd : public GameFilesTest, public ::testing::WithParamInterface<EndingCase> {};
 

@@ -111,7 +111,7 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
     connect(setup_, &SetupMode::said, announcer_, &BoardAnnouncer::say);
     load();
     kept_ = new KeptChoices({this, menu_->choices(), view_, discs_, &run_, look});
-    closeWhileBlocked_ = std::make_unique<CloseWhileBlocked>(*this, [this] { endProgram(); });
+    closeWhileBlocked_ = std::make_unique<CloseWhileBlocked>(*this, [this] { run_.end(); });
 }
 
 Form1::~Form1() {
@@ -308,12 +308,6 @@ void Form1::pauseClicked() {
 }
 
 void Form1::exitClicked() {
-    endProgram();
-}
-
-void Form1::endProgram() {
-    // The game shown is kept as it is now, before the run ends and has no game to give.
-    files_->keepNow();
     run_.end();
 }
 
@@ -324,7 +318,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
-    endProgram();
+    run_.end();
 }
 
 }  // namespace hanoi4::window

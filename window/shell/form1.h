@@ -76,8 +76,6 @@ private:
     void startClicked();
     void pauseClicked();
     void exitClicked();
-    // EXIT and the close box: the program ends at once, the game shown kept.
-    void endProgram();
     // Sets up a game by hand of the typed number of discs.
     void playByHand();
 

@@ -352,10 +352,6 @@ void GameFiles::changed() {
     }
 }
 
-void GameFiles::keepNow() {
-    keepChanged();
-}
-
 void GameFiles::gameReplaced() {
     // The game that goes is kept as it was; the writer's copy of it is no base for the next.
     keepChanged();

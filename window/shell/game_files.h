@@ -46,8 +46,8 @@ public:
     // Puts the entries at the end of the boards' menu and takes files dropped on the window; a
     // child of the window.
     explicit GameFiles(const Window& window);
-    // Keeps the game shown, if it has changed since it was last kept, and waits for the keeping's
-    // writes to be done: the program is ending.
+    // Keeps the game shown, if it has changed since it was last kept, once the keeping's writes
+    // are done: the program is ending, by EXIT, the close box or otherwise.
     ~GameFiles() override;
     GameFiles(const GameFiles&) = delete;
     GameFiles& operator=(const GameFiles&) = delete;
@@ -70,9 +70,6 @@ public:
     // Whether the game in progress is kept after its moves: not while a position is set up. The
     // game shown until then is kept first.
     void setKeeping(bool on);
-    // Keeps the game shown now if it has changed since it was last kept: the program is about
-    // to end. The write is done off the event thread, and waited for only as this goes.
-    void keepNow();
 
     // Where the game in progress is kept.
     [[nodiscard]] static QString keptGamePath();
