@@ -239,6 +239,24 @@ TEST_F(GameFilesTest, EachKeepHoldsTheGameShownWhateverWasTakenBackOrMadeAgain) 
     }
 }
 
+// A run started straight after a move leaves the game kept with that move, though its moment had
+// not come.
+TEST_F(GameFilesTest, AGameGivenUpForARunIsKeptAsItWasLeft) {
+    QSignalSpy writes(&form->files(), &window::GameFiles::kept);
+    play("4");
+    move(1, 2);
+    move(1, 3);
+    const QByteArray last = shownGame();
+    BoxAnswerer yes(QMessageBox::Yes);
+    type(text1(), QStringLiteral("3"));
+    type(text2(), QStringLiteral("0"));
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_EQ(yes.seen.boxes, 1) << "the game with moves is given up when the user says so";
+    ASSERT_EQ(form->run().phase(), window::RunControl::Phase::Ended);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kept() == last; }, 60000)) << kept().toStdString();
+    EXPECT_TRUE(writes.last().at(0).toBool());
+}
+
 enum class Ending { Exit, CloseBox, WindowGone };
 
 struct EndingCase {
