@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/position.h"
-#include "engine/position_solver.h"
+#include "positions/position.h"
+#include "tables/position_solver.h"
 
 namespace {
 

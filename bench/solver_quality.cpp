@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/position.h"
-#include "engine/position_solver.h"
+#include "positions/position.h"
+#include "tables/position_solver.h"
 
 namespace {
 

@@ -1,5 +1,9 @@
-"""Measures the program's start against a bare Qt window's, side by side in the same run, and
-prints the medians with their spreads, the ratio and the memory against their goals.
+"""Measures the program's start against a window of its size with the same kinds of controls and
+text (text_window: a heading, two captioned fields, three buttons and a box of several lines),
+side by side in the same run, and prints the medians with their spreads, the ratio and the memory
+against their goals. Any window that shows text pays for finding, loading and laying out fonts,
+which a window without text never does: the floor shows text, so that the gap left is the
+program's own.
 
 A start is the time from exec to the program's window mapped and viewable, as the X server tells
 it (window_timer); memory is the resident set once the window has been up for SETTLE_MS. Both
@@ -9,7 +13,7 @@ once without a window manager, where nothing hides the gap. Everything runs on o
 as in scripts/bench, so that a machine busy with other work slows both alike.
 
 Usage: python3 bench/startup.py BINARY_FOLDER [ROUNDS]   (default 20)
-BINARY_FOLDER holds hanoi4, bare_window and window_timer (build/bin).
+BINARY_FOLDER holds hanoi4, text_window and window_timer (build/bin).
 """
 import math
 import os
@@ -25,11 +29,12 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from table import median, percent, spread  # noqa: E402
 
 SETTLE_MS = 500
-# The goals: the program's start at most this many times the bare window's under a window
+# The goals: the program's start at most this many times the text window's under a window
 # manager, and at most this much more resident memory.
-TIME_GOAL = 1.08
-MEMORY_GOAL_MIB = 3.0
-PROGRAMS = ["bare_window", "hanoi4"]
+TIME_GOAL = 1.05
+MEMORY_GOAL_MIB = 2.0
+FLOOR = "text_window"
+PROGRAMS = [FLOOR, "hanoi4"]
 
 
 def start(command, environment, **options):
@@ -79,14 +84,14 @@ def report(label, found, time_goal):
         print(f"{name:<14}{median(times[name]) * 1000:>8.1f} ms{percent(spread(times[name])):>10}"
               f"{median(memory[name]):>8.1f} MiB{percent(spread(memory[name])):>10}"
               f"{len(times[name]):>6}")
-    ratio = median(times["hanoi4"]) / median(times["bare_window"])
-    uncertainty = math.hypot(spread(times["hanoi4"]), spread(times["bare_window"]))
+    ratio = median(times["hanoi4"]) / median(times[FLOOR])
+    uncertainty = math.hypot(spread(times["hanoi4"]), spread(times[FLOOR]))
     verdict = ""
     if time_goal is not None:
         verdict = f"  goal ≤ {time_goal}: " + ("met" if ratio <= time_goal else "NOT MET")
-    print(f"start, hanoi4 / bare window: {ratio:.2f} {percent(uncertainty)}{verdict}")
-    more = median(memory["hanoi4"]) - median(memory["bare_window"])
-    print(f"memory, hanoi4 - bare window: {more:+.1f} MiB  goal ≤ {MEMORY_GOAL_MIB}: " +
+    print(f"start, hanoi4 / text window: {ratio:.2f} {percent(uncertainty)}{verdict}")
+    more = median(memory["hanoi4"]) - median(memory[FLOOR])
+    print(f"memory, hanoi4 - text window: {more:+.1f} MiB  goal ≤ {MEMORY_GOAL_MIB}: " +
           ("met" if more <= MEMORY_GOAL_MIB else "NOT MET"))
 
 
@@ -95,6 +100,8 @@ def main():
         sys.exit(__doc__)
     binaries = pathlib.Path(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    # On one processor, whether started alone or by scripts/bench; what it starts inherits it.
+    os.sched_setaffinity(0, {min(os.sched_getaffinity(0))})
     for tool in ("Xvfb", "openbox", "dbus-daemon"):
         if shutil.which(tool) is None:
             sys.exit(f"{tool} is missing (scripts/deps.sh names its package)")
@@ -105,8 +112,10 @@ def main():
         environment = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"):
             environment.pop(name, None)
-        # The programs' settings start empty every time and never touch the user's.
+        # The programs' settings, kept games and caches start empty every time and never touch the
+        # user's.
         environment.update(XDG_RUNTIME_DIR=str(runtime), XDG_CONFIG_HOME=str(folder / "config"),
+                           XDG_DATA_HOME=str(folder / "data"), XDG_CACHE_HOME=str(folder / "cache"),
                            QT_QPA_PLATFORM="xcb")
         server, display = x_server(folder, environment)
         environment["DISPLAY"] = display
@@ -114,7 +123,7 @@ def main():
         environment["DBUS_SESSION_BUS_ADDRESS"] = address
         manager = None
         try:
-            bare = measure(binaries, environment, rounds, "without a window manager")
+            unmanaged = measure(binaries, environment, rounds, "without a window manager")
             manager = start(["openbox"], environment, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
             subprocess.run([str(binaries / "window_timer"), "--wait-for-window-manager"],
@@ -128,7 +137,7 @@ def main():
     print("\nFrom exec to the window mapped, and resident memory after "
           f"{SETTLE_MS} ms: medians with the spread of each (95 % interval of the median).")
     report("Under openbox", managed, TIME_GOAL)
-    report("Without a window manager", bare, None)
+    report("Without a window manager", unmanaged, None)
 
 
 if __name__ == "__main__":

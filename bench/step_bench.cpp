@@ -36,8 +36,8 @@
 
 #include "bench/real_window.h"
 #include "bench/step_window.h"
-#include "engine/position.h"
 #include "engine/random_access.h"
+#include "positions/position.h"
 #include "rules/game_file.h"
 #include "tests/support/model_stand_in.h"
 #include "window/board/design.h"
@@ -47,7 +47,7 @@
 #include "window/followers/progress_line.h"
 #include "window/model/board_model.h"
 #include "window/run/run_control.h"
-#include "window/shell/game_files.h"
+#include "window/games/game_files.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/exact_tables.h"
-#include "engine/position.h"
-#include "engine/position_solver.h"
-#include "engine/table_cache.h"
+#include "positions/position.h"
+#include "tables/exact_tables.h"
+#include "tables/position_solver.h"
+#include "tables/table_cache.h"
 
 namespace {
 

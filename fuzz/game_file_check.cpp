@@ -21,6 +21,11 @@ std::string checkGameFile(const std::uint8_t* data, std::size_t size) {
         if (!rules::describe(*problem).starts_with("line " + std::to_string(problem->line))) {
             return "a refusal that does not start with its line: " + rules::describe(*problem);
         }
+        // What a file holds is quoted in a refusal, never sent to a terminal as it is.
+        const std::string said = rules::describe(*problem);
+        if (std::ranges::any_of(said, [](char c) { return c >= 0 && c < ' '; })) {
+            return "a refusal that holds a control character: " + said;
+        }
         return {};
     }
     const auto& saved = std::get<rules::SavedGame>(read);

@@ -74,15 +74,18 @@ files=(
     ./usr/share/doc/hanoi4/copyright
 )
 programs=(./usr/bin/hanoi4 ./usr/bin/hanoi4-transcript)
+# The module of the export formats that need a library of their own, loaded at the first export
+# that needs it.
+modules=(./usr/lib/hanoi4/modules/hanoi4_formats.so)
 for file in "${programs[@]}"; do
     expect_entry -rwxr-xr-x "$file"
 done
-for file in "${files[@]}"; do
+for file in "${files[@]}" "${modules[@]}"; do
     expect_entry -rw-r--r-- "$file"
 done
 # Nothing of the build or the tests comes along.
 unexpected=$(awk '$1 !~ /^d/ { print $NF }' "$work/contents" |
-    grep -Fxv "${programs[@]/#/-e}" "${files[@]/#/-e}" || true)
+    grep -Fxv "${programs[@]/#/-e}" "${files[@]/#/-e}" "${modules[@]/#/-e}" || true)
 [ -z "$unexpected" ] || fail "unexpected files: $unexpected"
 
 dpkg-deb -x "$deb" "$work/root"
@@ -102,6 +105,12 @@ shipped_version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$binary" --version) ||
     fail "usr/bin/hanoi4 --version failed"
 [ "$shipped_version" = "hanoi4 $(field Version)" ] ||
     fail "usr/bin/hanoi4 --version says '$shipped_version', the package is $(field Version)"
+
+# An animation is written from where the package puts the program, which finds the module there.
+if ! (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$binary" --export shipped.gif 3) ||
+    [ ! -s "$work/shipped.gif" ]; then
+    fail "usr/bin/hanoi4 --export shipped.gif 3 wrote no animation"
+fi
 
 # The transcript tool prints a one-disc run, whose closing display ends it.
 transcript=$("$root/usr/bin/hanoi4-transcript" 1) || fail "usr/bin/hanoi4-transcript 1 failed"

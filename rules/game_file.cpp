@@ -15,6 +15,8 @@ constexpr int version = 1;
 constexpr std::size_t movesPerLine = 16;
 
 constexpr std::string_view spaces = " \t";
+// A word that is not the format's is quoted up to this many characters.
+constexpr std::size_t wordShown = 40;
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(spaces);
@@ -50,9 +52,55 @@ std::string_view methodWord(engine::Method method) {
     return method == engine::Method::SplitOfThree ? "split" : "fewest";
 }
 
+// The lines of a text as the program's files are read: a byte-order mark some editors put first
+// is no part of the text, a line may end in CR LF, and spaces around a line do not count.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : rest_(text) {
+        if (rest_.starts_with("\xEF\xBB\xBF")) {
+            rest_.remove_prefix(3);
+        }
+    }
+
+    // The next line, blank or not; none past the last. An empty text is one blank line.
+    std::optional<std::string_view> next() {
+        if (atEnd_) {
+            return std::nullopt;
+        }
+        ++number_;
+        const auto end = rest_.find('\n');
+        std::string_view line = rest_.substr(0, end);
+        rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
+        // The line break ends the last line; it starts none.
+        atEnd_ = rest_.empty();
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        return trimmed(line);
+    }
+
+    // The next line that holds an item: blank lines and those starting with '#' are passed over.
+    std::optional<std::string_view> nextItem() {
+        for (auto line = next(); line; line = next()) {
+            if (!line->empty() && !line->starts_with('#')) {
+                return line;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The line given last, 1 the first.
+    [[nodiscard]] int number() const noexcept { return number_; }
+
+private:
+    std::string_view rest_;
+    bool atEnd_ = false;
+    int number_ = 0;
+};
+
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    explicit Reader(std::string_view text) : lines_(text) {}
 
     GameOrProblem read() {
         if (auto problem = readHeader()) {
@@ -68,29 +116,9 @@ public:
 
 private:
     std::optional<std::string_view> nextLine() {
-        for (;;) {
-            if (rest_.empty() && atEnd_) {
-                return std::nullopt;
-            }
-            ++line_;
-            const auto end = rest_.find('\n');
-            std::string_view line = rest_.substr(0, end);
-            if (end == std::string_view::npos) {
-                rest_ = {};
-                atEnd_ = true;
-            } else {
-                rest_.remove_prefix(end + 1);
-                // The line break ends the last line; it starts none.
-                atEnd_ = rest_.empty();
-            }
-            if (line.ends_with('\r')) {
-                line.remove_suffix(1);
-            }
-            line = trimmed(line);
-            if (!line.empty() && !line.starts_with('#')) {
-                return line;
-            }
-        }
+        auto line = lines_.nextItem();
+        line_ = lines_.number();
+        return line;
     }
 
     GameFileProblem problem(GameFileError error, std::string detail) const {
@@ -98,20 +126,8 @@ private:
     }
 
     std::optional<GameFileProblem> readHeader() {
-        rest_ = text_;
-        // A byte-order mark some editors put first is not part of the line.
-        if (rest_.starts_with("\xEF\xBB\xBF")) {
-            rest_.remove_prefix(3);
-        }
-        line_ = 1;
-        const auto end = rest_.find('\n');
-        std::string_view first = rest_.substr(0, end);
-        rest_ = end == std::string_view::npos ? std::string_view{} : rest_.substr(end + 1);
-        atEnd_ = rest_.empty();
-        if (first.ends_with('\r')) {
-            first.remove_suffix(1);
-        }
-        first = trimmed(first);
+        const std::string_view first = lines_.next().value_or(std::string_view{});
+        line_ = lines_.number();
         if (!first.starts_with(headerWords)) {
             return problem(GameFileError::NotAGame, "this is not a hanoi4 game");
         }
@@ -150,8 +166,15 @@ private:
             shownText_ = line;
             return std::nullopt;
         }
+        if (key == "closing") {
+            const std::string last =
+                run_ ? std::to_string(engine::totalMoves(run_->discs, run_->method)) : "MOVE";
+            return problem(GameFileError::Damaged,
+                           "'closing' goes at the end of the 'shown' line, as in 'shown " + last +
+                               " closing'");
+        }
         return problem(GameFileError::Damaged,
-                       "'" + std::string(key) + "' is not a word of the format");
+                       engine::quoted(key, wordShown) + " is not a word of the format");
     }
 
     std::optional<GameFileProblem> readStart(std::string_view line) {
@@ -196,8 +219,8 @@ private:
             const auto peg = [](char c) { return c >= '1' && c <= '4'; };
             if (word.size() != 3 || !peg(word[0]) || word[1] != '-' || !peg(word[2])) {
                 return problem(GameFileError::Damaged,
-                               "'" + std::string(word) +
-                                   "' is not a move such as 1-2, a peg to take from and one to "
+                               engine::quoted(word, wordShown) +
+                                   " is not a move such as 1-2, a peg to take from and one to "
                                    "put on");
             }
             const int from = word[0] - '0';
@@ -249,9 +272,7 @@ private:
         return SavedGame(GameRecord{*start_, std::move(moves_), static_cast<std::size_t>(shown)});
     }
 
-    std::string_view text_;
-    std::string_view rest_;
-    bool atEnd_ = false;
+    Lines lines_;
     int line_ = 0;
     std::optional<engine::Position> start_;
     std::optional<engine::Position> position_;
@@ -265,6 +286,16 @@ private:
 
 GameOrProblem readGameFile(std::string_view text) {
     return Reader(text).read();
+}
+
+engine::PositionOrProblem readPositionFile(std::string_view text) {
+    Lines lines(text);
+    std::string position;
+    while (const auto line = lines.nextItem()) {
+        position += *line;
+        position += ' ';
+    }
+    return engine::parsePosition(position);
 }
 
 std::string writeGameFile(const SavedGame& saved) {

@@ -17,11 +17,12 @@
 //     shown 512
 //
 // The first line names the format and its version. `start` is a position in the text form of
-// engine/position.h; `moves` lists moves as the peg taken from, a dash and the peg put on, and may
-// be given on several lines; `shown` is how many of them the board shows (the rest are taken back,
-// to be made again), all when it is left out. `run` gives the discs and the method, `split` or
-// `fewest`, and `shown` the move the run is held at, followed by `closing` for its closing display.
-// Blank lines and lines starting with '#' are passed over.
+// positions/position.h; `moves` lists moves as the peg taken from, a dash and the peg put on,
+// and may be given on several lines; `shown` is how many of them the board shows (the rest are
+// taken back, to be made again), all when it is left out. `run` gives the discs and the method,
+// `split` or `fewest`, and `shown` the move the run is held at, followed on the same line by
+// `closing` for its closing display ("shown 57 closing"). Blank lines and lines starting with '#'
+// are passed over.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,9 +31,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/position.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
+#include "positions/position.h"
 
 namespace hanoi4::rules {
 
@@ -86,6 +87,10 @@ using GameOrProblem = std::variant<SavedGame, GameFileProblem>;
 [[nodiscard]] GameOrProblem readGameFile(std::string_view text);
 // The text readGameFile reads back as `saved`.
 [[nodiscard]] std::string writeGameFile(const SavedGame& saved);
+// Reads a position file: the text form of positions/position.h on one line or several, its lines
+// read as a game file's are (a byte-order mark, blank lines and lines starting with '#' passed
+// over).
+[[nodiscard]] engine::PositionOrProblem readPositionFile(std::string_view text);
 // A sentence in English naming the line and what is wrong there.
 [[nodiscard]] std::string describe(const GameFileProblem& problem);
 

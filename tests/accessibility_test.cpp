@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QMetaEnum>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -27,11 +29,15 @@
 
 #include "display/step_display.h"
 #include "engine/random_access.h"
+#include "positions/position.h"
+#include "rules/game_file.h"
 #include "tests/support/model_stand_in.h"
 #include "tests/support/window_fixture.h"
 #include "window/access/board_announcer.h"
 #include "window/access/menu_entry_accessible.h"
 #include "window/board/surface_view.h"
+#include "window/games/game_files.h"
+#include "window/games/setup_mode.h"
 
 // Switching Qt's accessibility on by hand, as a screen reader would, needs Qt's private API.
 #include <private/qguiapplication_p.h>
@@ -541,6 +547,53 @@ TEST_F(HeardBoard, SettingUpIsHeardDiscByDisc) {
     EXPECT_TRUE(heard("Disc 2 put on peg 4."));
     QTest::keyClick(shownBoard(), Qt::Key_Escape);
     EXPECT_TRUE(heard("The board is as it was."));
+}
+
+// However setting up a position ends, a screen reader hears that it has: Return, Escape, or a
+// run started or a file opened in its place.
+TEST_F(HeardBoard, TheEndOfSettingUpIsHeardHoweverItEnds) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.hanoi4"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            rules::writeGameFile(rules::GameRecord{engine::Position::tower(3), {}, 0}).c_str());
+    }
+    ListeningScreenReader reader(shownBoard());
+    if (!reader.listening()) {
+        GTEST_SKIP() << "this platform has no accessibility to switch on";
+    }
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        const char* heard;
+    } endings[] = {
+        {"Return", [this] { QTest::keyClick(shownBoard(), Qt::Key_Return); },
+         "The game starts from the position set up."},
+        {"Escape", [this] { QTest::keyClick(shownBoard(), Qt::Key_Escape); },
+         "The board is as it was."},
+        {"Start",
+         [this] {
+             type(text2(), "0");
+             QTest::mouseClick(start(), Qt::LeftButton);
+         },
+         "Setting up has ended; the position set up is given up."},
+        {"a file opened", [&] { ASSERT_TRUE(form->files().open(path)); },
+         "Setting up has ended; the position set up is given up."},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        type(text1(), "3");
+        shownBoard()->setFocus();
+        QTest::keyClick(shownBoard(), Qt::Key_U, Qt::ControlModifier);
+        ASSERT_TRUE(form->setup().active());
+        QTest::keyClick(shownBoard(), Qt::Key_2);
+        sentencesHeard().clear();
+        ending.end();
+        EXPECT_FALSE(form->setup().active());
+        EXPECT_EQ(std::ranges::count(sentencesHeard(), QString::fromUtf8(ending.heard)), 1);
+    }
 }
 
 // A screen reader slowed down may ask a sentence's name after the notification has gone quiet: it

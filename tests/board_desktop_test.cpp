@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <vector>
 
-#include "engine/position.h"
-#include "engine/position_solver.h"
+#include "positions/position.h"
+#include "tables/position_solver.h"
 #include "tests/support/window_fixture.h"
 #include "tests/support/x_input.h"
 #include "window/board/disc_view.h"

@@ -1,6 +1,6 @@
 // The choices kept from one start to the next: what a first start gets, what comes back, what a
 // damaged, unreadable or impossible file gives, and when the file is written.
-#include "window/shell/choices.h"
+#include "window/choices/choices.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -21,7 +21,9 @@ void PrintTo(Request request, std::ostream* out) {
 
 namespace {
 
-const QString usageLine = QStringLiteral("Usage: hanoi4 [options]\n");
+// The usage names both ways to start the program: with a game file, or to export a run.
+const QString usageLines =
+    QStringLiteral("Usage: hanoi4 [options] [FILE]\n       hanoi4 --export FILE DISCS [options]\n");
 const QString versionLine = QStringLiteral("hanoi4 " HANOI4_VERSION "\n");
 
 struct ReadCase {
@@ -48,14 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReadCommandLine,
     ::testing::Values(
         ReadCase{"nothing", {}, Request::OpenWindow, ""},
-        ReadCase{"help", {"--help"}, Request::Help, "Usage: hanoi4 [options]"},
-        ReadCase{"h", {"-h"}, Request::Help, "Usage: hanoi4 [options]"},
+        ReadCase{"help", {"--help"}, Request::Help, "Usage: hanoi4 [options] [FILE]"},
+        ReadCase{"h", {"-h"}, Request::Help, "Usage: hanoi4 [options] [FILE]"},
         ReadCase{"version", {"--version"}, Request::Version, "hanoi4 " HANOI4_VERSION},
         ReadCase{"v", {"-v"}, Request::Version, "hanoi4 " HANOI4_VERSION},
         ReadCase{"help_before_version",
                  {"--version", "--help"},
                  Request::Help,
-                 "Usage: hanoi4 [options]"},
+                 "Usage: hanoi4 [options] [FILE]"},
         ReadCase{
             "unknown_option", {"--bogus"}, Request::Mistake, "hanoi4: Unknown option 'bogus'."},
         ReadCase{"unknown_word_after_one_dash",
@@ -77,7 +79,8 @@ TEST(ReadCommandLine, AMistakeShowsTheUsageAfterItsOneLine) {
     const CommandLine line = readCommandLine({QStringLiteral("hanoi4"), QStringLiteral("-x")});
     const QStringList lines = line.text.split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines[1] + QLatin1Char('\n'), usageLine);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1] + QLatin1Char('\n') + lines[2] + QLatin1Char('\n'), usageLines);
     EXPECT_TRUE(line.text.contains(QStringLiteral("--help")));
     EXPECT_TRUE(line.text.contains(QStringLiteral("--version")));
 }
@@ -237,8 +240,8 @@ TEST_P(RunProgram, PrintsAndEndsWithoutAWindow) {
     const Ran ran = runProgram(c.arguments, c.display, QStringLiteral("en"));
     EXPECT_EQ(ran.exitStatus, QProcess::NormalExit) << ran.err.toStdString();
     EXPECT_EQ(ran.exitCode, c.status) << ran.err.toStdString();
-    if (c.out == usageLine) {
-        EXPECT_TRUE(ran.out.startsWith(usageLine)) << ran.out.toStdString();
+    if (c.out == usageLines) {
+        EXPECT_TRUE(ran.out.startsWith(usageLines)) << ran.out.toStdString();
     } else {
         EXPECT_EQ(ran.out, c.out);
     }
@@ -246,14 +249,14 @@ TEST_P(RunProgram, PrintsAndEndsWithoutAWindow) {
         EXPECT_EQ(ran.err, "");
     } else {
         EXPECT_TRUE(ran.err.startsWith(c.errStart)) << ran.err.toStdString();
-        EXPECT_TRUE(ran.err.contains(usageLine)) << ran.err.toStdString();
+        EXPECT_TRUE(ran.err.contains(usageLines)) << ran.err.toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunProgram,
     ::testing::Values(
-        RunCase{"help_needs_no_display", {"--help"}, false, 0, usageLine, ""},
+        RunCase{"help_needs_no_display", {"--help"}, false, 0, usageLines, ""},
         RunCase{"version_needs_no_display", {"--version"}, false, 0, versionLine, ""},
         RunCase{"qt_options_still_work",
                 {"-platform", "offscreen", "--version"},
@@ -292,25 +295,30 @@ TEST(RunProgram, HelpAndMistakesSpeakTheFirstOfTheUsersLanguagesThatTheProgramSp
     const QString english = runProgram({QStringLiteral("--help")}, false, QStringLiteral("en")).out;
     const struct {
         const char* language;
-        QString usage;  // the first line of the help
+        QString usage;  // the first two lines of the help
         QString mistake;
     } cases[] = {
-        {"de", "Aufruf: hanoi4 [Optionen]", "hanoi4: Unerwartetes Argument \u201e42\u201c."},
-        {"xx:fr:de", "Utilisation\u00a0: hanoi4 [options]",
+        {"de", "Aufruf: hanoi4 [Optionen] [DATEI]\n        hanoi4 --export DATEI ANZAHL [Optionen]",
+         "hanoi4: Unerwartetes Argument \u201e42\u201c."},
+        {"xx:fr:de",
+         "Utilisation\u00a0: hanoi4 [options] [FICHIER]\n"
+         "              hanoi4 --export FICHIER NOMBRE [options]",
          "hanoi4: Argument inattendu \u00ab\u00a042\u00a0\u00bb."},
-        {"es", "Uso: hanoi4 [opciones]", "hanoi4: Argumento inesperado \u00ab42\u00bb."},
+        {"es",
+         "Uso: hanoi4 [opciones] [ARCHIVO]\n     hanoi4 --export ARCHIVO N\u00daMERO [opciones]",
+         "hanoi4: Argumento inesperado \u00ab42\u00bb."},
         // No translation: English, with nothing said of the missing one.
-        {"xx", "Usage: hanoi4 [options]", "hanoi4: Unexpected argument '42'."},
-        {"it", "Usage: hanoi4 [options]", "hanoi4: Unexpected argument '42'."},
+        {"xx", usageLines.trimmed(), "hanoi4: Unexpected argument '42'."},
+        {"it", usageLines.trimmed(), "hanoi4: Unexpected argument '42'."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         const QString language = QString::fromLatin1(c.language);
         const Ran help = runProgram({QStringLiteral("--help")}, false, language);
         EXPECT_EQ(help.exitCode, 0);
-        EXPECT_EQ(help.out.section(QLatin1Char('\n'), 0, 0), c.usage);
+        EXPECT_EQ(help.out.section(QLatin1Char('\n'), 0, 1), c.usage);
         EXPECT_EQ(help.err, "");
-        if (c.usage == usageLine.trimmed()) {
+        if (c.usage == usageLines.trimmed()) {
             EXPECT_EQ(help.out, english);
         }
         const Ran mistake =

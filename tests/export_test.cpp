@@ -4,9 +4,11 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -27,8 +29,10 @@ struct Ran {
     QString err;
 };
 
-// Runs the program in `folder` with `arguments`, with no display to reach.
-Ran runProgram(const QString& folder, const QStringList& arguments) {
+// Runs the program (the one built, or `program`) in `folder` with `arguments`, with no display to
+// reach.
+Ran runProgram(const QString& folder, const QStringList& arguments,
+               const QString& program = QStringLiteral(HANOI4_PROGRAM)) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QLatin1String(name));
@@ -37,13 +41,13 @@ Ran runProgram(const QString& folder, const QStringList& arguments) {
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder);
     environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(HANOI4_PROGRAM), arguments);
-    EXPECT_TRUE(program.waitForFinished(120000)) << "the program did not end";
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromLocal8Bit(program.readAllStandardError())};
+    QProcess running;
+    running.setProcessEnvironment(environment);
+    running.setWorkingDirectory(folder);
+    running.start(program, arguments);
+    EXPECT_TRUE(running.waitForFinished(120000)) << "the program did not end";
+    return {running.exitStatus() == QProcess::NormalExit ? running.exitCode() : -1,
+            QString::fromLocal8Bit(running.readAllStandardError())};
 }
 
 // The files in `folder` but the program's runtime files.
@@ -220,6 +224,31 @@ INSTANTIATE_TEST_SUITE_P(
         FramesCase{"far_into_thirty_discs", 30, 1024, {1, 255, 700, 1023}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The manual page's example of an animation writes what its sentence says: a frame for the tower
+// and one for each of the first N moves, at the pace given.
+TEST(ManualExample, AnAnimationIsWhatItsSentenceSays) {
+    QFile manual(QStringLiteral(HANOI4_PACKAGING_DIR "/hanoi4.1.in"));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString page = QString::fromUtf8(manual.readAll()).replace(QStringLiteral("\\-"), "-");
+    const QRegularExpressionMatch example =
+        QRegularExpression(QStringLiteral("An animation of the first (\\d+) moves[^\n]*\n"
+                                          "(?:.*\n)*?hanoi4 (--export run\\.gif [^\n]*)\n"))
+            .match(page);
+    ASSERT_TRUE(example.hasMatch()) << "the manual page has no example of an animation";
+    const QStringList arguments = example.captured(2).split(QLatin1Char(' '));
+    const int paceAt = static_cast<int>(arguments.indexOf(QStringLiteral("--pace")));
+    ASSERT_GE(paceAt, 0);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const Ran ran = runProgram(folder.path(), arguments);
+    ASSERT_EQ(ran.status, 0) << ran.err.toStdString();
+    const GifRead gif = readGif(folder.filePath(QStringLiteral("run.gif")));
+    ASSERT_TRUE(gif.error.isEmpty()) << gif.error.toStdString();
+    EXPECT_EQ(gif.frames, example.captured(1).toInt() + 1) << example.captured(0).toStdString();
+    // A GIF keeps its delays in hundredths of a second.
+    EXPECT_EQ(gif.delays.front(), arguments[paceAt + 1].toInt() / 10);
+}
+
 struct RefusalCase {
     const char* name;
     QStringList arguments;
@@ -274,6 +303,25 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "failed_picture", {"--export", "plain/board.png", "4"}, 1, {"could not be written"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The program installed without the module that writes animations and scalable pictures: those
+// exports say why they cannot be written and leave no file, and a picture is written as ever.
+TEST(CommandLineExportWithoutItsModule, SaysWhyForTheKindsItHoldsAndWritesTheOthers) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("hanoi4"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HANOI4_PROGRAM), program));
+    for (const QString& file : {QStringLiteral("run.gif"), QStringLiteral("board.svg")}) {
+        const Ran ran = runProgram(folder.path(), {"--export", file, "4"}, program);
+        EXPECT_EQ(ran.status, 1) << file.toStdString();
+        EXPECT_TRUE(ran.err.contains(file + QStringLiteral(" could not be written")))
+            << ran.err.toStdString();
+        EXPECT_TRUE(ran.err.contains(QStringLiteral("hanoi4_formats"))) << ran.err.toStdString();
+    }
+    EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("hanoi4")});
+    EXPECT_EQ(runProgram(folder.path(), {"--export", "board.png", "4"}, program).status, 0);
+    EXPECT_FALSE(readPng(folder.filePath(QStringLiteral("board.png"))).isNull());
+}
 
 }  // namespace
 }  // namespace hanoi4::testing

@@ -1,10 +1,12 @@
 // The whole screen: F11 or the board's entry fills the screen with the window, the board taking
 // the room and every field and button still there to click and to reach by Tab; F11, or Escape
-// when no pick is open, gives the window back in its place and at its size.
+// when nothing before it takes Escape, gives the window back in its place and at its size.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "tests/support/window_fixture.h"
 #include "window/board/design.h"
 #include "window/board/disc_view.h"
+#include "window/games/setup_mode.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -118,7 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FullScreenEscape : public FullScreen {};
 
-TEST_F(FullScreenEscape, FirstDropsAnOpenPickThenGivesTheWindowBack) {
+// Escape has one owner, which takes the first of these that applies, wherever the focus is in the
+// window: a box open keeps it for itself, then a peg picked in a game is dropped, then setting up
+// a position ends with the board as it was, and only then the window is given back.
+TEST_F(FullScreenEscape, TakesABoxAPickSettingUpAndTheWholeScreenInThatOrder) {
     const QRect normal = placed();
     type(text1(), "3");
     entry("Play by hand")->trigger();
@@ -128,12 +134,39 @@ TEST_F(FullScreenEscape, FirstDropsAnOpenPickThenGivesTheWindowBack) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return full(); }, 10000));
     QTest::keyClick(surface, Qt::Key_1);
     ASSERT_TRUE(form->run().model().play().picked);
-    QTest::keyClick(surface, Qt::Key_Escape);
+
+    // A box: a paste that names no position is refused with a message, which Escape closes.
+    QApplication::clipboard()->setText(QStringLiteral("no position"));
+    WhenOpen<QMessageBox> escape([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+                                 Times::First);
+    QTest::keyClick(surface, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(escape.opened(), 1);
+    EXPECT_TRUE(form->run().model().play().picked) << "the box took the Escape";
+    EXPECT_TRUE(form->isFullScreen());
+
+    // A pick, with the focus on a field.
+    text2()->setFocus();
+    QTest::keyClick(text2(), Qt::Key_Escape);
     EXPECT_FALSE(form->run().model().play().picked);
     EXPECT_TRUE(form->isFullScreen()) << "the pick took the Escape";
-    QTest::keyClick(surface, Qt::Key_Escape);
+
+    // Setting up, with the focus on a button.
+    const std::string game = surfaceText();
+    surface->setFocus();
+    QTest::keyClick(surface, Qt::Key_U, Qt::ControlModifier);
+    QTest::keyClick(surface, Qt::Key_4);
+    ASSERT_TRUE(form->setup().active());
+    start()->setFocus();
+    QTest::keyClick(start(), Qt::Key_Escape);
+    EXPECT_FALSE(form->setup().active());
+    EXPECT_EQ(surfaceText(), game);
+    EXPECT_TRUE(form->isFullScreen()) << "setting up took the Escape";
+
+    // The whole screen, last.
+    QTest::keyClick(start(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isFullScreen() && form->geometry() == normal; },
                                 10000));
+    EXPECT_TRUE(form->run().playing());
 }
 
 TEST_F(FullScreenEscape, TheNumbersGrowAsLargeAsFitAndComeBackAtTheirZoom) {

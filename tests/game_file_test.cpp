@@ -120,10 +120,19 @@ const BadFile badFiles[] = {
      GameFileError::Damaged, 4, "second 'shown'"},
     {"RunWithoutMethod", "hanoi4 game 1\nrun 5\n", GameFileError::Damaged, 2, "'split' or"},
     {"RunOfTooManyDiscs", "hanoi4 game 1\nrun 101 split\n", GameFileError::Damaged, 2, "1 to 100"},
+    {"RunOfNoDiscs", "hanoi4 game 1\nrun 0 split\n", GameFileError::Damaged, 2, "1 to 100"},
     {"RunPastItsEnd", "hanoi4 game 1\nrun 3 split\nshown 6\n", GameFileError::Damaged, 3,
      "from 0 to 5"},
     {"ClosingBeforeTheEnd", "hanoi4 game 1\nrun 3 split\nshown 4 closing\n", GameFileError::Damaged,
      3, "'closing' only"},
+    // The window writes "shown 5 closing"; the word is no item of its own.
+    {"ClosingAlone", "hanoi4 game 1\nrun 3 split\nshown 5\nclosing\n", GameFileError::Damaged, 4,
+     "'closing' goes at the end of the 'shown' line, as in 'shown 5 closing'"},
+    {"ClosingBeforeTheRun", "hanoi4 game 1\nclosing\nrun 3 split\n", GameFileError::Damaged, 2,
+     "as in 'shown MOVE closing'"},
+    // A word from a file that is not text is written so that a terminal shows it as it is.
+    {"ControlBytes", "hanoi4 game 1\nstart\x1b[2J\x07 1:1 2: 3: 4:\n", GameFileError::Damaged, 2,
+     "'start\\x1B[2J\\x07' is not a word"},
     {"RunWithMoves", "hanoi4 game 1\nrun 3 split\nmoves 1-2\n", GameFileError::Damaged, 3,
      "no moves"},
     {"DiscTwice", "hanoi4 game 1\nstart 1:2,1 2:1 3: 4:\n", GameFileError::ImpossiblePosition, 2,
@@ -144,6 +153,17 @@ const BadFile badFiles[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameFileRefuses, ::testing::ValuesIn(badFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A position file is read as a game file is: a byte-order mark, Windows line ends, blank lines and
+// notes after '#' do no harm, and the position may run over several lines.
+TEST(GameFile, APositionFileIsReadAsAGameFileIs) {
+    const auto read = rules::readPositionFile(
+        "\xEF\xBB\xBF# My puzzle\r\n  1:6,5,4,3\r\n\r\n# the rest\r\n2:2 3:1\t4:\r\n");
+    ASSERT_TRUE(std::holds_alternative<engine::Position>(read));
+    EXPECT_EQ(std::get<engine::Position>(read), positionFrom("1:6,5,4,3 2:2 3:1 4:"));
+    const auto problem = std::get<engine::PositionProblem>(rules::readPositionFile("# none\n"));
+    EXPECT_EQ(problem.error, engine::PositionError::Malformed);
+}
 
 TEST(GameFile, AnIllegalMoveIsNumberedFromTheFirst) {
     const auto result =

@@ -2,7 +2,7 @@
 // refused with the board untouched, the game in progress kept at a pause and at the end, and
 // across a restart, a keep that fails told once, a held run saved and opened, a file dropped on
 // the window, and files of one name told apart in Open recent.
-#include "window/shell/game_files.h"
+#include "window/games/game_files.h"
 
 #include <QAction>
 #include <QDir>
@@ -122,6 +122,7 @@ const BadFile badFiles[] = {
     {"LaterVersion", "hanoi4 game 9\nstart 1:1 2: 3: 4:\n",
      " was saved by a later version of the program."},
     {"Damaged", "hanoi4 game 1\nstart 1:3,2,1 2: 3: 4:\nmoves 1-2 1+3\n", " is damaged at line 3."},
+    {"RunOfNoDiscs", "hanoi4 game 1\n# Nothing to move.\nrun 0 split\n", " is damaged at line 3."},
     {"ImpossiblePosition", "hanoi4 game 1\n\nstart 1:3,1,2 2: 3: 4:\n",
      " holds an impossible position at line 3."},
     {"IllegalMove", "hanoi4 game 1\nstart 1:3,2,1 2: 3: 4:\nmoves 1-2\nmoves 1-2\n",

@@ -1,20 +1,27 @@
 // A game played by hand through the window: the pegs picked by their number keys on the board,
 // moves refused with their reason, undo and redo, and the end of the game.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/position.h"
-#include "engine/position_solver.h"
+#include "positions/position.h"
+#include "rules/game_file.h"
 #include "rules/hand_move.h"
+#include "tables/position_solver.h"
 #include "tests/support/window_fixture.h"
 #include "window/board/disc_view.h"
+#include "window/games/game_files.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -526,6 +533,102 @@ TEST_F(Game, TheMousePicksPegsInEitherViewAndDragsDiscsInThePicture) {
     EXPECT_EQ(form->run().model().position().pegs[1][2], 1) << "disc 1 dragged onto disc 2";
     EXPECT_EQ(form->run().model().position().steps, 3);
 }
+
+// The end of a game measures its moves against the fewest from where the game started, however it
+// started; where those are not known exactly, the line tells the moves alone.
+class GameEnds;
+struct GameEnd {
+    std::string name;
+    // Shows the game's start.
+    void (GameEnds::*start)();
+    // Moves of the smallest disc away and back before the fewest from the start.
+    int detours;
+    const char* said;
+};
+
+void PrintTo(const GameEnd& param, std::ostream* out) {
+    *out << param.name;
+}
+
+class GameEnds : public Game, public ::testing::WithParamInterface<GameEnd> {
+public:
+    // 1:4,1 2:3 3:2 4:, six moves from the end.
+    static constexpr const char* sixFromTheEnd = "1:4,1 2:3 3:2 4:";
+
+    void setUpByKeys() {
+        type(text1(), "4");
+        board()->setFocus();
+        QTest::keyClick(board(), Qt::Key_U, Qt::ControlModifier);
+        QTest::keyClick(board(), Qt::Key_Down);
+        QTest::keyClick(board(), Qt::Key_3);
+        QTest::keyClick(board(), Qt::Key_Down);
+        QTest::keyClick(board(), Qt::Key_2);
+        QTest::keyClick(board(), Qt::Key_Return);
+    }
+    void paste(const QString& position) {
+        QApplication::clipboard()->setText(position);
+        board()->setFocus();
+        QTest::keyClick(board(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(board(), Qt::Key_Return);
+    }
+    void pasteAllOnPeg4() { paste("1: 2: 3: 4:4,3,2,1"); }
+    void pasteAboveTheExactRange() {
+        QString position = QStringLiteral("1:1 2: 3: 4:");
+        for (int disc = 18; disc >= 2; --disc) {
+            position += QString::number(disc) + (disc > 2 ? "," : "");
+        }
+        paste(position);
+    }
+    void openFromAFile() {
+        const QString path = folder_.filePath("set-up.hanoi4");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const auto start = std::get<engine::Position>(engine::parsePosition(sixFromTheEnd));
+        file.write(rules::writeGameFile(rules::GameRecord{start, {}, 0}).c_str());
+        file.close();
+        ASSERT_TRUE(form->files().open(path));
+    }
+    void playTheTower() { play("3"); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+TEST_P(GameEnds, TheLineGivesTheFewestFromTheGamesStart) {
+    (this->*GetParam().start)();
+    ASSERT_TRUE(form->run().playing());
+    board()->setFocus();
+    for (int detour = 0; detour < GetParam().detours; ++detour) {
+        const auto here = std::get<engine::Position>(engine::positionOf(form->run().state()));
+        const int from = here.pegOf(1);
+        const int to = from % 4 + 1;
+        move(from, to);
+        move(to, from);
+    }
+    static engine::ExactTables tables;
+    engine::Solution solution =
+        engine::solve(tables, std::get<engine::Position>(engine::positionOf(form->run().state())));
+    while (const auto next = solution.next()) {
+        move(next->from, next->to);
+    }
+    ASSERT_TRUE(form->run().model().position().closed);
+    EXPECT_EQ(progress(), QString::fromUtf8(GetParam().said));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, GameEnds,
+    ::testing::Values(
+        GameEnd{"set_up_by_keys", &GameEnds::setUpByKeys, 0, "Done in 6 moves; the fewest is 6"},
+        GameEnd{"set_up_and_played_in_more", &GameEnds::setUpByKeys, 1,
+                "Done in 8 moves; the fewest is 6"},
+        GameEnd{"pasted_all_on_peg_4", &GameEnds::pasteAllOnPeg4, 0,
+                "Done in 0 moves; the fewest is 0"},
+        GameEnd{"opened_from_a_file", &GameEnds::openFromAFile, 1,
+                "Done in 8 moves; the fewest is 6"},
+        GameEnd{"the_tower_by_play_by_hand", &GameEnds::playTheTower, 1,
+                "Done in 7 moves; the fewest is 5"},
+        GameEnd{"above_the_exact_range", &GameEnds::pasteAboveTheExactRange, 0, "Done in 1 move"}),
+    ByName());
 
 }  // namespace
 }  // namespace hanoi4::testing

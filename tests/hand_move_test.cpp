@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/position.h"
+#include "positions/position.h"
 
 namespace hanoi4::rules {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/position_solver.h"
+#include "tables/position_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,11 @@
 #include <variant>
 #include <vector>
 
-#include "engine/distance_table.h"
-#include "engine/position.h"
-#include "engine/position_index.h"
 #include "engine/solver.h"
-#include "engine/table_cache.h"
+#include "positions/position.h"
+#include "positions/position_index.h"
+#include "tables/distance_table.h"
+#include "tables/table_cache.h"
 #include "tests/support/display_recorder.h"
 
 namespace hanoi4::engine {
@@ -113,6 +113,36 @@ TEST(PositionText, CountsOverAHundredAreRefusedAsSuch) {
     const PositionOrProblem result = parsePosition(text + " 2: 3: 4:");
     ASSERT_TRUE(std::holds_alternative<PositionProblem>(result));
     EXPECT_EQ(std::get<PositionProblem>(result).error, PositionError::TooManyDiscs);
+}
+
+// What a message quotes of a text reaches a terminal as something to read, never to obey: text,
+// accents and all, as it is; control characters, bytes that are not UTF-8 and characters that
+// turn or hide text as \xNN; a long text cut short.
+TEST(PositionText, QuotedAsATerminalCanShowIt) {
+    const struct {
+        std::string_view text;
+        std::size_t longest;
+        std::string shown;
+    } cases[] = {
+        {"1:5,4 2:", std::string_view::npos, "'1:5,4 2:'"},
+        {"Sch\u00f6n \u2192 \U0001F600", std::string_view::npos, "'Sch\u00f6n \u2192 \U0001F600'"},
+        {"a\x1b[2Jb\x07\x7f", std::string_view::npos, "'a\\x1B[2Jb\\x07\\x7F'"},
+        {"\x89PNG\xC3", std::string_view::npos, "'\\x89PNG\\xC3'"},
+        // An overlong form, a surrogate, a C1 control and a turn of direction.
+        {"\xC0\xAF\xED\xA0\x80\xC2\x9B\u202E", std::string_view::npos,
+         "'\\xC0\\xAF\\xED\\xA0\\x80\\xC2\\x9B\\xE2\\x80\\xAE'"},
+        {"abcdef", 6, "'abcdef'"},
+        {"abcdefg", 6, "'abcdef...'"},
+        {"\u00e9\u00e9\u00e9", 2, "'\u00e9\u00e9...'"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(quoted(c.text, c.longest), c.shown);
+    }
+    // The part that does not fit is quoted so, and cut short.
+    const auto problem = std::get<PositionProblem>(parsePosition("1:\x1b" + std::string(100, '9')));
+    EXPECT_NE(describe(problem).find("'1:\\x1B" + std::string(37, '9') + "...' does not fit"),
+              std::string::npos)
+        << describe(problem);
 }
 
 // --- The window's state --------------------------------------------------------------------

@@ -118,7 +118,8 @@ add_library(hanoi4_export_readers STATIC support/export_readers.cpp support/expo
 target_link_libraries(hanoi4_export_readers PUBLIC Qt6::Gui Qt6::Svg PRIVATE GIF::GIF)
 add_executable(export_test export_test.cpp)
 target_link_libraries(export_test PRIVATE hanoi4_export_readers GTest::gtest)
-target_compile_definitions(export_test PRIVATE HANOI4_PROGRAM="$<TARGET_FILE:hanoi4>")
+target_compile_definitions(export_test PRIVATE HANOI4_PROGRAM="$<TARGET_FILE:hanoi4>"
+    HANOI4_PACKAGING_DIR="${PROJECT_SOURCE_DIR}/packaging")
 add_dependencies(export_test hanoi4)
 gtest_discover_tests(export_test DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT 120 LABELS program)

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "display/step_display.h"
-#include "engine/position.h"
-#include "engine/position_solver.h"
 #include "platform/text_surface.h"
+#include "positions/position.h"
+#include "tables/position_solver.h"
 #include "tests/support/window_fixture.h"
 
 namespace hanoi4::testing {

@@ -1,7 +1,7 @@
 // The record of a solution's moves: any move reached from any other, forwards, backwards and by
 // jumps across its checkpoints, shows exactly the position and the last move that the solution
 // followed from its start gives there, for a short solution and one of 100 discs.
-#include "engine/solution_record.h"
+#include "tables/solution_record.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/position.h"
-#include "engine/position_solver.h"
+#include "positions/position.h"
+#include "tables/position_solver.h"
 #include "tests/support/display_recorder.h"
 
 namespace hanoi4::engine {

@@ -9,8 +9,8 @@
 #include <stop_token>
 #include <vector>
 
-#include "engine/position.h"
-#include "engine/position_solver.h"
+#include "positions/position.h"
+#include "tables/position_solver.h"
 #include "tests/support/window_fixture.h"
 #include "window/words/progress_words.h"
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -22,7 +23,7 @@
 #include <vector>
 
 #include "tests/support/window_fixture.h"
-#include "window/shell/setup_mode.h"
+#include "window/games/setup_mode.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -146,6 +147,37 @@ TEST_F(WindowTest, TheTitleShowsWholeCentredBoldAndLargerThanThePrompts) {
     const auto* prompt = child<QLabel>("Label2");
     EXPECT_GT(QFontMetrics(title->font()).capHeight(), QFontMetrics(prompt->font()).capHeight())
         << "the title is no larger than a prompt";
+}
+
+// The icon the window system is handed, and that task bars and switchers show: the installed
+// drawing, pixel for pixel, at every size the program carries, and between them the next larger
+// one scaled down, as for any icon made of pixmaps.
+TEST_F(WindowTest, TheWindowsIconIsTheInstalledDrawingAtEverySizeItCarries) {
+    const QIcon icon = form->windowIcon();
+    const QIcon installed(QStringLiteral(HANOI4_ICON_SVG));
+    ASSERT_FALSE(installed.isNull()) << "the SVG icon engine cannot read the installed icon";
+    const QList<QSize> carried = {{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                                  {64, 64}, {128, 128}, {256, 256}};
+    EXPECT_EQ(icon.availableSizes(), carried);
+    for (const QSize& size : carried) {
+        EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                  installed.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32))
+            << size.width();
+    }
+    const struct {
+        QSize asked;
+        QSize shown;
+    } between[] = {{{20, 20}, {20, 20}}, {{100, 50}, {50, 50}}, {{400, 400}, {256, 256}}};
+    for (const auto& size : between) {
+        EXPECT_EQ(icon.actualSize(size.asked), size.shown) << size.asked.width();
+        EXPECT_EQ(icon.pixmap(size.asked).size(), size.shown) << size.asked.width();
+    }
+    // Greyed when disabled, as the style draws any icon.
+    const QImage normal = icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage disabled =
+        icon.pixmap(32, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(disabled.size(), normal.size());
+    EXPECT_NE(disabled, normal);
 }
 
 TEST_F(WindowTest, ALargerWindowGivesTheBoardTheRoomAndKeepsTheControlsTogetherOnTheRight) {

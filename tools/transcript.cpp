@@ -1,13 +1,14 @@
 // Prints the displays of a run, or of any part of one, byte for byte as the window shows them.
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,15 +17,15 @@
 #include <variant>
 
 #include "display/step_display.h"
-#include "engine/position.h"
-#include "engine/position_solver.h"
 #include "engine/random_access.h"
 #include "engine/solver.h"
 #include "platform/conversions.h"
 #include "platform/text_surface.h"
 #include "platform/window_services.h"
+#include "positions/position.h"
 #include "rules/game_file.h"
 #include "rules/hand_move.h"
+#include "tables/position_solver.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ constexpr std::string_view usage =
     "usage: hanoi4-transcript [--fewest] DISCS [--from MOVE] [--count DISPLAYS]\n"
     "       hanoi4-transcript --position TEXT [--solve] [--from MOVE] [--count DISPLAYS]\n"
     "       hanoi4-transcript --position TEXT --fewest-count\n"
+    "       hanoi4-transcript --position-file FILE [--solve] [--from MOVE] [--count DISPLAYS]\n"
+    "       hanoi4-transcript --position-file FILE --fewest-count\n"
     "       hanoi4-transcript --game FILE [--from MOVE] [--count DISPLAYS]\n"
     "       hanoi4-transcript --farthest DISCS\n";
 
@@ -77,6 +80,12 @@ enum class FromPosition { Solve, FewestCount };
 
 // The exit status when the fewest moves from the position asked about are not known.
 constexpr int beyondTheTable = 3;
+
+// Whether a solution of `moves` moves, found by any method, is the fewest: none can be fewer than
+// no move, nor than one where the discs are not all on peg 4 yet.
+bool knownFewest(std::int64_t moves) {
+    return moves <= 1;
+}
 
 // Prints each display as it is shown, each followed by a separator line, and ends the run once
 // `limit` displays are out. Nothing waits, beeps or asks.
@@ -127,6 +136,8 @@ struct Refused {
     std::string message;
 };
 
+using hanoi4::engine::quoted;
+
 // A whole number of digits only; one too large for 64 bits reads as the largest.
 std::int64_t wholeNumber(std::string_view what, std::string_view text) {
     const auto digitsOnly = [](std::string_view digits) {
@@ -135,8 +146,8 @@ std::int64_t wholeNumber(std::string_view what, std::string_view text) {
     if (!digitsOnly(text)) {
         const bool negative = text.starts_with('-') && digitsOnly(text.substr(1));
         throw Refused{std::string(what) +
-                      (negative ? " must not be negative" : " must be a whole number") + ", not '" +
-                      std::string(text) + "'"};
+                      (negative ? " must not be negative" : " must be a whole number") + ", not " +
+                      quoted(text)};
     }
     std::int64_t value = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) {
@@ -145,32 +156,46 @@ std::int64_t wholeNumber(std::string_view what, std::string_view text) {
     return value;
 }
 
-// The whole of the file at `path`, or a refusal naming it.
-std::string fileText(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
-        throw Refused{"cannot open '" + std::string(path) + "'"};
+// A number of discs as the window reads its count field, "+5" and surrounding spaces too, within
+// 1..largest; a number past the field's range is refused rather than wrapped into it.
+std::optional<int> discCount(std::string_view text, int largest) {
+    const std::u16string wide(text.begin(), text.end());
+    const hanoi4::platform::Int16Reading discs = hanoi4::platform::toInt16(wide);
+    if (!discs.ok() || discs.value() < 1 || discs.value() > largest) {
+        return std::nullopt;
     }
-    std::string text{std::istreambuf_iterator<char>(file), {}};
-    if (file.bad()) {
-        throw Refused{"cannot read '" + std::string(path) + "'"};
+    return discs.value();
+}
+
+// The whole of the file at `path`, or a refusal naming it with the system's reason: one that
+// does not exist, cannot be read, or is a folder.
+std::string fileText(const char* path) {
+    const auto because = [path](const char* what, int error) {
+        return Refused{std::string(what) + " " + quoted(path) + ": " + std::strerror(error)};
+    };
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path, "rb"),
+                                                               &std::fclose);
+    if (!file) {
+        throw because("cannot open", errno);
+    }
+    std::string text;
+    char block[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) {
+        text.append(block, got);
+    }
+    if (std::ferror(file.get())) {
+        throw because("cannot read", errno);
     }
     return text;
 }
 
 // The position written in a file, over one line or several.
 hanoi4::engine::Position positionFromFile(const char* path) {
-    std::string text = fileText(path);
-    for (char& c : text) {
-        c = c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
-    }
-    const auto first = text.find_first_not_of(' ');
-    text = first == std::string::npos ? std::string() : text.substr(first);
-    text.erase(text.find_last_not_of(' ') + 1);
-    const auto read = hanoi4::engine::parsePosition(text);
+    const auto read = hanoi4::rules::readPositionFile(fileText(path));
     if (const auto* problem = std::get_if<hanoi4::engine::PositionProblem>(&read)) {
-        throw Refused{"the position in '" + std::string(path) +
-                      "' cannot be used: " + hanoi4::engine::describe(*problem)};
+        throw Refused{"the position in " + quoted(path) +
+                      " cannot be used: " + hanoi4::engine::describe(*problem)};
     }
     return std::get<hanoi4::engine::Position>(read);
 }
@@ -179,32 +204,47 @@ hanoi4::engine::Position positionFromFile(const char* path) {
 hanoi4::rules::SavedGame gameFromFile(const char* path) {
     const auto read = hanoi4::rules::readGameFile(fileText(path));
     if (const auto* problem = std::get_if<hanoi4::rules::GameFileProblem>(&read)) {
-        throw Refused{"'" + std::string(path) +
-                      "' cannot be used: " + hanoi4::rules::describe(*problem)};
+        throw Refused{quoted(path) + " cannot be used: " + hanoi4::rules::describe(*problem)};
     }
     return std::get<hanoi4::rules::SavedGame>(read);
 }
 
-// A game file's displays from display `from`, at most `count` of them: a game's from its start to
-// the display it shows, with the closing line once every disc is on peg 4; a run's up to the
-// display it is held at, as the run printed them.
+// Prints `state` as a display of its own, with the closing line below it when `closing`.
+void printDisplay(const hanoi4::engine::TowerState& state, bool closing) {
+    hanoi4::platform::TextSurface surface;
+    hanoi4::display::printBoard(surface, state);
+    if (closing) {
+        hanoi4::display::printClosingLine(surface);
+    }
+    std::cout << surface.text() << "----\n";
+}
+
+// A game file's displays from display `from`, at most `count` of them, as the window shows them: a
+// game's from its start to the display it shows, with the closing line once every disc is on peg
+// 4; a run's up to the display it is held at, as the run printed them, and an ended run's closing
+// display after its last move's.
 int printGame(const hanoi4::rules::SavedGame& saved, std::int64_t from, std::int64_t count) {
     std::ios::sync_with_stdio(false);
     if (const auto* run = std::get_if<hanoi4::rules::RunRecord>(&saved)) {
-        // The run's displays through the one held, and the closing one after the last.
-        const std::int64_t held = run->shown - from + 1 + (run->closing ? 1 : 0);
-        PrintingServices services(std::min(count, held));
+        const std::int64_t through = run->shown - from + 1;
         hanoi4::engine::TowerState state;
-        hanoi4::display::StepDisplay display(state, services);
-        try {
-            hanoi4::engine::Solver(state, display).run(run->discs, run->method, from);
-        } catch (const hanoi4::display::RunEnded&) {
-            // The last display asked for is out.
+        if (count > 0) {
+            PrintingServices services(std::min(count, through));
+            hanoi4::display::StepDisplay display(state, services);
+            try {
+                hanoi4::engine::Solver(state, display).run(run->discs, run->method, from);
+            } catch (const hanoi4::display::RunEnded&) {
+                // The last display asked for is out.
+            }
+        }
+        // The window shows the last move's display with the closing line below it, not the run's
+        // repeat of that display first.
+        if (run->closing && count > through) {
+            printDisplay(state, true);
         }
     } else {
         const auto& game = std::get<hanoi4::rules::GameRecord>(saved);
         hanoi4::engine::TowerState state = hanoi4::engine::towerStateOf(game.start);
-        hanoi4::platform::TextSurface surface;
         const auto shown = static_cast<std::int64_t>(game.shown);
         for (std::int64_t display = 0; display <= shown && display - from < count; ++display) {
             if (display > 0) {
@@ -212,15 +252,9 @@ int printGame(const hanoi4::rules::SavedGame& saved, std::int64_t from, std::int
                     game.moves[static_cast<std::size_t>(display - 1)];
                 hanoi4::rules::makeHandMove(state, move.from, move.to);
             }
-            if (display < from) {
-                continue;
+            if (display >= from) {
+                printDisplay(state, state.tower[4][0] == state.discs);
             }
-            surface.clear();
-            hanoi4::display::printBoard(surface, state);
-            if (state.tower[4][0] == state.discs) {
-                hanoi4::display::printClosingLine(surface);
-            }
-            std::cout << surface.text() << "----\n";
         }
     }
     std::cout.flush();
@@ -237,6 +271,8 @@ std::int64_t lastDisplayOf(const hanoi4::rules::SavedGame& saved) {
 
 Options readOptions(int argc, char** argv) {
     Options options;
+    // The option that gave the position, which one of them gives once.
+    std::string_view positionGiven;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const auto value = [&]() -> std::string_view {
@@ -248,22 +284,28 @@ Options readOptions(int argc, char** argv) {
         if (arg == "--fewest") {
             options.method = Method::FewestMoves;
             options.fewestGiven = true;
-        } else if (arg == "--position") {
+        } else if (arg == "--position" || arg == "--position-file") {
+            if (!positionGiven.empty()) {
+                throw Refused{positionGiven == arg
+                                  ? "one position only"
+                                  : "--position and --position-file cannot go together"};
+            }
+            positionGiven = arg;
             if (i + 1 == argc) {
-                throw Refused{
-                    "--position needs a position after it, such as \"1:5,4,3 2: 3:2,1 4:\""};
+                throw Refused{arg == "--position" ? "--position needs a position after it, such as "
+                                                    "\"1:5,4,3 2: 3:2,1 4:\""
+                                                  : "--position-file needs a file after it"};
+            }
+            if (arg == "--position-file") {
+                options.position = positionFromFile(argv[++i]);
+                continue;
             }
             const auto read = hanoi4::engine::parsePosition(argv[++i]);
             if (const auto* problem = std::get_if<hanoi4::engine::PositionProblem>(&read)) {
-                throw Refused{"the position '" + std::string(argv[i]) +
-                              "' cannot be used: " + hanoi4::engine::describe(*problem)};
+                throw Refused{"the position " + quoted(argv[i]) +
+                              " cannot be used: " + hanoi4::engine::describe(*problem)};
             }
             options.position = std::get<hanoi4::engine::Position>(read);
-        } else if (arg == "--position-file") {
-            if (i + 1 == argc) {
-                throw Refused{"--position-file needs a file after it"};
-            }
-            options.position = positionFromFile(argv[++i]);
         } else if (arg == "--game") {
             if (i + 1 == argc) {
                 throw Refused{"--game needs a file after it"};
@@ -277,32 +319,27 @@ Options readOptions(int argc, char** argv) {
             }
             options.fromPosition = asked;
         } else if (arg == "--farthest") {
-            const std::int64_t discs = wholeNumber("DISCS", value());
-            if (discs < 1 || discs > hanoi4::engine::exactRange) {
+            const std::string_view text = value();
+            options.farthest = discCount(text, hanoi4::engine::exactRange);
+            if (!options.farthest) {
                 throw Refused{"--farthest takes 1 to " +
                               std::to_string(hanoi4::engine::exactRange) +
-                              " discs, the exact range, not " + std::to_string(discs)};
+                              " discs, the exact range, not " + quoted(text)};
             }
-            options.farthest = static_cast<int>(discs);
         } else if (arg == "--from") {
             options.from = wholeNumber("MOVE", value());
         } else if (arg == "--count") {
             options.count = wholeNumber("DISPLAYS", value());
         } else if (arg.starts_with("--")) {
-            throw Refused{"unknown option '" + std::string(arg) + "'"};
+            throw Refused{"unknown option " + quoted(arg)};
         } else if (options.discs) {
-            throw Refused{"one number of discs only, not also '" + std::string(arg) + "'"};
+            throw Refused{"one number of discs only, not also " + quoted(arg)};
         } else {
-            // Read as the window reads its count field, "+5" and surrounding spaces too; a number
-            // past the field's range is refused rather than wrapped into 1 to 100.
-            const std::u16string text(arg.begin(), arg.end());
-            const hanoi4::platform::Int16Reading discs = hanoi4::platform::toInt16(text);
-            if (!discs.ok() || !hanoi4::engine::isValidDiscCount(discs.value())) {
+            options.discs = discCount(arg, hanoi4::engine::maxDiscs);
+            if (!options.discs) {
                 throw Refused{"DISCS must be a whole number from 1 to " +
-                              std::to_string(hanoi4::engine::maxDiscs) + ", not '" +
-                              std::string(arg) + "'"};
+                              std::to_string(hanoi4::engine::maxDiscs) + ", not " + quoted(arg)};
             }
-            options.discs = discs.value();
         }
     }
     if (options.farthest) {
@@ -422,21 +459,23 @@ int main(int argc, char** argv) {
         return printGame(*options.game, options.from, options.count);
     }
     if (options.fromPosition == FromPosition::FewestCount) {
-        const auto fewest = hanoi4::engine::fewestMovesFrom(tables, *options.position);
+        auto fewest = hanoi4::engine::fewestMovesFrom(tables, *options.position);
         if (!fewest) {
-            // The method's count bounds them: it is one way to finish.
-            std::cerr << "hanoi4-transcript: the fewest moves are known for up to "
-                      << hanoi4::engine::exactRange << " discs, and this position has "
-                      << options.position->discs() << "; they are at most "
-                      << hanoi4::engine::solve(tables, *options.position).length() << "\n";
-            return beyondTheTable;
+            const std::int64_t method = hanoi4::engine::solve(tables, *options.position).length();
+            if (!knownFewest(method)) {
+                // The method's count bounds them: it is one way to finish.
+                std::cerr << "hanoi4-transcript: the fewest moves are known for up to "
+                          << hanoi4::engine::exactRange << " discs, and this position has "
+                          << options.position->discs() << "; they are at most " << method << "\n";
+                return beyondTheTable;
+            }
+            fewest = method;
         }
         std::cout << *fewest << "\n";
         std::cout.flush();
         return std::cout ? 0 : 1;
     }
-    // None can be fewer than no move, nor than one where the discs are not all on peg 4 yet.
-    if (solution && !solution->isFewest() && solution->length() > 1) {
+    if (solution && !solution->isFewest() && !knownFewest(solution->length())) {
         std::cerr << "hanoi4-transcript: the fewest moves are known for up to "
                   << hanoi4::engine::exactRange << " discs, the exact range; these "
                   << movesText(solution->length()) << " may not be the fewest\n";

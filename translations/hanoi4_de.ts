@@ -17,11 +17,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [options]</source>
-        <extracomment>The help&apos;s first line; %1 is the program&apos;s name.</extracomment>
-        <translation>Aufruf: %1 [Optionen]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
         <extracomment>The help&apos;s last line; the options are the toolkit&apos;s and keep their English names.</extracomment>
         <translation>Auch die Optionen von Qt selbst, etwa -platform NAME, werden angenommen.</translation>
@@ -132,6 +127,13 @@ The help&apos;s name for the one argument without --export, a game file, written
         <source>A game file to open (*.hanoi4).</source>
         <extracomment>The help&apos;s line for the one argument.</extracomment>
         <translation>Eine Partiedatei zum Öffnen (*.hanoi4).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]
+       %1 --export FILE DISCS [options]</source>
+        <extracomment>The help&apos;s first two lines; %1 is the program&apos;s name. FILE and DISCS as the help&apos;s lines name them; the second line&apos;s %1 stands below the first&apos;s.</extracomment>
+        <translation>Aufruf: %1 [Optionen] [DATEI]
+        %1 --export DATEI ANZAHL [Optionen]</translation>
     </message>
 </context>
 <context>
@@ -408,7 +410,7 @@ The help&apos;s name for the one argument without --export, a game file, written
     </message>
     <message numerus="yes">
         <source>Done in %n moves; the fewest is %1</source>
-        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.</extracomment>
+        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves from the position it started from.</extracomment>
         <translation>
             <numerusform>Geschafft in %n Zug; am wenigsten sind %1</numerusform>
             <numerusform>Geschafft in %n Zügen; am wenigsten sind %1</numerusform>
@@ -499,6 +501,19 @@ The help&apos;s name for the one argument without --export, a game file, written
         <source>Move %1; at most %2 from here (%3 in all)</source>
         <extracomment>How far a game played by hand of more discs than the fewest moves are known for has got: %1 moves made, %2 the moves of a way that finishes the game from the position shown (the fewest may be fewer), %3 the two together.</extracomment>
         <translation>Zug %1; von hier höchstens noch %2 (%3 insgesamt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done in %n moves</source>
+        <extracomment>A game played by hand is finished in %n moves; the fewest from where it started are not known.</extracomment>
+        <translation>
+            <numerusform>Geschafft in %n Zug</numerusform>
+            <numerusform>Geschafft in %n Zügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Setting up: disc %1 chosen, on peg %2</source>
+        <extracomment>While a position is set up: disc %1 (its size) is chosen, and stands on peg %2; the next peg asked for takes it.</extracomment>
+        <translation>Aufbau: Scheibe %1 gewählt, auf Stab %2</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1047,56 @@ Resume last game will not bring it back; Save as… keeps it in a file of your c
         <source>The board is as it was.</source>
         <extracomment>Said to screen readers when setting up is left with Escape.</extracomment>
         <translation>Das Spielfeld ist, wie es war.</translation>
+    </message>
+    <message>
+        <source>“%1” does not fit that form.</source>
+        <extracomment>A paste refused: %1 is the part of the text that is not written as a position is.</extracomment>
+        <translation>„%1“ passt nicht in diese Form.</translation>
+    </message>
+    <message>
+        <source>The clipboard is empty.</source>
+        <extracomment>A paste refused: the clipboard holds no text, or only spaces.</extracomment>
+        <translation>Die Zwischenablage ist leer.</translation>
+    </message>
+    <message>
+        <source>The group of peg %1 is missing.</source>
+        <extracomment>A paste refused: the text ends before the group of peg %1.</extracomment>
+        <translation>Die Gruppe von Stab %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>It names no disc.</source>
+        <extracomment>A paste refused: every peg&apos;s group is empty.</extracomment>
+        <translation>Sie nennt keine Scheibe.</translation>
+    </message>
+    <message>
+        <source>A position holds at most %1 discs.</source>
+        <extracomment>A paste refused: %1 is the most discs a position may hold.</extracomment>
+        <translation>Eine Stellung hat höchstens %1 Scheiben.</translation>
+    </message>
+    <message>
+        <source>Disc %1 is named twice.</source>
+        <extracomment>A paste refused: disc %1 (its size) is named on two pegs, or twice on one.</extracomment>
+        <translation>Scheibe %1 ist doppelt genannt.</translation>
+    </message>
+    <message>
+        <source>There is no disc %1: the discs are numbered from 1.</source>
+        <extracomment>A paste refused: disc 0 is named, though the discs are numbered from 1.</extracomment>
+        <translation>Es gibt keine Scheibe %1: Die Scheiben sind ab 1 nummeriert.</translation>
+    </message>
+    <message>
+        <source>Disc %1 is missing.</source>
+        <extracomment>A paste refused: disc %1 (its size) is on no peg, though a larger one is named.</extracomment>
+        <translation>Scheibe %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>On peg %1, disc %2 stands on a smaller disc.</source>
+        <extracomment>A paste refused: on peg %1, disc %2 (its size) is written above a smaller disc.</extracomment>
+        <translation>Auf Stab %1 liegt Scheibe %2 auf einer kleineren Scheibe.</translation>
+    </message>
+    <message>
+        <source>Setting up has ended; the position set up is given up.</source>
+        <extracomment>Said to screen readers when a run started, a file opened or the like ends setting up a position: the position set up is not kept.</extracomment>
+        <translation>Der Aufbau ist beendet; die aufgebaute Stellung wird verworfen.</translation>
     </message>
 </context>
 <context>

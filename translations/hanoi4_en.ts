@@ -128,7 +128,7 @@
     </message>
     <message numerus="yes">
         <source>Done in %n moves; the fewest is %1</source>
-        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.</extracomment>
+        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves from the position it started from.</extracomment>
         <translation>
             <numerusform>Done in %n move; the fewest is %1</numerusform>
             <numerusform>Done in %n moves; the fewest is %1</numerusform>
@@ -148,6 +148,14 @@
         <translation>
             <numerusform>The end: %1 move made</numerusform>
             <numerusform>The end: %1 moves made</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Done in %n moves</source>
+        <extracomment>A game played by hand is finished in %n moves; the fewest from where it started are not known.</extracomment>
+        <translation>
+            <numerusform>Done in %n move</numerusform>
+            <numerusform>Done in %n moves</numerusform>
         </translation>
     </message>
 </context>

@@ -17,11 +17,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [options]</source>
-        <extracomment>The help&apos;s first line; %1 is the program&apos;s name.</extracomment>
-        <translation>Uso: %1 [opciones]</translation>
-    </message>
-    <message>
         <source>Qt&apos;s own options, such as -platform NAME, are accepted too.</source>
         <extracomment>The help&apos;s last line; the options are the toolkit&apos;s and keep their English names.</extracomment>
         <translation>También se aceptan las opciones propias de Qt, como -platform NOMBRE.</translation>
@@ -132,6 +127,13 @@ The help&apos;s name for the one argument without --export, a game file, written
         <source>A game file to open (*.hanoi4).</source>
         <extracomment>The help&apos;s line for the one argument.</extracomment>
         <translation>Un archivo de partida que abrir (*.hanoi4).</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [FILE]
+       %1 --export FILE DISCS [options]</source>
+        <extracomment>The help&apos;s first two lines; %1 is the program&apos;s name. FILE and DISCS as the help&apos;s lines name them; the second line&apos;s %1 stands below the first&apos;s.</extracomment>
+        <translation>Uso: %1 [opciones] [ARCHIVO]
+     %1 --export ARCHIVO NÚMERO [opciones]</translation>
     </message>
 </context>
 <context>
@@ -408,7 +410,7 @@ The help&apos;s name for the one argument without --export, a game file, written
     </message>
     <message numerus="yes">
         <source>Done in %n moves; the fewest is %1</source>
-        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.</extracomment>
+        <extracomment>A game played by hand is finished in %n moves; %1 is the fewest moves from the position it started from.</extracomment>
         <translation>
             <numerusform>Terminado en %n movimiento; el mínimo es %1</numerusform>
             <numerusform>Terminado en %n movimientos; el mínimo es %1</numerusform>
@@ -499,6 +501,19 @@ The help&apos;s name for the one argument without --export, a game file, written
         <source>Move %1; at most %2 from here (%3 in all)</source>
         <extracomment>How far a game played by hand of more discs than the fewest moves are known for has got: %1 moves made, %2 the moves of a way that finishes the game from the position shown (the fewest may be fewer), %3 the two together.</extracomment>
         <translation>Movimiento %1; desde aquí, como mucho %2 (%3 en total)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done in %n moves</source>
+        <extracomment>A game played by hand is finished in %n moves; the fewest from where it started are not known.</extracomment>
+        <translation>
+            <numerusform>Terminado en %n movimiento</numerusform>
+            <numerusform>Terminado en %n movimientos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Setting up: disc %1 chosen, on peg %2</source>
+        <extracomment>While a position is set up: disc %1 (its size) is chosen, and stands on peg %2; the next peg asked for takes it.</extracomment>
+        <translation>Preparando: disco %1 elegido, en el poste %2</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1047,56 @@ Resume last game will not bring it back; Save as… keeps it in a file of your c
         <source>The board is as it was.</source>
         <extracomment>Said to screen readers when setting up is left with Escape.</extracomment>
         <translation>El tablero está como estaba.</translation>
+    </message>
+    <message>
+        <source>“%1” does not fit that form.</source>
+        <extracomment>A paste refused: %1 is the part of the text that is not written as a position is.</extracomment>
+        <translation>«%1» no sigue esa forma.</translation>
+    </message>
+    <message>
+        <source>The clipboard is empty.</source>
+        <extracomment>A paste refused: the clipboard holds no text, or only spaces.</extracomment>
+        <translation>El portapapeles está vacío.</translation>
+    </message>
+    <message>
+        <source>The group of peg %1 is missing.</source>
+        <extracomment>A paste refused: the text ends before the group of peg %1.</extracomment>
+        <translation>Falta el grupo del poste %1.</translation>
+    </message>
+    <message>
+        <source>It names no disc.</source>
+        <extracomment>A paste refused: every peg&apos;s group is empty.</extracomment>
+        <translation>No nombra ningún disco.</translation>
+    </message>
+    <message>
+        <source>A position holds at most %1 discs.</source>
+        <extracomment>A paste refused: %1 is the most discs a position may hold.</extracomment>
+        <translation>Una posición tiene como mucho %1 discos.</translation>
+    </message>
+    <message>
+        <source>Disc %1 is named twice.</source>
+        <extracomment>A paste refused: disc %1 (its size) is named on two pegs, or twice on one.</extracomment>
+        <translation>El disco %1 está nombrado dos veces.</translation>
+    </message>
+    <message>
+        <source>There is no disc %1: the discs are numbered from 1.</source>
+        <extracomment>A paste refused: disc 0 is named, though the discs are numbered from 1.</extracomment>
+        <translation>No hay disco %1: los discos se numeran desde 1.</translation>
+    </message>
+    <message>
+        <source>Disc %1 is missing.</source>
+        <extracomment>A paste refused: disc %1 (its size) is on no peg, though a larger one is named.</extracomment>
+        <translation>Falta el disco %1.</translation>
+    </message>
+    <message>
+        <source>On peg %1, disc %2 stands on a smaller disc.</source>
+        <extracomment>A paste refused: on peg %1, disc %2 (its size) is written above a smaller disc.</extracomment>
+        <translation>En el poste %1, el disco %2 está sobre un disco más pequeño.</translation>
+    </message>
+    <message>
+        <source>Setting up has ended; the position set up is given up.</source>
+        <extracomment>Said to screen readers when a run started, a file opened or the like ends setting up a position: the position set up is not kept.</extracomment>
+        <translation>Se terminó de preparar; la posición preparada se descarta.</translation>
     </message>
 </context>
 <context>

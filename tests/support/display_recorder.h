@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/position.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
+#include "positions/position.h"
 
 namespace hanoi4::testing {
 

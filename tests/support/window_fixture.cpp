@@ -6,7 +6,7 @@
 #include <QTest>
 #include <utility>
 
-#include "window/shell/choices.h"
+#include "window/choices/choices.h"
 
 namespace hanoi4::testing {
 namespace {

@@ -209,6 +209,8 @@ void BoardAnnouncer::phaseChanged(BoardModel::Phase phase) {
         case BoardModel::Phase::Playing:
             gameTold_.start();
             break;
+        // Setting up says its own sentences, through say().
+        case BoardModel::Phase::SettingUp:
         case BoardModel::Phase::Idle:
             break;
     }

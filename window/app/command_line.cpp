@@ -29,10 +29,13 @@ constexpr QLatin1String programName("hanoi4");
 QString usage(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     // Qt names the program by the path it was started from, or not at all before the toolkit.
-    text.replace(
-        0, text.indexOf(QLatin1Char('\n')),
-        //: The help's first line; %1 is the program's name.
-        QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(programName));
+    text.replace(0, text.indexOf(QLatin1Char('\n')),
+                 //: The help's first two lines; %1 is the program's name. FILE and DISCS as the
+                 //: help's lines name them; the second line's %1 stands below the first's.
+                 QCoreApplication::translate("CommandLine",
+                                             "Usage: %1 [options] [FILE]\n"
+                                             "       %1 --export FILE DISCS [options]")
+                     .arg(programName));
     //: The help's last line; the options are the toolkit's and keep their English names.
     return text + QLatin1Char('\n') +
            QCoreApplication::translate(

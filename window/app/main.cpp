@@ -6,8 +6,8 @@
 #include "window/app/command_line.h"
 #include "window/board/disc_view.h"
 #include "window/board/surface_accessible.h"
+#include "window/games/game_files.h"
 #include "window/shell/form1.h"
-#include "window/shell/game_files.h"
 #include "window/words/translation.h"
 
 int main(int argc, char* argv[]) {

@@ -88,6 +88,8 @@ DiscView::DiscView(const BoardModel& model, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     connect(&model_, &BoardModel::displayChanged, this, &DiscView::follow);
     connect(&model_, &BoardModel::playChanged, this, &DiscView::follow);
+    // The marks of a game and of setting up go with the phase they belong to.
+    connect(&model_, &BoardModel::phaseChanged, this, &DiscView::follow);
     animation_->setObjectName(QStringLiteral("Glide"));
     animation_->setStartValue(0.0);
     animation_->setEndValue(1.0);
@@ -170,8 +172,11 @@ void DiscView::follow() {
         behind_ = true;
         return;
     }
+    const BoardModel::Phase phase = model_.phase();
     const BoardModel::Play play =
-        model_.phase() == BoardModel::Phase::Playing ? model_.play() : BoardModel::Play{};
+        phase == BoardModel::Phase::Playing || phase == BoardModel::Phase::SettingUp
+            ? model_.play()
+            : BoardModel::Play{};
     std::optional<Glide> glide;
     if (shown_ != model_.position() || (play.hint && play.hint != played_.hint)) {
         // A display that comes while a disc glides lands it at once, and comes at once itself.

@@ -41,6 +41,8 @@ SurfaceView::SurfaceView(const BoardModel& model, QWidget* parent)
     drawn_.resize(platform::reservedLines);
     connect(&model_, &BoardModel::displayChanged, this, &SurfaceView::refresh);
     connect(&model_, &BoardModel::playChanged, this, &SurfaceView::refresh);
+    // The pick is marked only in some phases: a phase left takes its mark away at once.
+    connect(&model_, &BoardModel::phaseChanged, this, &SurfaceView::refresh);
     // A selection belongs to the run it was made in.
     connect(&model_, &BoardModel::runStarted, this, [this] { setSelection(0, 0); });
 }
@@ -151,7 +153,8 @@ SurfaceView::Mark SurfaceView::markedCells() const {
 
 std::optional<SurfaceView::Cell> SurfaceView::pickedCell() const {
     const auto& picked = model_.play().picked;
-    if (model_.phase() != BoardModel::Phase::Playing || !picked) {
+    const BoardModel::Phase phase = model_.phase();
+    if ((phase != BoardModel::Phase::Playing && phase != BoardModel::Phase::SettingUp) || !picked) {
         return std::nullopt;
     }
     const BoardModel::Position& shown = model_.position();

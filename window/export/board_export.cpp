@@ -3,18 +3,19 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QLibrary>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <algorithm>
 
 #include "board_picture.h"
 #include "display_walk.h"
 #include "engine/random_access.h"
-#include "gif_writer.h"
+#include "formats.h"
 #include "handout.h"
 #include "window/board/board_colours.h"
 #include "window/board/design.h"
@@ -42,39 +43,53 @@ bool writePicture(QSaveFile& file, ExportKind kind, BoardPicture& picture, QStri
         }
         return true;
     }
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(picture.size());
-    svg.setViewBox(QRect(QPoint(), picture.size()));
     //: The title of an exported picture of the board.
-    svg.setTitle(QCoreApplication::translate("Export", "Tower of Hanoi with 4 pegs"));
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        error = file.errorString();
-        return false;
-    }
-    picture.paint(painter);
-    return painter.end();
+    const QString title = QCoreApplication::translate("Export", "Tower of Hanoi with 4 pegs");
+    const ExportFormats* formats = exportFormats(error);
+    return formats != nullptr &&
+           formats->picture(file, picture.size(), title,
+                            [&picture](QPainter& painter) { picture.paint(painter); });
 }
 
 bool writeAnimation(QSaveFile& file, const ExportRequest& request, std::int64_t frames,
                     BoardPicture& picture, QString& error) {
-    GifWriter gif(file, picture.size(), request.pace);
+    const ExportFormats* formats = exportFormats(error);
+    if (formats == nullptr) {
+        return false;
+    }
+    const std::unique_ptr<AnimationWriter> gif =
+        formats->animation(file, picture.size(), request.pace);
     QImage frame(picture.size(), QImage::Format_RGB32);
     const bool written = forEachDisplay(request.discs, request.method, request.from, frames,
                                         [&](const engine::TowerState& state, bool closed) {
                                             picture.show(state, closed);
                                             picture.paintInto(frame);
-                                            return gif.add(frame, picture.lastChange());
+                                            return gif->add(frame, picture.lastChange());
                                         });
-    if (!written || !gif.finish()) {
-        error = gif.error();
+    if (!written || !gif->finish()) {
+        error = gif->error();
         return false;
     }
     return true;
 }
 
 }  // namespace
+
+const ExportFormats* exportFormats(QString& error) {
+    struct Loaded {
+        const ExportFormats* formats = nullptr;
+        QString error;
+    };
+    static const Loaded loaded = [] {
+        // Never unloaded: the entries stay valid for the rest of the run.
+        QLibrary module(QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                        QStringLiteral("/" HANOI4_FORMATS_MODULE)));
+        const auto entry = reinterpret_cast<ExportFormatsEntry>(module.resolve(exportFormatsEntry));
+        return entry != nullptr ? Loaded{entry(), {}} : Loaded{nullptr, module.errorString()};
+    }();
+    error = loaded.error;
+    return loaded.formats;
+}
 
 std::optional<ExportKind> exportKindOf(const QString& file) {
     const QString suffix = QFileInfo(file).suffix().toLower();

@@ -12,26 +12,23 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formats.h"
+
 class QIODevice;
 struct GifFileType;
 
 namespace hanoi4::window {
 
-class GifWriter {
+// Built into the export formats' module only (formats.h), as it alone links giflib.
+class GifWriter final : public AnimationWriter {
 public:
     // Writes to `out` frames of `size`, each shown for `pace` milliseconds, played over and over.
     GifWriter(QIODevice& out, QSize size, int pace);
-    ~GifWriter();
-    GifWriter(const GifWriter&) = delete;
-    GifWriter& operator=(const GifWriter&) = delete;
+    ~GifWriter() override;
 
-    // Adds `frame`, of the size given and in QImage::Format_RGB32. False when it could not be
-    // written; error() says why. `changed`, when given, holds every place where the frame may
-    // differ from the one before: only there is it compared, and the rest is taken as it was.
-    bool add(const QImage& frame, const std::optional<std::vector<QRect>>& changed = {});
-    // Ends the file. False when it could not be written.
-    bool finish();
-    [[nodiscard]] QString error() const { return error_; }
+    bool add(const QImage& frame, const std::optional<std::vector<QRect>>& changed) override;
+    bool finish() override;
+    [[nodiscard]] QString error() const override { return error_; }
 
 private:
     bool begin(const QImage& first);

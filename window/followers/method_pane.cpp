@@ -492,6 +492,11 @@ void MethodPane::refresh() {
     stale_ = false;
     newRun_ = false;
     const BoardModel::Position& shown = model_.position();
+    // A position being set up has no calls, of a method or of a game.
+    if (model_.phase() == BoardModel::Phase::SettingUp) {
+        showLines({});
+        return;
+    }
     // A game by hand follows no method, nor does the run that finishes it: one line says so.
     if (model_.phase() == BoardModel::Phase::Playing || model_.solving()) {
         MethodLine line;

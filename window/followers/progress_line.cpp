@@ -23,6 +23,8 @@ ProgressLine::ProgressLine(const BoardModel& model, QWidget* parent,
     connect(&model_, &BoardModel::playChanged, this, [this] {
         if (model_.phase() == BoardModel::Phase::Playing) {
             followGame();
+        } else if (model_.phase() == BoardModel::Phase::SettingUp) {
+            followSetUp();
         }
     });
     // Nothing to tell before the first run.
@@ -97,6 +99,9 @@ void ProgressLine::follow() {
         case BoardModel::Phase::Playing:
             followGame();
             return;
+        case BoardModel::Phase::SettingUp:
+            followSetUp();
+            return;
         case BoardModel::Phase::Idle:
         case BoardModel::Phase::Ended:
             if (last == 0) {
@@ -149,6 +154,14 @@ void ProgressLine::followGame() {
     const GameLine line = gameLine(model_);
     setText(line.text);
     setAccessibleName(line.heard);
+}
+
+void ProgressLine::followSetUp() {
+    const BoardModel::Play& play = model_.play();
+    if (play.chosen && play.picked) {
+        setText(setUpText(*play.chosen, *play.picked));
+        setAccessibleName(text());
+    }
 }
 
 QString ProgressLine::sentence() const {

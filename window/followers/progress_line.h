@@ -51,6 +51,7 @@ private:
     void tick();
     void phaseChanged();
     void followGame();
+    void followSetUp();
     [[nodiscard]] std::optional<std::chrono::seconds> timeLeft() const;
     [[nodiscard]] QString sentence() const;
 

@@ -39,13 +39,17 @@ public:
 
     // Idle before the first run; Running while moves are made; Held when the user has stopped a
     // run to look around it; Ended once a run has printed its closing line; Playing while the
-    // user moves the discs by hand.
-    enum class Phase { Idle, Running, Held, Ended, Playing };
+    // user moves the discs by hand; SettingUp while the user puts any disc on any peg, the
+    // position shown being the one set up: no game yet, and no run.
+    enum class Phase { Idle, Running, Held, Ended, Playing, SettingUp };
 
-    // What a game by hand shows besides the position.
+    // What a game by hand shows besides the position, and what setting up one shows.
     struct Play {
-        // The peg the user has picked to take a disc from.
+        // The peg the user has picked to take a disc from; while setting up, the peg of the disc
+        // chosen.
         std::optional<std::int16_t> picked;
+        // While setting up: the disc chosen, 1 the smallest, which the next peg asked for takes.
+        std::optional<std::int16_t> chosen;
         // The move the user last tried, and why it was refused, until the next move or pick.
         struct Refused {
             rules::MoveRefusal why;
@@ -61,6 +65,9 @@ public:
         std::optional<engine::Move> hint;
         // The fewest moves from the position shown to the end, where they are known.
         std::optional<std::int64_t> fewestFromHere;
+        // At the game's end: the fewest moves from the position it started from, where they are
+        // known exactly, for the game's moves to be measured against.
+        std::optional<std::int64_t> fewestFromStart;
         // The user asked for a hint or a solution, which wait for the table of the fewest moves
         // being built: how much of it is done, in per cent.
         std::optional<int> workingOut;
@@ -82,7 +89,7 @@ public:
     // The run takes a game's position to the end, by moves no method of the program's chose:
     // play().made tells the move of each display.
     [[nodiscard]] bool solving() const noexcept { return solving_; }
-    // Meaningful while Playing.
+    // Meaningful while Playing or SettingUp.
     [[nodiscard]] const Play& play() const noexcept { return play_; }
 
 signals:

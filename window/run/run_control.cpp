@@ -9,8 +9,8 @@
 #include <variant>
 
 #include "display/step_display.h"
-#include "engine/position_solver.h"
 #include "engine/random_access.h"
+#include "tables/position_solver.h"
 #include "window/model/board_model_writer.h"
 
 namespace hanoi4::window {
@@ -98,7 +98,12 @@ RunControl::Abilities RunControl::abilities() const noexcept {
     const BoardModel::Position& shown = model_.position();
     const bool atEnd = shown.closed || shown.steps >= model_.lastMove();
     Abilities can;
+    // While a position is set up only its own keys act, and what ends it.
+    if (settingUp()) {
+        return can;
+    }
     can.play = !running() && !ended();
+    can.setUp = can.play;
     if (playing()) {
         can.undo = can.previous = madeShown_ > 0;
         can.redo = can.next = madeShown_ < made_.size();
@@ -156,6 +161,12 @@ void RunControl::command(const Command& command) {
                    [this](C::Redo) { redo(); },
                    [this](C::Solve) { solveFromHere(); },
                    [this](C::Hint) { hint(); },
+                   [this](const C::SetUp& asked) { setUp(asked.discs); },
+                   [this](const C::SetUpAs& asked) { setUpAs(asked.position); },
+                   [this](C::Choose asked) { choose(asked.disc); },
+                   [this](C::Place asked) { place(asked.peg); },
+                   [this](C::FinishSetUp) { finishSetUp(); },
+                   [this](C::CancelSetUp) { cancelSetUp(); },
                },
                command.what);
 }
@@ -203,6 +214,9 @@ std::optional<rules::Refusal> RunControl::admit(const rules::StartCheck& check,
 bool RunControl::start(std::int16_t discs, engine::Method method) {
     if (!mayStart()) {
         return false;
+    }
+    if (settingUp()) {
+        leaveSetUp(SetUpEnd::GivenUp);
     }
     writer_->beginRun(discs, method);
     solvedFrom_.reset();
@@ -389,6 +403,10 @@ void RunControl::pickPeg(std::int16_t peg) {
 }
 
 void RunControl::dropPick() {
+    // Setting up marks the disc chosen as a pick, which only choosing another moves.
+    if (settingUp()) {
+        return;
+    }
     BoardModel::Play play = model_.play();
     play.picked.reset();
     play.refused.reset();
@@ -445,13 +463,16 @@ void RunControl::showGameDisplay(std::optional<engine::Move> made) {
     BoardModel::Play play;
     play.made = made;
     play.fewestFromHere = fewestFromHere();
+    if (done) {
+        play.fewestFromStart = fewestFromStart();
+    }
     writer_->setPlay(play);
     writer_->publish(state_, done);
     services_.beep();
 }
 
 std::optional<rules::SavedGame> RunControl::saved() {
-    if (ended() || running() || phase() == Phase::Idle) {
+    if (ended() || running() || phase() == Phase::Idle || settingUp()) {
         return std::nullopt;
     }
     if (playing() || solvedFrom_) {
@@ -481,22 +502,33 @@ bool RunControl::open(const rules::SavedGame& saved) {
     if (running() || ended()) {
         return false;
     }
+    if (settingUp()) {
+        leaveSetUp(SetUpEnd::GivenUp);
+    }
+    if (const auto* game = std::get_if<rules::GameRecord>(&saved)) {
+        openGame(*game);
+        return true;
+    }
     solvedFrom_.reset();
     solution_.reset();
     lastDelay_ = 0;
-    if (const auto* run = std::get_if<rules::RunRecord>(&saved)) {
-        writer_->beginRun(run->discs, run->method);
-        engine::setPositionAfter(state_, run->discs, run->shown, run->method);
-        const display::BoardWords words = display::boardWords(services_);
-        display::printBoard(writer_->printout(), state_, words.stepLabel);
-        if (run->closing) {
-            display::printClosingLine(writer_->printout(), words.closingLine);
-        }
-        writer_->publish(state_, run->closing);
-        writer_->setPhase(run->closing ? Phase::Ended : Phase::Held);
-        return true;
+    const auto& run = std::get<rules::RunRecord>(saved);
+    writer_->beginRun(run.discs, run.method);
+    engine::setPositionAfter(state_, run.discs, run.shown, run.method);
+    const display::BoardWords words = display::boardWords(services_);
+    display::printBoard(writer_->printout(), state_, words.stepLabel);
+    if (run.closing) {
+        display::printClosingLine(writer_->printout(), words.closingLine);
     }
-    const auto& game = std::get<rules::GameRecord>(saved);
+    writer_->publish(state_, run.closing);
+    writer_->setPhase(run.closing ? Phase::Ended : Phase::Held);
+    return true;
+}
+
+void RunControl::openGame(const rules::GameRecord& game) {
+    solvedFrom_.reset();
+    solution_.reset();
+    lastDelay_ = 0;
     const auto discs = static_cast<std::int16_t>(game.start.discs());
     writer_->beginRun(discs, engine::Method::FewestMoves);
     state_ = engine::towerStateOf(game.start);
@@ -509,12 +541,14 @@ bool RunControl::open(const rules::SavedGame& saved) {
     prepareFewest(discs);
     writer_->setPhase(Phase::Playing);
     showGameDisplay(madeShown_ > 0 ? std::optional(made_[madeShown_ - 1]) : std::nullopt);
-    return true;
 }
 
 bool RunControl::clear() {
     if (running() || ended()) {
         return false;
+    }
+    if (settingUp()) {
+        leaveSetUp(SetUpEnd::GivenUp);
     }
     solvedFrom_.reset();
     solution_.reset();
@@ -527,33 +561,149 @@ bool RunControl::clear() {
 }
 
 std::optional<std::int64_t> RunControl::fewestFromHere() const {
-    if (rules::allOnLastPeg(state_)) {
+    return fewestFrom(state_, true);
+}
+
+std::optional<std::int64_t> RunControl::fewestFromStart() const {
+    if (!gameStart_) {
+        return std::nullopt;
+    }
+    return fewestFrom(engine::towerStateOf(*gameStart_), false);
+}
+
+std::optional<std::int64_t> RunControl::fewestFrom(const engine::TowerState& at, bool bound) const {
+    if (rules::allOnLastPeg(at)) {
         return 0;
     }
     if (fewestFromHere_) {
-        return fewestFromHere_(state_);
+        return fewestFromHere_(at);
     }
     // Only a table already built answers: the event thread never waits for one.
-    if (tables_.ready(state_.discs)) {
-        const auto position = engine::positionOf(state_);
+    if (tables_.ready(at.discs)) {
+        const auto position = engine::positionOf(at);
         if (const auto* here = std::get_if<engine::Position>(&position)) {
             return engine::fewestMovesIfBuilt(tables_, *here);
         }
     }
-    // The start's is the method's count: no tower of four pegs moves in fewer.
-    if (state_.tower[1][0] == state_.discs || state_.tower[2][0] == state_.discs ||
-        state_.tower[3][0] == state_.discs) {
-        return engine::fewestMoves(state_.discs);
+    // A whole tower's is the method's count: no tower of four pegs moves in fewer.
+    if (at.tower[1][0] == at.discs || at.tower[2][0] == at.discs || at.tower[3][0] == at.discs) {
+        return engine::fewestMoves(at.discs);
     }
     // Above the exact range, the count of the moves Solve from here would make: the progress
     // line tells it as at most that many.
-    if (state_.discs > engine::exactRange) {
-        const auto position = engine::positionOf(state_);
+    if (bound && at.discs > engine::exactRange) {
+        const auto position = engine::positionOf(at);
         if (const auto* here = std::get_if<engine::Position>(&position)) {
             return engine::solutionLengthIfBuilt(tables_, *here);
         }
     }
     return std::nullopt;
+}
+
+void RunControl::setUp(std::int16_t discs) {
+    if (!abilities().setUp || !engine::isValidDiscCount(discs)) {
+        return;
+    }
+    // The position shown is where setting up starts, when it has the count asked for.
+    const auto shown = engine::positionOf(state_);
+    const auto* here = std::get_if<engine::Position>(&shown);
+    const bool fromShown = here != nullptr && here->discs() == discs && model_.position().discs > 0;
+    showSetUp(fromShown ? *here : engine::Position::tower(discs), 1);
+}
+
+void RunControl::setUpAs(const engine::Position& position) {
+    if (running() || ended()) {
+        return;
+    }
+    showSetUp(position, 1);
+}
+
+void RunControl::showSetUp(const engine::Position& position, int chosen) {
+    const auto discs = static_cast<std::int16_t>(position.discs());
+    if (!settingUp()) {
+        const BoardModel::Position& shown = model_.position();
+        beforeSetUp_ = BeforeSetUp{state_,          model_.printout(), phase(),
+                                   model_.method(), model_.lastMove(), model_.solving(),
+                                   shown.closed,    model_.play()};
+    }
+    if (!settingUp() || discs != model_.position().discs) {
+        writer_->beginRun(discs, engine::Method::FewestMoves);
+    }
+    writer_->setPhase(Phase::SettingUp);
+    state_ = engine::towerStateOf(position);
+    const display::BoardWords words = display::boardWords(services_);
+    display::printBoard(writer_->printout(), state_, words.stepLabel);
+    BoardModel::Play play;
+    play.chosen = static_cast<std::int16_t>(std::clamp(chosen, 1, position.discs()));
+    play.picked = static_cast<std::int16_t>(position.pegOf(*play.chosen));
+    writer_->setPlay(play);
+    // No beep: nothing has moved, and no game has begun.
+    writer_->publish(state_, false);
+}
+
+void RunControl::choose(int disc) {
+    if (!settingUp()) {
+        return;
+    }
+    const auto position = std::get<engine::Position>(engine::positionOf(state_));
+    BoardModel::Play play = model_.play();
+    play.chosen = static_cast<std::int16_t>(std::clamp(disc, 1, position.discs()));
+    play.picked = static_cast<std::int16_t>(position.pegOf(*play.chosen));
+    writer_->setPlay(play);
+}
+
+void RunControl::place(std::int16_t peg) {
+    if (!settingUp() || peg < 1 || peg > engine::pegCount) {
+        return;
+    }
+    const auto position = std::get<engine::Position>(engine::positionOf(state_));
+    const int chosen = model_.play().chosen.value_or(1);
+    std::vector<int> pegs;
+    for (int disc = 1; disc <= position.discs(); ++disc) {
+        pegs.push_back(disc == chosen ? peg : position.pegOf(disc));
+    }
+    showSetUp(engine::Position::fromPegs(pegs), chosen);
+}
+
+void RunControl::finishSetUp() {
+    if (!settingUp()) {
+        return;
+    }
+    const auto start = std::get<engine::Position>(engine::positionOf(state_));
+    leaveSetUp(SetUpEnd::GameStarted);
+    openGame(rules::GameRecord{start, {}, 0});
+}
+
+void RunControl::cancelSetUp() {
+    if (!settingUp()) {
+        return;
+    }
+    const BeforeSetUp before = *beforeSetUp_;
+    leaveSetUp(SetUpEnd::PutBack);
+    state_ = before.state;
+    if (before.state.discs == 0) {
+        writer_->reset();  // a first start's empty board
+        return;
+    }
+    writer_->beginRun(before.state.discs, before.method);
+    if (before.solving) {
+        writer_->beginSolution(before.lastMove);
+    }
+    writer_->printout() = before.printout;
+    BoardModel::Play play = before.play;
+    // A table built meanwhile tells the game more; what waited for one was given up.
+    play.workingOut.reset();
+    if (before.phase == Phase::Playing && !before.closed) {
+        play.fewestFromHere = fewestFromHere();
+    }
+    writer_->setPlay(play);
+    writer_->setPhase(before.phase);
+    writer_->publish(state_, before.closed);
+}
+
+void RunControl::leaveSetUp(SetUpEnd how) {
+    beforeSetUp_.reset();
+    emit setUpEnded(how);
 }
 
 }  // namespace hanoi4::window
@@ -699,6 +849,9 @@ void RunControl::continueGame() {
         play.made = made_.back();
     }
     play.fewestFromHere = fewestFromHere();
+    if (model_.position().closed) {
+        play.fewestFromStart = fewestFromStart();
+    }
     writer_->setPlay(play);
     prepareFewest(discs);
 }

@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "display/step_display.h"
-#include "engine/exact_tables.h"
-#include "engine/position.h"
 #include "engine/random_access.h"
-#include "engine/solution_record.h"
 #include "engine/solver.h"
 #include "engine/tower_state.h"
 #include "platform/text_surface.h"
+#include "positions/position.h"
 #include "rules/game_file.h"
 #include "rules/hand_move.h"
 #include "rules/start_check.h"
+#include "tables/exact_tables.h"
+#include "tables/solution_record.h"
 #include "window/model/board_model.h"
 #include "window/run/qt_window_services.h"
 
@@ -59,6 +59,8 @@ public:
         bool redo = false;
         bool solve = false;
         bool hint = false;
+        // Begin setting up a position: not while setting up already.
+        bool setUp = false;
         bool operator==(const Abilities&) const = default;
     };
 
@@ -107,9 +109,31 @@ public:
         struct Redo {};
         struct Solve {};
         struct Hint {};
+        // Begins setting up a position of `discs` discs: from the position shown when it has as
+        // many, else from the tower on peg 1.
+        struct SetUp {
+            std::int16_t discs;
+        };
+        // Sets up `position`, as a paste does, beginning to set up when not yet.
+        struct SetUpAs {
+            engine::Position position;
+        };
+        // While setting up: disc `disc` chosen, 1 the smallest, kept within the discs set up.
+        struct Choose {
+            int disc;
+        };
+        // While setting up: the disc chosen put on `peg`, where it takes its place by size.
+        struct Place {
+            std::int16_t peg;
+        };
+        // Ends setting up: a game starts from the position set up.
+        struct FinishSetUp {};
+        // Ends setting up: the board as it was before it began.
+        struct CancelSetUp {};
 
         using What = std::variant<Hold, Resume, Stop, Step, Boundary, Edge, Jump, Reach, Pick, Drop,
-                                  Move, Undo, Redo, Solve, Hint>;
+                                  Move, Undo, Redo, Solve, Hint, SetUp, SetUpAs, Choose, Place,
+                                  FinishSetUp, CancelSetUp>;
         // Implicit, so that each kind of command reads as one: command(Command::Hold{}).
         template <class Asked>
         requires std::is_constructible_v<What, Asked> Command(Asked asked)
@@ -120,6 +144,10 @@ public:
 
     // Asks the user whether the game they play, with moves made, may be given up.
     using AskToGiveUp = std::function<bool()>;
+
+    // How setting up a position ended: a game started from it (Return), the board put back as it
+    // was (Escape), or given up for something else shown (a run started, a file opened).
+    enum class SetUpEnd { GameStarted, PutBack, GivenUp };
 
     // `widgets` are the window and its two fields, which the services read; `quit` finishes the
     // event loop once the program has ended.
@@ -137,6 +165,8 @@ public:
     [[nodiscard]] bool browsing() const noexcept {
         return phase() == Phase::Held || phase() == Phase::Ended;
     }
+    // A position is being set up: the board shows it, and no game or run goes on.
+    [[nodiscard]] bool settingUp() const noexcept { return phase() == Phase::SettingUp; }
     [[nodiscard]] bool ended() const noexcept { return services_.ended(); }
     [[nodiscard]] Abilities abilities() const noexcept;
     [[nodiscard]] const platform::Translator& translator() const noexcept { return services_; }
@@ -227,11 +257,12 @@ public:
     // What a file keeps of the board shown: a game with its start, its moves (those taken back
     // included) and how many are shown, or a run held at the display shown; a solution is kept
     // as the game it finishes, with its moves up to the display shown. Nothing while a run goes
-    // on, before the first run or game, and once the program has ended.
+    // on, while a position is set up, before the first run or game, and once the program has
+    // ended.
     [[nodiscard]] std::optional<rules::SavedGame> saved();
     // Shows a game or a run as saved: a game at its display shown, with the moves after it to
     // make again, or a run held at its display. Refused (false) while a run goes on and once the
-    // program has ended; whatever was shown is given up.
+    // program has ended; whatever was shown is given up, a position being set up too.
     bool open(const rules::SavedGame& saved);
     // Shows the board of a first start again, with no run or game; refused as open() is.
     bool clear();
@@ -256,6 +287,8 @@ signals:
     void methodChanged(hanoi4::engine::Method method);
     // What abilities() returns may have changed.
     void abilitiesChanged();
+    // Setting up a position has ended, `how`; said before what ends it is shown.
+    void setUpEnded(hanoi4::window::RunControl::SetUpEnd how);
 
 private:
     // The services print each display here, and ask here whether the user holds the run.
@@ -270,7 +303,41 @@ private:
     void runFrom(std::int16_t discs, std::int64_t from);
     // Shows the game's position as a display, with a beep and no wait.
     void showGameDisplay(std::optional<engine::Move> made);
+    // A game from `game`'s start, at its display shown: opened from a file, or set up.
+    void openGame(const rules::GameRecord& game);
     [[nodiscard]] std::optional<std::int64_t> fewestFromHere() const;
+    // The fewest from where the game started, where they are known exactly.
+    [[nodiscard]] std::optional<std::int64_t> fewestFromStart() const;
+    // The fewest moves from `at` to the end where they are known; above the exact range, when
+    // `bound`, the moves Solve from here would make, which the progress line tells as at most.
+    [[nodiscard]] std::optional<std::int64_t> fewestFrom(const engine::TowerState& at,
+                                                         bool bound) const;
+
+    // Setting up a position. Each change is a display of the position set up, with no beep, no
+    // table of the fewest moves and no game until it ends.
+    void setUp(std::int16_t discs);
+    void setUpAs(const engine::Position& position);
+    // Shows `position` being set up, with disc `chosen` chosen; begins setting up when not yet.
+    void showSetUp(const engine::Position& position, int chosen);
+    void choose(int disc);
+    void place(std::int16_t peg);
+    void finishSetUp();
+    void cancelSetUp();
+    // Ends setting up, as `how` tells; what ends it shows what comes next.
+    void leaveSetUp(SetUpEnd how);
+    // What the board showed before setting up began, for Escape to put back whole: a game with
+    // its pick, a held run, a solution, a run given up, or a first start's empty board.
+    struct BeforeSetUp {
+        engine::TowerState state;
+        platform::TextSurface printout;
+        Phase phase;
+        engine::Method method;
+        std::int64_t lastMove;
+        bool solving;
+        bool closed;
+        BoardModel::Play play;
+    };
+    std::optional<BeforeSetUp> beforeSetUp_;
     // Sets the state to display `move` of the solution run, and tells the move that led there.
     std::optional<engine::Move> placeSolutionDisplay(std::int64_t move);
     // Builds the table of the fewest moves for a game's discs away from the event thread, and

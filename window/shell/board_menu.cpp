@@ -41,7 +41,8 @@ BoardMenu::BoardMenu(QWidget& window, RunControl& run, SurfaceView& numbers, Dis
     // What the board shows, taken away: last, as it leaves the run as it is.
     const QList<QAction*> takeAway = {separator(), c.exportBoard};
     // The keys without a menu entry of their own: the run's parts, its first and closing display,
-    // and in a game the pegs to take from and to put on, by their numbers.
+    // and in a game the pegs to take from and to put on, by their numbers. Escape, which drops a
+    // pick among other things, has an owner of its own (EscapeKey).
     const auto key = [this](QKeySequence key, Command command) {
         return BoardKeys::Key{key, [this, command] { run_.command(command); }};
     };
@@ -54,7 +55,6 @@ BoardMenu::BoardMenu(QWidget& window, RunControl& run, SurfaceView& numbers, Dis
         key(Qt::Key_2, Command::Pick{2}),
         key(Qt::Key_3, Command::Pick{3}),
         key(Qt::Key_4, Command::Pick{4}),
-        key(Qt::Key_Escape, Command::Drop{}),
     };
     for (QWidget* board : {static_cast<QWidget*>(&numbers), static_cast<QWidget*>(&discs)}) {
         board->addActions(menu);
@@ -212,7 +212,8 @@ void BoardMenu::enable() {
     c.solve->setEnabled(can.solve);
     c.hint->setEnabled(can.hint);
     // Whatever the board shows can be taken away, once it shows a run or a game.
-    c.exportBoard->setEnabled(run_.phase() != RunControl::Phase::Idle && !run_.ended());
+    c.exportBoard->setEnabled(run_.phase() != RunControl::Phase::Idle && !run_.settingUp() &&
+                              !run_.ended());
 }
 
 }  // namespace hanoi4::window

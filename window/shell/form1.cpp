@@ -16,23 +16,25 @@
 #include <utility>
 
 #include "board_menu.h"
-#include "export_box.h"
-#include "field_tips.h"
 #include "form_layout.h"
-#include "game_files.h"
 #include "kept_choices.h"
-#include "look_choices.h"
-#include "move_question.h"
-#include "refusal_boxes.h"
 #include "rules/forecast.h"
-#include "setup_mode.h"
 #include "window/access/board_announcer.h"
 #include "window/access/focus_ring.h"
 #include "window/board/disc_view.h"
 #include "window/board/surface_view.h"
+#include "window/boxes/export_box.h"
+#include "window/boxes/field_tips.h"
+#include "window/boxes/move_question.h"
+#include "window/boxes/refusal_boxes.h"
+#include "window/choices/full_screen.h"
+#include "window/choices/look_choices.h"
 #include "window/followers/method_pane.h"
 #include "window/followers/progress_line.h"
 #include "window/followers/task_bar.h"
+#include "window/games/escape_key.h"
+#include "window/games/game_files.h"
+#include "window/games/setup_mode.h"
 #include "window/shell/close_request.h"
 #include "window_icon.h"
 
@@ -92,13 +94,12 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
          }});
     files_ = new GameFiles(
         {this, &run_, text1_, {view_, discs_}, [this] { return askToGiveUpGame(*this); }});
-    auto* look =
-        new LookChoices({this, view_, discs_, ring, &run_.model()}, QDBusConnection::sessionBus());
+    auto* look = new LookChoices({this, view_, discs_, ring}, QDBusConnection::sessionBus());
     view_->addActions(look->entries());
     discs_->addActions(look->entries());
     connectHandlers();
     setup_ =
-        new SetupMode({this, &run_, text1_, discs_, view_, files_, [this] {
+        new SetupMode({this, &run_, text1_, discs_, view_, [this] {
                            // The count as Play by hand reads it, refused alike.
                            const auto check =
                                rules::checkStart(reading(*text1_), platform::Int16Reading(0));
@@ -109,6 +110,14 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
                            return std::optional<int>(std::get<std::int16_t>(check));
                        }});
     connect(setup_, &SetupMode::said, announcer_, &BoardAnnouncer::say);
+    // Last in Escape's order, once nothing of a game or of setting up takes it.
+    new EscapeKey(*this, run_, [look] {
+        if (!look->fullScreen().on()) {
+            return false;
+        }
+        look->fullScreen().leave();
+        return true;
+    });
     load();
     kept_ = new KeptChoices({this, menu_->choices(), view_, discs_, &run_, look});
     closeWhileBlocked_ = std::make_unique<CloseWhileBlocked>(*this, [this] { run_.end(); });

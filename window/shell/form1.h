@@ -9,10 +9,10 @@
 #include "engine/tower_state.h"
 #include "platform/text_surface.h"
 #include "rules/start_check.h"
+#include "window/choices/choices.h"
 #include "window/model/board_model.h"
 #include "window/run/qt_window_services.h"
 #include "window/run/run_control.h"
-#include "window/shell/choices.h"
 
 class QLabel;
 class QLineEdit;

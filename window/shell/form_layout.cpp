@@ -75,8 +75,10 @@ void FormLayout::style() const {
     c.window->setAutoFillBackground(true);
 
     QFont title = c.label1->font();
+    // Fontconfig, which finds every font here, takes "Sans Serif" for the desktop's sans-serif
+    // face. No style hint: it would make Qt work out the family's fallbacks again at start-up,
+    // where the window's own font, which has none, has already had them worked out.
     title.setFamilies({QStringLiteral("Sans Serif")});
-    title.setStyleHint(QFont::SansSerif);
     title.setPointSize(12);
     title.setBold(true);
     c.label1->setFont(title);

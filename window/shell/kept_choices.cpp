@@ -10,9 +10,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "look_choices.h"
 #include "window/board/disc_view.h"
 #include "window/board/surface_view.h"
+#include "window/choices/look_choices.h"
 #include "window/run/run_control.h"
 
 namespace hanoi4::window {

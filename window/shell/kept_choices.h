@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "board_menu.h"
-#include "window/shell/choices.h"
+#include "window/choices/choices.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/exact_tables.h"
+#include "tables/exact_tables.h"
 #include "window/model/board_model.h"
 #include "window/words/tooltips.h"
 
@@ -114,11 +114,26 @@ QString gameText(std::int64_t move, std::optional<std::int64_t> fewestFromHere, 
         .arg(number(move), number(*fewestFromHere), number(move + *fewestFromHere));
 }
 
-QString gameDoneText(std::int64_t moves, std::int16_t discs) {
-    //: A game played by hand is finished in %n moves; %1 is the fewest moves for its discs.
+QString gameDoneText(std::int64_t moves, std::optional<std::int64_t> fewest) {
+    if (!fewest) {
+        //: A game played by hand is finished in %n moves; the fewest from where it started are
+        //: not known.
+        return QCoreApplication::translate("Progress", "Done in %n moves", nullptr,
+                                           pluralCount(moves));
+    }
+    //: A game played by hand is finished in %n moves; %1 is the fewest moves from the position
+    //: it started from.
     return QCoreApplication::translate("Progress", "Done in %n moves; the fewest is %1", nullptr,
                                        pluralCount(moves))
-        .arg(number(engine::fewestMoves(discs)));
+        .arg(number(*fewest));
+}
+
+QString setUpText(std::int16_t disc, std::int16_t peg) {
+    //: While a position is set up: disc %1 (its size) is chosen, and stands on peg %2; the
+    //: next peg asked for takes it.
+    return QCoreApplication::translate("Progress", "Setting up: disc %1 chosen, on peg %2")
+        .arg(disc)
+        .arg(peg);
 }
 
 QString gameMoveSentence(std::int64_t move, engine::Move made) {
@@ -220,7 +235,7 @@ GameLine gameLine(const BoardModel& model) {
         text = refusalText(play.refused->why, play.refused->from, play.refused->to,
                            top(play.refused->from), top(play.refused->to));
     } else if (shown.closed) {
-        text = gameDoneText(shown.steps, shown.discs);
+        text = gameDoneText(shown.steps, play.fewestFromStart);
     } else if (play.hint) {
         // Beyond the exact range the fewest moves are not known: the hint is the move of the
         // method that finishes the game there, and is told as no more than that.

@@ -28,8 +28,11 @@ class BoardModel;
 // only a bound, above the exact range.
 [[nodiscard]] QString gameText(std::int64_t move, std::optional<std::int64_t> fewestFromHere,
                                bool atMost = false);
-// "Done in 15 moves; the fewest is 13", the end of a game of `discs` discs.
-[[nodiscard]] QString gameDoneText(std::int64_t moves, std::int16_t discs);
+// "Done in 15 moves; the fewest is 13", the end of a game whose start was `fewest` moves from
+// the end; "Done in 15 moves" where those are not known.
+[[nodiscard]] QString gameDoneText(std::int64_t moves, std::optional<std::int64_t> fewest);
+// "Setting up: disc 2 chosen, on peg 3", while a position is set up.
+[[nodiscard]] QString setUpText(std::int16_t disc, std::int16_t peg);
 // "Move 7: disc 1 from peg 2 to peg 4", as screen readers hear a move of a game.
 [[nodiscard]] QString gameMoveSentence(std::int64_t move, engine::Move made);
 // Why the move tried was refused: "There is no disc on peg 2." and the like; `top` are the top

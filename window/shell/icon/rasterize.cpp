@@ -1,6 +1,7 @@
 // Draws the program's SVG icon at each size a window icon is asked for, at build time, as raw
-// premultiplied ARGB pixels: the window then makes its icon without an image reader, which would
-// load every image format plugin, the SVG engine among them, at every start.
+// unpremultiplied ARGB pixels, as the X window system takes a window's icon: the window then
+// makes its icon without an image reader, which would load every image format plugin, the SVG
+// engine among them, at every start, and hands it over without converting it.
 // Usage: rasterize SVG OUTPUT_FOLDER SIZE...
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ int main(int argc, char* argv[]) {
         const int size = arguments[i].toInt();
         const QString file = folder.filePath(QStringLiteral("icon-%1.argb").arg(size));
         const QImage image =
-            icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
         QFile out(file);
         if (size <= 0 || image.size() != QSize(size, size) || !out.open(QIODevice::WriteOnly) ||
             out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) !=
