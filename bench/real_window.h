@@ -38,6 +38,7 @@ public:
     [[nodiscard]] QAction* entry(const QString& text) const;
 
     [[nodiscard]] const window::Form1& form() const noexcept { return form_; }
+    [[nodiscard]] window::Form1& form() noexcept { return form_; }
 
 private:
     window::Form1 form_;

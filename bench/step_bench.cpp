@@ -5,9 +5,11 @@
 // that repaints all it shows, and a step back against a step forward, in a run and far into a
 // held solution of 100 discs, whose step back stays within 1.5 times step/100; one update of the
 // progress line; and a step of the whole program's window, with either view showing, and with the
-// method pane and the last move's highlight (_method). The board benchmarks also run with the
-// picture showing (_discs) and in a large window (_large). Run on the platform QT_QPA_PLATFORM
-// names; scripts/bench runs both.
+// method pane and the last move's highlight (_method); and a move by hand in the window with the
+// game in progress kept (hand_move_kept) against the same not kept (hand_move), in a game of no
+// moves yet and in one of a million. The board benchmarks also run with the picture showing
+// (_discs) and in a large window (_large). Run on the platform QT_QPA_PLATFORM names;
+// scripts/bench runs both.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QTimerEvent>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -35,6 +38,7 @@
 #include "bench/step_window.h"
 #include "engine/random_access.h"
 #include "positions/position.h"
+#include "rules/game_file.h"
 #include "tests/support/model_stand_in.h"
 #include "window/board/design.h"
 #include "window/board/disc_view.h"
@@ -43,6 +47,7 @@
 #include "window/followers/progress_line.h"
 #include "window/model/board_model.h"
 #include "window/run/run_control.h"
+#include "window/games/game_files.h"
 
 namespace {
 
@@ -217,6 +222,42 @@ void window_step(benchmark::State& bench, Board board) {
     // A 100-disc run is held long before its end, after one pump for each display.
     if (bench.range(0) == hundred && clock.pumps() != window.form().run().state().steps + 1) {
         bench.SkipWithError("the clock did not count one pump a step");
+    }
+}
+
+// A move by hand in the program's window, as the pegs' keys make it, with all that follows it: the
+// printout, the repaint, the progress line, the beep, and the game in progress kept or not. The
+// game has `range(0)` moves made already, disc 1 to and fro between pegs 1 and 2, and goes on so.
+// A repetition lasts a few of the keeping's intervals, so that its figure holds their writes.
+void hand_move(benchmark::State& bench, bool kept) {
+    using hanoi4::window::RunControl;
+    hanoi4::bench::RealWindow window(View::Numbers, hanoi4::bench::designedSize);
+    hanoi4::window::Form1& form = window.form();
+    form.files().setKeeping(kept);
+    hanoi4::rules::GameRecord game{hanoi4::engine::Position::tower(5), {}, 0};
+    game.moves.reserve(static_cast<std::size_t>(bench.range(0)));
+    for (std::int64_t i = 0; i < bench.range(0); ++i) {
+        game.moves.push_back(i % 2 == 0 ? hanoi4::engine::Move{1, 1, 2}
+                                        : hanoi4::engine::Move{1, 2, 1});
+    }
+    game.shown = game.moves.size();
+    if (!form.run().open(game)) {
+        bench.SkipWithError("the game was not opened");
+        return;
+    }
+    std::int16_t from = bench.range(0) % 2 == 0 ? 1 : 2;
+    std::int16_t to = 3 - from;
+    const std::int64_t before = form.run().state().steps;
+    {
+        const hanoi4::bench::ServerTime server(bench);
+        for (auto _ : bench) {
+            form.run().command(RunControl::Command::Move{from, to});
+            std::swap(from, to);
+            QCoreApplication::processEvents();
+        }
+    }
+    if (form.run().state().steps != before + bench.iterations()) {
+        bench.SkipWithError("a move by hand was not made");
     }
 }
 
@@ -443,6 +484,15 @@ const bool registered = [] {
         for (const std::int64_t count : discs) {
             added->Arg(count);
         }
+    }
+    // Long enough for the keeping's writes to come several times in each repetition.
+    constexpr double keepsInARepetition = 4;
+    const double repetition =
+        keepsInARepetition *
+        std::chrono::duration<double>(hanoi4::window::GameFiles::keepInterval).count();
+    for (const auto& [name, kept] :
+         {std::pair{"hand_move", false}, std::pair{"hand_move_kept", true}}) {
+        add(name, hand_move, kept)->Arg(0)->Arg(1'000'000)->MinTime(repetition);
     }
     return true;
 }();

@@ -111,6 +111,9 @@ def goals():
         # A step back in a held solution costs what a step of a run does, however long the
         # solution.
         rows.append((platform, "solution_step_back/100", platform, "step/100", 1.5))
+        # A move by hand costs no more with the game in progress kept, however long the game.
+        for moves in (0, 1000000):
+            rows.append((platform, f"hand_move_kept/{moves}", platform, f"hand_move/{moves}", 1.2))
     # An animated export written within 1.5 times the drawing of its frames alone; exports are
     # drawn offscreen wherever they are asked for.
     rows.append(("offscreen", "gif_export/1024", "offscreen", "gif_render/1024", 1.5))

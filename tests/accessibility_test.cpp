@@ -1005,8 +1005,11 @@ protected:
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
         field_->setFocus();
+        // No run to answer between steps: the model is written here.
         announcer_ = std::make_unique<window::BoardAnnouncer>(
-            model_, [this] { return board_; }, nullptr, [this] { return now_; });
+            model_, [this] { return board_; },
+            [](std::chrono::milliseconds, const std::function<bool()>&) {}, nullptr,
+            [this] { return now_; });
     }
 
     // Runs `discs` discs by the fewest moves, a display every `every`, to the closing display.

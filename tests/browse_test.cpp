@@ -24,6 +24,7 @@
 #include "window/access/focus_ring.h"
 #include "window/board/disc_view.h"
 #include "window/followers/progress_line.h"
+#include "window/words/progress_words.h"
 #include "window/words/tooltips.h"
 
 namespace hanoi4::testing {

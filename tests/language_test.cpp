@@ -24,6 +24,7 @@
 #include "window/app/command_line.h"
 #include "window/board/disc_view.h"
 #include "window/followers/progress_line.h"
+#include "window/words/progress_words.h"
 #include "window/words/translation.h"
 
 // Failures show texts as text.

@@ -104,8 +104,9 @@ foreach(pixels board_pixels_test disc_view_test colours_test)
 endforeach()
 
 # The real program under a window manager: its window moved, resized and maximised, closed, and
-# started again, with the settings file read after each; each case on a server of its own.
-foreach(scenario untouched moved maximised unwritable full_screen full_screen_new_manager)
+# started again, with the settings file read after each; and a bad file named on its command line
+# refused in a box over the window; each case on a server of its own.
+foreach(scenario untouched moved maximised unwritable full_screen full_screen_new_manager bad_file)
     add_test(NAME window_place.${scenario}
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_place_test.sh $<TARGET_FILE:hanoi4> ${scenario})
     set_tests_properties(window_place.${scenario} PROPERTIES

@@ -319,8 +319,9 @@ TEST_F(SettingUp, IsNoGameUntilReturn) {
     form->run().setBell([&beeps] { ++beeps; });
     play(QStringLiteral("3"));
     move(1, 2);
-    const QByteArray kept = keptGame();
-    ASSERT_FALSE(kept.isEmpty());
+    // The game is kept a moment after its move.
+    const QByteArray kept = QByteArray::fromStdString(rules::writeGameFile(*form->run().saved()));
+    ASSERT_TRUE(QTest::qWaitFor([&kept] { return keptGame() == kept; }, 60000));
     beeps = 0;
     builds = 0;
     beginWith(QStringLiteral("4"));
@@ -369,8 +370,8 @@ TEST_F(SettingUp, IsNoGameUntilReturn) {
     ASSERT_TRUE(form->run().playing());
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(builds, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&kept] { return keptGame() != kept; }, 60000));
     const QByteArray started = keptGame();
-    EXPECT_NE(started, kept);
     EXPECT_TRUE(started.contains("1:4,3 2:2 3: 4:1")) << started.toStdString();
 }
 

@@ -18,7 +18,7 @@
 
 #include "tests/support/window_fixture.h"
 #include "window/access/board_announcer.h"
-#include "window/followers/progress_line.h"
+#include "window/words/progress_words.h"
 
 // Switching Qt's accessibility on by hand, as a screen reader would, needs Qt's private API.
 #include <private/qguiapplication_p.h>

@@ -24,6 +24,7 @@
 #include "tests/support/window_fixture.h"
 #include "window/followers/progress_line.h"
 #include "window/games/game_files.h"
+#include "window/words/progress_words.h"
 
 namespace hanoi4::testing {
 namespace {

@@ -4,7 +4,7 @@
 # box would, and checks what the settings file then holds and where the window comes back.
 # Skipped, saying why, when Xvfb, xdotool or Openbox is missing or the server cannot start.
 # Usage: window_place_test.sh PROGRAM
-#     untouched|moved|maximised|unwritable|full_screen|full_screen_new_manager
+#     untouched|moved|maximised|unwritable|full_screen|full_screen_new_manager|bad_file
 set -euo pipefail
 
 program=$1
@@ -267,6 +267,51 @@ xdotool windowmove "$window" 60 60
 settle "$placed"
 close
 grep -q "could not be saved" "$runtime/stderr" || fail "nothing said that the choices were not saved"
+
+}
+
+# The X windows whose title is the window's, the window itself and its message box alike.
+titled() {
+    xdotool search --onlyvisible --name '^Tower of Hanoi$' 2>/dev/null || true
+}
+two_shown() {
+    [ "$(titled | wc -l)" -ge 2 ]
+}
+# X,Y WIDTH HEIGHT of a window's inside.
+placed() {
+    xdotool getwindowgeometry "$1" |
+        awk '/Position/ { split($2, p, ",") } /Geometry/ { split($2, g, "x") } END { print p[1], p[2], g[1], g[2] }'
+}
+
+# A file named on the command line that is no game is refused in a box that stands over the
+# window, where the window manager placed it, not in the corner of the screen.
+bad_file() {
+fresh
+XDG_DATA_HOME=$runtime/data
+export XDG_DATA_HOME
+printf 'not a game\n' >"$runtime/bad.hanoi4"
+QT_QPA_PLATFORM=xcb "$program" "$runtime/bad.hanoi4" >"$runtime/stdout" 2>"$runtime/stderr" &
+program_pid=$!
+background+=("$program_pid")
+wait_for "$program_pid" two_shown || { cat "$runtime/stderr" >&2; echo "FAIL: no box" >&2; exit 1; }
+local box= main= id
+for id in $(titled); do
+    if xprop -id "$id" WM_TRANSIENT_FOR | grep -q 'window id'; then
+        box=$id
+    else
+        main=$id
+    fi
+done
+[ -n "$box" ] && [ -n "$main" ] || { fail "the box is not the window's own"; return; }
+local x y width height bx by bwidth bheight
+read -r x y width height < <(placed "$main")
+read -r bx by bwidth bheight < <(placed "$box")
+# Qt centres a box on its window: a quarter of the window's size away at most, for the frames.
+local off_x=$((bx + bwidth / 2 - x - width / 2)) off_y=$((by + bheight / 2 - y - height / 2))
+if [ "${off_x#-}" -gt $((width / 4)) ] || [ "${off_y#-}" -gt $((height / 4)) ]; then
+    fail "the box stands at $bx,$by ${bwidth}x$bheight, away from the window at $x,$y ${width}x$height"
+fi
+kill "$program_pid"
 
 }
 

@@ -1,7 +1,9 @@
-// The window through its real widgets: places, defaults, runs, refusals, pause and ending.
+// The window through its real widgets: places, defaults, runs, refusals, pause and ending, and
+// the order in which the window is taken down.
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -9,13 +11,19 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <ostream>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "tests/support/window_fixture.h"
+#include "window/games/setup_mode.h"
 
 namespace hanoi4::testing {
 namespace {
@@ -305,6 +313,161 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"close_box_then_exit", Ender::CloseBox, Ender::Exit},
                       Ending{"exit_twice", Ender::Exit, Ender::Exit}),
     ByName{});
+
+// Watches the window's parts go as it is taken down: every one of them reads the run's model or
+// asks the run, so each must be gone before the model is.
+class TeardownWatch {
+public:
+    explicit TeardownWatch(const window::Form1& form) : seen_(std::make_shared<Seen>()) {
+        const QObject* run = &form.run();
+        for (QObject* part : form.findChildren<QObject*>()) {
+            if (isWithin(part, run)) {
+                continue;  // the run's own, which go with it
+            }
+            seen_->alive.insert(part, QString::fromLatin1(part->metaObject()->className()) +
+                                          QLatin1Char(' ') + part->objectName());
+            QObject::connect(part, &QObject::destroyed,
+                             [seen = seen_, part] { seen->alive.remove(part); });
+        }
+        QObject::connect(&form.run().model(), &QObject::destroyed, [seen = seen_] {
+            seen->modelGone = true;
+            seen->outlived = seen->alive.values();
+        });
+    }
+
+    [[nodiscard]] bool modelGone() const { return seen_->modelGone; }
+    // The parts that were still there when the model went.
+    [[nodiscard]] QStringList outlived() const { return seen_->outlived; }
+    [[nodiscard]] qsizetype parts() const { return seen_->alive.size(); }
+
+private:
+    static bool isWithin(const QObject* part, const QObject* owner) {
+        for (; part != nullptr; part = part->parent()) {
+            if (part == owner) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    struct Seen {
+        QHash<QObject*, QString> alive;
+        bool modelGone = false;
+        QStringList outlived;
+    };
+    std::shared_ptr<Seen> seen_;
+};
+
+// Holds each build of the table of twelve discs, which the run's worker builds, at its start
+// until it is asked to stop; the smaller tables are built where they are needed.
+class BuildUntilStopped {
+public:
+    static constexpr int discs = 12;
+
+    void operator()(int count, const std::stop_token& stop) {
+        if (count != discs) {
+            return;
+        }
+        std::unique_lock lock(mutex_);
+        entered_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, stop, [] { return false; });
+    }
+    // Waits until the worker stands at the gate.
+    bool entered() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(60), [this] { return entered_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    bool entered_ = false;
+};
+
+// What goes on as the window is closed.
+enum class Phase { Run, HeldRun, Game, SettingUp, TableBuild, MethodPane, FullScreen };
+
+struct Closing {
+    const char* name;
+    Phase phase;
+};
+
+void PrintTo(const Closing& closing, std::ostream* out) {
+    *out << closing.name;
+}
+
+class ClosingInAPhase : public WindowTest, public ::testing::WithParamInterface<Closing> {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->run().setBell([] {});
+        form->run().setTableGate(
+            [this](int discs, const std::stop_token& stop) { build(discs, stop); });
+    }
+
+    // Outlives the window, whose table builder it holds.
+    BuildUntilStopped build;
+};
+
+// The window closed by its close box in each phase a user can close it in, then taken down as
+// main() takes it down. Run under the sanitizers, a part that read the model after it had gone
+// would fail here too.
+TEST_P(ClosingInAPhase, TakesEveryPartDownBeforeTheModelTheyRead) {
+    switch (GetParam().phase) {
+        case Phase::Run:
+            type(text1(), "6");
+            type(text2(), "1");
+            // Closed between two steps, from the run's event pump.
+            atNextPump([this] { form->close(); });
+            QTest::mouseClick(start(), Qt::LeftButton);
+            ASSERT_TRUE(form->run().ended());
+            break;
+        case Phase::HeldRun:
+            startHeld("6");
+            break;
+        case Phase::Game:
+            play("4");
+            move(1, 2);
+            break;
+        case Phase::SettingUp:
+            type(text1(), "4");
+            board()->setFocus();
+            QTest::keyClick(board(), Qt::Key_U, Qt::ControlModifier);
+            ASSERT_TRUE(form->setup().active());
+            break;
+        case Phase::TableBuild:
+            play(QString::number(BuildUntilStopped::discs));
+            ASSERT_TRUE(build.entered());
+            break;
+        case Phase::MethodPane:
+            startHeld("5");
+            entry("Show the method")->trigger();
+            ASSERT_TRUE(child<QWidget>("Method")->isVisible());
+            break;
+        case Phase::FullScreen:
+            board()->setFocus();
+            QTest::keyClick(board(), Qt::Key_F11);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return form->isFullScreen(); }, 10000));
+            break;
+    }
+    const TeardownWatch watch(*form);
+    ASSERT_GT(watch.parts(), 20);
+    form->close();
+    form.reset();
+    EXPECT_TRUE(watch.modelGone());
+    EXPECT_EQ(watch.outlived().join(QStringLiteral(", ")).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, ClosingInAPhase,
+                         ::testing::Values(Closing{"a_run", Phase::Run},
+                                           Closing{"a_held_run", Phase::HeldRun},
+                                           Closing{"a_game", Phase::Game},
+                                           Closing{"setting_up", Phase::SettingUp},
+                                           Closing{"a_table_build", Phase::TableBuild},
+                                           Closing{"the_method_pane_open", Phase::MethodPane},
+                                           Closing{"full_screen", Phase::FullScreen}),
+                         ByName{});
 
 TEST_F(WindowTest, ExitWhileIdleEndsTheProgram) {
     QTest::mouseClick(exit(), Qt::LeftButton);

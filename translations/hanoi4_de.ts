@@ -940,13 +940,6 @@ Auf diesem Rechner dauert %1 etwa %2 und %3 etwa %4.</translation>
         <translation>%1 enthält in Zeile %2 einen unerlaubten Zug: Zug %3 ist nicht erlaubt.</translation>
     </message>
     <message>
-        <source>The game could not be saved to %1: %2
-The game shown is as it was.</source>
-        <extracomment>A save failed; %1 is the file&apos;s name, %2 the system&apos;s reason. The game is kept.</extracomment>
-        <translation>Die Partie konnte nicht in %1 gespeichert werden: %2
-Die angezeigte Partie ist unverändert.</translation>
-    </message>
-    <message>
         <source>Save the game</source>
         <extracomment>The title of the box that chooses where to save a game.</extracomment>
         <translation>Speichern</translation>
@@ -955,6 +948,35 @@ Die angezeigte Partie ist unverändert.</translation>
         <source>Open a game</source>
         <extracomment>The title of the box that chooses a game file to open.</extracomment>
         <translation>Partie öffnen</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <extracomment>Why the game in progress cannot be kept: the folder it is kept in cannot be made.</extracomment>
+        <translation>ihr Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <extracomment>An entry of Open recent where two files share a name: %1 is the name, %2 the folders that tell it from the other.</extracomment>
+        <translation>%1 (in %2)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1: %2.
+The game shown is as it was.</source>
+        <extracomment>A save failed; %1 is the file&apos;s name, %2 the system&apos;s reason. The game is kept.</extracomment>
+        <translation>Die Partie konnte nicht in %1 gespeichert werden: %2.
+Die angezeigte Partie ist unverändert.</translation>
+    </message>
+    <message>
+        <source>%1: the game in progress could not be kept in %2: %3.</source>
+        <extracomment>On standard error when the game in progress cannot be written where it is kept; %1 is the program&apos;s name, %2 the file, %3 the system&apos;s reason.</extracomment>
+        <translation>%1: Die laufende Partie konnte nicht in %2 aufbewahrt werden: %3.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept in %1: %2.
+Resume last game will not bring it back; Save as… keeps it in a file of your choice.</source>
+        <extracomment>The game in progress could not be written where it is kept; %1 is that file, %2 the system&apos;s reason. The game goes on.</extracomment>
+        <translation>Die laufende Partie kann nicht in %1 aufbewahrt werden: %2.
+„Letzte Partie fortsetzen“ wird sie nicht zurückbringen; „Speichern unter…“ bewahrt sie in einer Datei Ihrer Wahl auf.</translation>
     </message>
 </context>
 <context>

@@ -940,13 +940,6 @@ En esta máquina, %1 tarda unos %2 y %3 unos %4.</translation>
         <translation>%1 contiene un movimiento no válido en la línea %2: el movimiento %3 no está permitido.</translation>
     </message>
     <message>
-        <source>The game could not be saved to %1: %2
-The game shown is as it was.</source>
-        <extracomment>A save failed; %1 is the file&apos;s name, %2 the system&apos;s reason. The game is kept.</extracomment>
-        <translation>No se pudo guardar la partida en %1: %2
-La partida mostrada sigue como estaba.</translation>
-    </message>
-    <message>
         <source>Save the game</source>
         <extracomment>The title of the box that chooses where to save a game.</extracomment>
         <translation>Guardar</translation>
@@ -955,6 +948,35 @@ La partida mostrada sigue como estaba.</translation>
         <source>Open a game</source>
         <extracomment>The title of the box that chooses a game file to open.</extracomment>
         <translation>Abrir una partida</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <extracomment>Why the game in progress cannot be kept: the folder it is kept in cannot be made.</extracomment>
+        <translation>no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <extracomment>An entry of Open recent where two files share a name: %1 is the name, %2 the folders that tell it from the other.</extracomment>
+        <translation>%1 (en %2)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1: %2.
+The game shown is as it was.</source>
+        <extracomment>A save failed; %1 is the file&apos;s name, %2 the system&apos;s reason. The game is kept.</extracomment>
+        <translation>No se pudo guardar la partida en %1: %2.
+La partida mostrada sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>%1: the game in progress could not be kept in %2: %3.</source>
+        <extracomment>On standard error when the game in progress cannot be written where it is kept; %1 is the program&apos;s name, %2 the file, %3 the system&apos;s reason.</extracomment>
+        <translation>%1: no se pudo conservar la partida en curso en %2: %3.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept in %1: %2.
+Resume last game will not bring it back; Save as… keeps it in a file of your choice.</source>
+        <extracomment>The game in progress could not be written where it is kept; %1 is that file, %2 the system&apos;s reason. The game goes on.</extracomment>
+        <translation>La partida en curso no se puede conservar en %1: %2.
+«Reanudar la última partida» no podrá recuperarla; «Guardar como…» la conserva en el archivo que elija.</translation>
     </message>
 </context>
 <context>

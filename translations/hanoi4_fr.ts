@@ -940,13 +940,6 @@ Sur cette machine, %1 dure environ %2 et %3 environ %4.</translation>
         <translation>%1 contient un coup interdit à la ligne %2 : le coup %3 n’est pas permis.</translation>
     </message>
     <message>
-        <source>The game could not be saved to %1: %2
-The game shown is as it was.</source>
-        <extracomment>A save failed; %1 is the file&apos;s name, %2 the system&apos;s reason. The game is kept.</extracomment>
-        <translation>La partie n’a pas pu être enregistrée dans %1 : %2
-La partie affichée est restée telle quelle.</translation>
-    </message>
-    <message>
         <source>Save the game</source>
         <extracomment>The title of the box that chooses where to save a game.</extracomment>
         <translation>Enregistrer</translation>
@@ -955,6 +948,35 @@ La partie affichée est restée telle quelle.</translation>
         <source>Open a game</source>
         <extracomment>The title of the box that chooses a game file to open.</extracomment>
         <translation>Ouvrir une partie</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <extracomment>Why the game in progress cannot be kept: the folder it is kept in cannot be made.</extracomment>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <extracomment>An entry of Open recent where two files share a name: %1 is the name, %2 the folders that tell it from the other.</extracomment>
+        <translation>%1 (dans %2)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1: %2.
+The game shown is as it was.</source>
+        <extracomment>A save failed; %1 is the file&apos;s name, %2 the system&apos;s reason. The game is kept.</extracomment>
+        <translation>La partie n’a pas pu être enregistrée dans %1 : %2.
+La partie affichée est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1: the game in progress could not be kept in %2: %3.</source>
+        <extracomment>On standard error when the game in progress cannot be written where it is kept; %1 is the program&apos;s name, %2 the file, %3 the system&apos;s reason.</extracomment>
+        <translation>%1 : impossible de conserver la partie en cours dans %2 : %3.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept in %1: %2.
+Resume last game will not bring it back; Save as… keeps it in a file of your choice.</source>
+        <extracomment>The game in progress could not be written where it is kept; %1 is that file, %2 the system&apos;s reason. The game goes on.</extracomment>
+        <translation>La partie en cours ne peut pas être conservée dans %1 : %2.
+« Reprendre la dernière partie » ne pourra pas la ramener ; « Enregistrer sous… » la conserve dans le fichier de votre choix.</translation>
     </message>
 </context>
 <context>

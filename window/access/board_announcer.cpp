@@ -11,8 +11,7 @@
 #include <utility>
 
 #include "display/step_display.h"
-#include "window/followers/progress_line.h"
-#include "window/run/qt_window_services.h"
+#include "window/words/progress_words.h"
 #include "window/words/translation.h"
 
 namespace hanoi4::window {
@@ -84,8 +83,13 @@ void installSpokenLines() {
 }  // namespace
 
 BoardAnnouncer::BoardAnnouncer(const BoardModel& model, std::function<QWidget*()> speaker,
-                               QObject* parent, std::function<Clock::time_point()> now)
-    : QObject(parent), model_(model), speaker_(std::move(speaker)), now_(std::move(now)) {
+                               AskForAnswers askForAnswers, QObject* parent,
+                               std::function<Clock::time_point()> now)
+    : QObject(parent),
+      model_(model),
+      speaker_(std::move(speaker)),
+      askForAnswers_(std::move(askForAnswers)),
+      now_(std::move(now)) {
     closingLine_ =
         QString::fromStdString(display::boardWords(InstalledTranslator()).closingLine).trimmed();
     // Named, so that tests can ring it as their own clock passes its time.
@@ -315,7 +319,7 @@ void BoardAnnouncer::answerScreenReader(std::chrono::milliseconds longest) {
         }
         return afterRead && afterRead->hasExpired();
     };
-    QtWindowServices::answerLonger(longest, std::move(over));
+    askForAnswers_(longest, std::move(over));
 }
 
 void BoardAnnouncer::focusChanged(QWidget* old, QWidget* now) {

@@ -31,10 +31,16 @@ class BoardAnnouncer final : public QObject {
 
 public:
     using Clock = std::chrono::steady_clock;
+    // Asks the run that goes on to answer the window's events for at most `longest`, or until
+    // `over` returns true, at once after its display has reached every view: the run's own way to
+    // let a screen reader's questions be answered between its steps.
+    using AskForAnswers =
+        std::function<void(std::chrono::milliseconds longest, std::function<bool()> over)>;
 
-    // `speaker` names the view that is shown at the time of each change; `now` tells the time,
-    // tests pass their own clock.
-    BoardAnnouncer(const BoardModel& model, std::function<QWidget*()> speaker, QObject* parent,
+    // `speaker` names the view that is shown at the time of each change; `askForAnswers` reaches
+    // the run that shows the model; `now` tells the time, tests pass their own clock.
+    BoardAnnouncer(const BoardModel& model, std::function<QWidget*()> speaker,
+                   AskForAnswers askForAnswers, QObject* parent,
                    std::function<Clock::time_point()> now = Clock::now);
 
     // A running run's changes of rows reach screen readers merged, once in this long at most, so
@@ -74,6 +80,7 @@ private:
 
     const BoardModel& model_;
     std::function<QWidget*()> speaker_;
+    AskForAnswers askForAnswers_;
     std::function<Clock::time_point()> now_;
     // A new run has begun and not yet been said to have started.
     bool starting_ = false;

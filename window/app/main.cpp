@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCoreApplication>
-#include <QTimer>
 #include <optional>
 
 #include "window/access/menu_entry_accessible.h"
@@ -48,12 +47,12 @@ int main(int argc, char* argv[]) {
     hanoi4::window::installAccessibleMenuEntries();
     hanoi4::window::Form1 form;
     form.show();
-    // A file named on the command line opens once the window is up, so that a refusal's message
-    // has the window to stand over.
+    // A file named on the command line opens once the window is on the screen, so that a
+    // refusal's message has the window to stand over.
     const QString file =
         hanoi4::window::readCommandLine(QApplication::arguments(), Stage::AfterToolkit).file;
     if (!file.isEmpty()) {
-        QTimer::singleShot(0, &form, [&form, file] { form.files().open(file); });
+        form.files().openWhenShown(file);
     }
     return QApplication::exec();
 }

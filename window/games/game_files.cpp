@@ -1,7 +1,8 @@
-// Opens and saves the window's game files, and keeps the game in progress after every move.
+// Opens and saves the window's game files, and keeps the game in progress as it changes.
 #include "game_files.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,7 +17,10 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "rules/game_file.h"
@@ -25,6 +29,9 @@
 namespace hanoi4::window {
 namespace {
 
+// A keep that takes long is made at most once in this many times as long: the writer takes a
+// tenth of a processor at most, whatever the game's length.
+constexpr int keepShare = 10;
 // No game of the program's comes near it; a larger file is not read into memory.
 constexpr qint64 largestGameFile = 64 * 1024 * 1024;
 constexpr qsizetype recentKept = 8;
@@ -48,6 +55,58 @@ std::optional<QString> writeAtOnce(const QString& path, const std::string& text)
         return file.errorString();
     }
     return std::nullopt;
+}
+
+// Writes `saved` to `path`, making its folder first; the reason when it could not. Any thread.
+std::optional<QString> keepGame(const QString& path, const rules::SavedGame& saved) {
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        //: Why the game in progress cannot be kept: the folder it is kept in cannot be made.
+        return GameFiles::tr("its folder cannot be made");
+    }
+    return writeAtOnce(path, rules::writeGameFile(saved));
+}
+
+// The last `count` folders of the path of the folder `path` is in.
+QString lastFolders(const QString& path, qsizetype count) {
+    const QStringList folders = QFileInfo(path).path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return QDir::toNativeSeparators(
+        folders.mid(std::max<qsizetype>(0, folders.size() - count)).join(QLatin1Char('/')));
+}
+
+// What Open recent calls each of `paths`: its name, and where two or more share it, as many of
+// the last folders of each as tell them apart.
+QStringList recentLabels(const QStringList& paths) {
+    QStringList labels;
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        QStringList twins;
+        for (const QString& other : paths) {
+            if (QFileInfo(other).fileName() == name) {
+                twins.append(other);
+            }
+        }
+        if (twins.size() == 1) {
+            labels.append(name);
+            continue;
+        }
+        const qsizetype deepest = QFileInfo(path).path().count(QLatin1Char('/')) + 1;
+        qsizetype count = 1;
+        const auto apart = [&twins, &path, &count] {
+            for (const QString& twin : twins) {
+                if (twin != path && lastFolders(twin, count) == lastFolders(path, count)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        while (count < deepest && !apart()) {
+            ++count;
+        }
+        //: An entry of Open recent where two files share a name: %1 is the name, %2 the folders
+        //: that tell it from the other.
+        labels.append(GameFiles::tr("%1 (in %2)").arg(name, lastFolders(path, count)));
+    }
+    return labels;
 }
 
 QString fileFilter() {
@@ -79,6 +138,8 @@ GameFiles::GameFiles(const Window& window)
     //: Board menu: a list of the game files opened or saved last.
     recentEntry_ = entry(tr("Open recent"), {});
     recentMenu_ = new QMenu(&window_);
+    // Each entry's whole path shows as the pointer rests on it.
+    recentMenu_->setToolTipsVisible(true);
     recentEntry_->setMenu(recentMenu_);
     //: Board menu: bring back the game that was being played when the program last ended.
     resume_ = entry(tr("Resume last game"), {});
@@ -105,11 +166,31 @@ GameFiles::GameFiles(const Window& window)
     }
     fillRecent();
 
-    connect(&run_.model(), &BoardModel::displayChanged, this, &GameFiles::keep);
+    // A game that changes is kept a moment after its first change, with every change made by
+    // then: a move costs no write, and keys held down a write each keepInterval, off the event
+    // thread. Whatever comes next, a run, another game or a file, is told to the views first by
+    // runStarted, while the game is still the run's to give.
+    keepTimer_.setSingleShot(true);
+    keepTimer_.setInterval(keepInterval);
+    connect(&keepTimer_, &QTimer::timeout, this, &GameFiles::keepChanged);
+    connect(&run_.model(), &BoardModel::displayChanged, this, &GameFiles::changed);
+    connect(&run_.model(), &BoardModel::runStarted, this, &GameFiles::gameReplaced);
+    writer_.setMaxThreadCount(1);
     connect(&run_, &RunControl::abilitiesChanged, this, &GameFiles::enable);
     enable();
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
+}
+
+GameFiles::~GameFiles() {
+    ending_ = true;
+    // The last change is kept here, on the event thread, as the program ends: after the writes
+    // already handed over, so that it is the one that stays.
+    writer_.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (const auto keep = takeChange()) {
+        keepDone(write(*keep, keptGamePath(), writerGame_), {});
+    }
 }
 
 QString GameFiles::keptGamePath() {
@@ -118,6 +199,20 @@ QString GameFiles::keptGamePath() {
 
 bool GameFiles::open(const QString& path) {
     return openFile(path, true);
+}
+
+void GameFiles::openWhenShown(const QString& path) {
+    QWindow* shown = window_.windowHandle();
+    if (shown != nullptr && shown->isExposed()) {
+        QMetaObject::invokeMethod(
+            this, [this, path] { open(path); }, Qt::QueuedConnection);
+        return;
+    }
+    // Exposed only once the window system has placed the window: a box shown before that would
+    // stand over the place the window had before it was placed, the screen's corner.
+    openWhenShown_ = path;
+    window_.winId();
+    window_.windowHandle()->installEventFilter(this);
 }
 
 bool GameFiles::resumeLast() {
@@ -194,7 +289,7 @@ bool GameFiles::saveTo(const QString& path) {
     }
     if (const auto failure = writeAtOnce(path, rules::writeGameFile(*saved))) {
         //: A save failed; %1 is the file's name, %2 the system's reason. The game is kept.
-        refuse(tr("The game could not be saved to %1: %2\nThe game shown is as it was.")
+        refuse(tr("The game could not be saved to %1: %2.\nThe game shown is as it was.")
                    .arg(QFileInfo(path).fileName(), *failure));
         return false;
     }
@@ -237,19 +332,118 @@ void GameFiles::askToOpen() {
     }
 }
 
-void GameFiles::keep() {
+void GameFiles::setKeeping(bool on) {
+    if (!on) {
+        keepChanged();
+    }
+    keeping_ = on;
+}
+
+void GameFiles::changed() {
     // A game is kept, not a position being set up: that is no game until Return.
-    if (!run_.playing()) {
+    if (!keeping_ || !run_.playing()) {
         return;
     }
-    const auto saved = run_.saved();
-    if (!saved || !QDir().mkpath(dataFolder())) {
+    // A move changes the game's moves from the one the board showed before it on; an undo or a
+    // redo, none. The writer's copy is the same as the game up to the fewest shown since.
+    same_ = std::min(same_, run_.gameShown());
+    changed_ = true;
+    if (!keepTimer_.isActive()) {
+        keepTimer_.start();
+    }
+}
+
+void GameFiles::gameReplaced() {
+    // The game that goes is kept as it was; the writer's copy of it is no base for the next.
+    keepChanged();
+    changed_ = false;
+    writerHasGame_ = false;
+}
+
+std::optional<GameFiles::Keep> GameFiles::takeChange() {
+    keepTimer_.stop();
+    // Only a game's displays change it, and whatever replaces the game keeps it first: the run's
+    // game is the one changed, even once the phase has moved on (to setting up, say) or the
+    // program has ended.
+    if (!std::exchange(changed_, false) || !keeping_ || !run_.gameStart()) {
+        return std::nullopt;
+    }
+    const std::vector<engine::Move>& moves = run_.gameMoves();
+    Keep keep;
+    if (!writerHasGame_ || same_ > moves.size()) {
+        keep.start = run_.gameStart();
+        same_ = 0;
+    }
+    // Only the moves from the first that can have changed are copied: a move, an undo or a redo
+    // costs the event thread what it costs the run, whatever the game's length.
+    keep.same = same_;
+    keep.added.assign(moves.begin() + static_cast<std::ptrdiff_t>(same_), moves.end());
+    keep.shown = run_.gameShown();
+    writerHasGame_ = true;
+    same_ = keep.shown;
+    return keep;
+}
+
+std::optional<QString> GameFiles::write(const Keep& keep, const QString& path,
+                                        std::optional<rules::GameRecord>& game) {
+    if (keep.start) {
+        game.emplace(rules::GameRecord{*keep.start, {}, 0});
+    }
+    game->moves.resize(keep.same);
+    game->moves.insert(game->moves.end(), keep.added.begin(), keep.added.end());
+    game->shown = keep.shown;
+    return keepGame(path, *game);
+}
+
+void GameFiles::keepChanged() {
+    auto keep = takeChange();
+    if (!keep) {
         return;
     }
-    // A full disk or a folder that cannot be written only costs the game's return after a
-    // restart; the game goes on.
-    (void)writeAtOnce(keptGamePath(), rules::writeGameFile(*saved));
-    resume_->setEnabled(true);
+    using Clock = std::chrono::steady_clock;
+    // The text of the game and the write to disk are the writer's, on its copy of the game.
+    writer_.start([this, path = keptGamePath(), keep = std::move(*keep)] {
+        const Clock::time_point writing = Clock::now();
+        const std::optional<QString> failure = write(keep, path, writerGame_);
+        const auto cost =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - writing);
+        QMetaObject::invokeMethod(
+            this, [this, failure, cost] { keepDone(failure, cost); }, Qt::QueuedConnection);
+    });
+}
+
+void GameFiles::keepDone(const std::optional<QString>& failure, std::chrono::milliseconds cost) {
+    // A game so long that keeping it takes a while is kept less often, so that the keeping takes
+    // a small share of a processor whatever the game's length.
+    keepTimer_.setInterval(std::max(keepInterval, cost * keepShare));
+    emit kept(!failure);
+    if (!failure) {
+        failureTold_ = false;
+        resume_->setEnabled(!run_.running() && !run_.ended());
+        return;
+    }
+    if (std::exchange(failureTold_, true)) {
+        return;
+    }
+    qWarning().noquote()
+        //: On standard error when the game in progress cannot be written where it is kept; %1
+        //: is the program's name, %2 the file, %3 the system's reason.
+        << tr("%1: the game in progress could not be kept in %2: %3.")
+               .arg(QCoreApplication::applicationName(), keptGamePath(), *failure);
+    // Said in the window while it is there to say it in, without holding up what goes on.
+    if (ending_ || run_.ended()) {
+        return;
+    }
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, window_.windowTitle(),
+        //: The game in progress could not be written where it is kept; %1 is that file, %2 the
+        //: system's reason. The game goes on.
+        tr("The game in progress cannot be kept in %1: %2.\nResume last game will not bring it "
+           "back; Save as\u2026 keeps it in a file of your choice.")
+            .arg(keptGamePath(), *failure),
+        QMessageBox::Ok, &window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void GameFiles::enable() {
@@ -277,9 +471,11 @@ void GameFiles::remember(const QString& path) {
 
 void GameFiles::fillRecent() {
     recentMenu_->clear();
-    for (const QString& path : recent_) {
-        QAction* entry = recentMenu_->addAction(QFileInfo(path).fileName());
-        entry->setToolTip(path);
+    const QStringList labels = recentLabels(recent_);
+    for (qsizetype i = 0; i < recent_.size(); ++i) {
+        const QString& path = recent_[i];
+        QAction* entry = recentMenu_->addAction(labels[i]);
+        entry->setToolTip(QDir::toNativeSeparators(path));
         connect(entry, &QAction::triggered, this, [this, path] { open(path); });
     }
     enable();
@@ -290,6 +486,15 @@ void GameFiles::refuse(const QString& message) {
 }
 
 bool GameFiles::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
+        !openWhenShown_.isEmpty() && window_.windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // Opened from the event loop, once the window has been painted where it stands.
+        QMetaObject::invokeMethod(
+            this, [this, path = std::exchange(openWhenShown_, QString())] { open(path); },
+            Qt::QueuedConnection);
+        return false;
+    }
     if (watched == &window_ &&
         (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
         auto* drop = static_cast<QDropEvent*>(event);

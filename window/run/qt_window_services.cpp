@@ -1,13 +1,11 @@
 #include "window/run/qt_window_services.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstddef>
 #include <utility>
-#include <vector>
 
 #include "window/words/translation.h"
 
@@ -20,54 +18,36 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A longer answer asked for, and not yet over.
-struct Asked {
-    QDeadlineTimer deadline;
-    std::function<bool()> over;
-};
-
-// What is asked, for whichever window's run pumps next: only one run goes on at a time.
-struct Answers {
-    std::vector<Asked> waiting;
-    bool answering = false;
-};
-
-Answers& answers() {
-    static Answers kept;
-    return kept;
-}
-
 }  // namespace
 
 QtWindowServices::QtWindowServices(Widgets widgets, BoardWriter& board, std::function<void()> quit)
     : widgets_(widgets), board_(board), quit_(std::move(quit)) {}
 
 void QtWindowServices::answerLonger(std::chrono::milliseconds longest, std::function<bool()> over) {
-    answers().waiting.push_back({QDeadlineTimer(longest), std::move(over)});
+    asked_.push_back({QDeadlineTimer(longest), std::move(over)});
 }
 
 void QtWindowServices::answerAsked() {
-    Answers& asked = answers();
     // Asked for while answering, it lengthens the answer going on rather than starting another.
-    if (asked.answering || asked.waiting.empty()) {
+    if (answering_ || asked_.empty()) {
         return;
     }
-    asked.answering = true;
+    answering_ = true;
     // Woken now and then to look at the time, as nothing else may come.
     QTimer tick;
     tick.start(10);
     for (;;) {
-        std::erase_if(asked.waiting, [](const Asked& answer) {
+        std::erase_if(asked_, [](const Asked& answer) {
             return answer.deadline.hasExpired() || (answer.over && answer.over());
         });
         // A run held or ended answers in the event loop it goes back to.
-        if (asked.waiting.empty() || ended_ || holding()) {
+        if (asked_.empty() || ended_ || holding()) {
             break;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    asked.waiting.clear();
-    asked.answering = false;
+    asked_.clear();
+    answering_ = false;
 }
 
 TextSurface& QtWindowServices::text() noexcept {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/window_services.h"
 
@@ -71,8 +73,9 @@ public:
     // reached every view, or at the end of the step's event pump, and for `longest` at most, or
     // until `over` returns true. Nothing is answered for a run that is being held or ended, which
     // goes back to the event loop. For a part of the window that follows the run, which must not
-    // pump events itself while a change of the model is being told. Event thread only.
-    static void answerLonger(std::chrono::milliseconds longest, std::function<bool()> over = {});
+    // pump events itself while a change of the model is being told, and is handed this by the
+    // window: what is asked is these services' own, for their run alone. Event thread only.
+    void answerLonger(std::chrono::milliseconds longest, std::function<bool()> over = {});
 
 private:
     [[nodiscard]] TextSurface& text() noexcept override;
@@ -80,12 +83,20 @@ private:
     // Answers what answerLonger() asked for.
     void answerAsked();
 
+    // A longer answer asked for, and not yet over.
+    struct Asked {
+        QDeadlineTimer deadline;
+        std::function<bool()> over;
+    };
+
     Widgets widgets_;
     BoardWriter& board_;
     std::function<void()> quit_;
     bool ended_ = false;
     bool sound_ = true;
     std::function<void()> bell_ = [] { QApplication::beep(); };
+    std::vector<Asked> asked_;
+    bool answering_ = false;
 };
 
 }  // namespace hanoi4::window

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -222,6 +224,14 @@ public:
     [[nodiscard]] bool playing() const noexcept { return phase() == Phase::Playing; }
     // The user has made a move in the game shown, which a new run would throw away.
     [[nodiscard]] bool gameHasMoves() const noexcept { return playing() && !made_.empty(); }
+    // While a game is played, what saved() would give of it, without a copy: its moves (those
+    // taken back included), how many of them are shown, and where they start. A move replaces
+    // the moves from the one shown on; nothing else changes them but another game.
+    [[nodiscard]] const std::vector<engine::Move>& gameMoves() const noexcept { return made_; }
+    [[nodiscard]] std::size_t gameShown() const noexcept { return madeShown_; }
+    [[nodiscard]] const std::optional<engine::Position>& gameStart() const noexcept {
+        return gameStart_;
+    }
     // The first pick takes from peg `peg` (1..4), the second puts the disc on its peg; a pick of
     // the peg picked drops it.
     void pickPeg(std::int16_t peg);
@@ -258,6 +268,11 @@ public:
     // Shows the board of a first start again, with no run or game; refused as open() is.
     bool clear();
 
+    // Has the running run answer the window's events a while longer, as its services do
+    // (QtWindowServices::answerLonger), for a part that follows the run and is handed this.
+    void answerLonger(std::chrono::milliseconds longest, std::function<bool()> over = {}) {
+        services_.answerLonger(longest, std::move(over));
+    }
     // Off, no display beeps; the waits stay as they are.
     void setSound(bool on) noexcept { services_.setSound(on); }
     // What sounds each display's beep: the system's alert unless a test listens.

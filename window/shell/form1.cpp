@@ -6,9 +6,12 @@
 #include <QDBusConnection>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -122,9 +125,31 @@ Form1::Form1(std::function<void()> quit, QWidget* parent)
 }
 
 Form1::~Form1() {
-    // Gone before the widgets it asks about: as the window's children go, they tell of focus and
-    // visibility changes that the announcer would otherwise answer from a window half taken down.
+    // The window goes in a stated order, so that nothing reads the run's model, or asks the run,
+    // once they are gone; Qt alone would delete the children after the members, the run and its
+    // model among them:
+    // 1. the close box's way through a modal box, which would end the run;
+    // 2. the announcer, before the widgets it asks about: as the window's children go, they tell
+    //    of focus and visibility changes that it would otherwise answer from a window half taken
+    //    down;
+    // 3. every other part of the window, in the order they were made: the controls, the views,
+    //    the progress line, the menu, the game files (which keep the game shown a last time),
+    //    the colours, the task bar's progress, setting up, the choices and the method pane. Each
+    //    reads the model or asks the run, which still live;
+    // 4. then the members, in the reverse of their order: the layout, the run (its table builder
+    //    stopped first, then its model), and last the run's record.
+    closeWhileBlocked_.reset();
     delete announcer_;
+    QList<QPointer<QObject>> parts;
+    for (QObject* part : children()) {
+        if (part != &run_) {
+            parts.append(part);
+        }
+    }
+    for (const QPointer<QObject>& part : parts) {
+        // Null when a part made by another has gone with it.
+        delete part.data();
+    }
 }
 
 void Form1::defaultQuit() {
@@ -220,7 +245,11 @@ void Form1::connectHandlers() {
         new TaskBarProgress(QDBusConnection::sessionBus(), TaskBarProgress::defaultInterval, this);
     taskBar->follow(run_.model());
     announcer_ = new BoardAnnouncer(
-        run_.model(), [this] { return boardInView(); }, this);
+        run_.model(), [this] { return boardInView(); },
+        [this](std::chrono::milliseconds longest, std::function<bool()> over) {
+            run_.answerLonger(longest, std::move(over));
+        },
+        this);
 }
 
 QWidget* Form1::boardInView() const {

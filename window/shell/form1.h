@@ -49,7 +49,7 @@ public:
     [[nodiscard]] RunControl& run() noexcept { return run_; }
     [[nodiscard]] const RunControl& run() const noexcept { return run_; }
 
-    // The window's game files: open, save, and the game kept after every move.
+    // The window's game files: open, save, and the game in progress kept.
     [[nodiscard]] GameFiles& files() noexcept { return *files_; }
     // Setting up any position on the board.
     [[nodiscard]] SetupMode& setup() noexcept { return *setup_; }
@@ -90,8 +90,8 @@ private:
     QPushButton* command1_;
     QPushButton* command2_;
     QPushButton* command3_;
-    // Declared after the fields, which its services read, and before the views, which draw
-    // from its model.
+    // Declared after the fields, which its services read. The window's other parts read its
+    // model or ask it, and go before it (~Form1 says in which order).
     RunControl run_;
     // Owns the printed text, so nothing that reads it can outlive it.
     SurfaceView* view_;
