@@ -294,7 +294,7 @@ QT_QPA_PLATFORM=xcb "$program" "$runtime/bad.hanoi4" >"$runtime/stdout" 2>"$runt
 program_pid=$!
 background+=("$program_pid")
 wait_for "$program_pid" two_shown || { cat "$runtime/stderr" >&2; echo "FAIL: no box" >&2; exit 1; }
-local box= main= id
+local box='' main='' id
 for id in $(titled); do
     if xprop -id "$id" WM_TRANSIENT_FOR | grep -q 'window id'; then
         box=$id
@@ -302,7 +302,10 @@ for id in $(titled); do
         main=$id
     fi
 done
-[ -n "$box" ] && [ -n "$main" ] || { fail "the box is not the window's own"; return; }
+if [ -z "$box" ] || [ -z "$main" ]; then
+    fail "the box is not the window's own"
+    return
+fi
 local x y width height bx by bwidth bheight
 read -r x y width height < <(placed "$main")
 read -r bx by bwidth bheight < <(placed "$box")
